@@ -1,0 +1,33 @@
+# af_subdirectories(DIR): adds every direct subfolder of DIR that has a CMakeLists.txt,
+# in name order, so a new module is picked up without editing a shared list.
+function(af_subdirectories dir)
+  file(GLOB children RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# af_engine_module(NAME [DEPS ...]): a static library af_NAME from the .cpp files of the
+# current folder, linked into the af_engine umbrella.
+function(af_engine_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(af_${name} STATIC ${srcs})
+  target_include_directories(af_${name} PUBLIC ${AF_ROOT})
+  if(ARG_DEPS)
+    target_link_libraries(af_${name} PUBLIC ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY AF_ENGINE_MODULES af_${name})
+endfunction()
+
+# af_test(NAME SOURCES... [LIBS ...]): a GoogleTest executable registered with CTest.
+function(af_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE af_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${AF_ROOT}
+    PROPERTIES ${ARG_PROPERTIES})
+endfunction()

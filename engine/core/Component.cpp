@@ -1,0 +1,43 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace af {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  RefreshEnabled();
+}
+
+void Component::RefreshEnabled() {
+  const bool should = enabled_ && awoken_ && !destroyed_ && gameObject_->activeInHierarchy();
+  if (should == enabledCalled_) return;
+  enabledCalled_ = should;
+  if (should) {
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine r) {
+  if (!gameObject_->activeInHierarchy() || destroyed_) {
+    log::Warning("Routine couldn't be started because the game object '{}' is inactive.",
+                 gameObject_->name);
+    return {};
+  }
+  return gameObject_->scene().runtime().routines().Start(this, std::move(r));
+}
+
+void Component::StopRoutine(RoutineHandle h) {
+  gameObject_->scene().runtime().routines().Stop(h);
+}
+
+void Component::StopAllRoutines() { gameObject_->scene().runtime().routines().StopAll(this); }
+
+}  // namespace af

@@ -1,0 +1,133 @@
+#pragma once
+// An object in a scene: a name, a tag, a layer, an active flag, a transform, ordered children
+// and components. Created by Scene::CreateGameObject or Instantiate; owned by its scene.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace af {
+
+class Scene;
+class Runtime;
+
+class GameObject final : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;  // 0..31
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // keepWorld: keeps the world placement (true) or the local values (false).
+  void SetParent(GameObject* parent, bool keepWorld = true);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+  bool IsChildOf(const GameObject* ancestor) const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    return out;
+  }
+  // This object or the nearest ancestor with a T (active objects only unless asked).
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* g = this; g; g = g->parent_)
+      if (includeInactive || g->activeInHierarchy_)
+        if (T* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // This object and its descendants, depth first in child order.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy_)
+      if (T* t = GetComponent<T>()) return t;
+    for (GameObject* c : children_)
+      if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Marked by Destroy(), destroyed at the end of the frame.
+  bool destroyMarked() const { return destroyMarked_; }
+
+ private:
+  friend class Scene;
+  friend class Runtime;
+  friend class Component;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> c);
+  void RefreshActive(bool parentActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (GameObject* c : children_) c->CollectInChildren<T>(out, includeInactive);
+  }
+
+  Scene* scene_;
+  size_t slot_ = 0;  // index in the scene's storage
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyMarked_ = false;
+  bool destroying_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace af

@@ -1,0 +1,134 @@
+#pragma once
+// The runtime: loaded scenes, the clock, timed routines, the random source and the frame.
+//
+// One frame, in order: input events -> fixed steps (physics step, then fixed updates and
+// routines waiting for the fixed step, then contacts) -> start -> update -> routines ->
+// late update -> render -> destruction of objects marked during the frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace af {
+
+// A platform service that takes part in the frame (input, physics, rendering, audio).
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void BeginFrame() {}            // before anything else: read input events
+  virtual void FixedStep(float /*dt*/) {}  // the physics step
+  virtual void AfterFixedStep() {}        // after fixed updates: deliver contacts
+  virtual void Render() {}                // after late update
+  virtual void EndFrame() {}              // after end-of-frame destruction
+};
+
+class Runtime {
+ public:
+  explicit Runtime(uint64_t seed = 1);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime made last (there is one per process, or one per test).
+  static Runtime& Current();
+  static Runtime* TryCurrent() { return current_; }
+
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  Rng& random() { return random_; }
+
+  // Scenes. The first one made becomes the active scene, where new objects go.
+  Scene& CreateScene(std::string name, int buildIndex = -1);
+  void UnloadScene(Scene* scene);
+  Scene* activeScene() const { return active_; }
+  void SetActiveScene(Scene* s) { active_ = s; }
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene* FindScene(int buildIndex) const;
+  // Moves a root object to the scene that is never unloaded.
+  void DontDestroyOnLoad(GameObject* go);
+  Scene& persistentScene();
+
+  void AddSystem(System* s);
+  void RemoveSystem(System* s);
+
+  // One whole frame of `unscaledDt` real seconds (capped by clock().maximumDeltaTime).
+  void Frame(float unscaledDt);
+
+  // Destruction: deferred to the end of the frame (or `delay` game seconds later), or at once.
+  void Destroy(Object* obj, float delay = 0.0f);
+  void DestroyImmediate(Object* obj);
+
+  template <class T>
+  T* FindFirstActive() const {
+    for (const auto& s : scenes_)
+      if (T* t = s->FindFirstActive<T>()) return t;
+    return nullptr;
+  }
+
+  // Object construction: between Begin and End no Awake or OnEnable runs, so builders can
+  // wire references first. Nested calls are counted.
+  void BeginConstruction() { ++constructing_; }
+  void EndConstruction();
+
+  // Application notifications, delivered to every active and enabled component.
+  void BroadcastFocus(bool focused);
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Folder for saves and logs (the backend sets it).
+  std::string persistentDataPath = ".";
+
+  size_t componentCount() const { return components_.size() - freeSlots_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void Activate(Component* c);  // awake if due, then enable state
+  void RunStarts();
+  void FixedPhase();
+  void ProcessDestroyQueue();
+  void DestroyObjectTree(GameObject* go);
+  void DestroyComponent(Component* c);
+  void CompactComponents();
+  template <class F>
+  void ForEachEnabled(F&& f);
+
+  static Runtime* current_;
+  Runtime* previous_ = nullptr;
+  Clock clock_;
+  RoutineScheduler routines_;
+  Rng random_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  std::vector<System*> systems_;
+
+  std::vector<Component*> components_;  // creation order; null slots until compaction
+  size_t freeSlots_ = 0;
+  std::vector<Ref<Component>> toStart_;
+  std::vector<Ref<Component>> pendingAwake_;
+  int constructing_ = 0;
+
+  struct Doomed {
+    double at;
+    Ref<Object> obj;
+  };
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Doomed> delayed_;
+  bool quitRequested_ = false;
+};
+
+// Shorthands on the current runtime.
+inline void Destroy(Object* obj, float delay = 0.0f) { Runtime::Current().Destroy(obj, delay); }
+inline void DestroyImmediate(Object* obj) { Runtime::Current().DestroyImmediate(obj); }
+
+}  // namespace af

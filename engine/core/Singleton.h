@@ -1,0 +1,25 @@
+#pragma once
+// A scene singleton: one component of kind T per scene, reached as T::Instance(). It is found
+// on first use among the components on active objects of the loaded scenes, and forgotten when
+// destroyed. Nothing creates or registers instances: the scene holds exactly one.
+#include "engine/core/Runtime.h"
+
+namespace af {
+
+template <class T>
+class Singleton : public Component {
+ public:
+  static T* Instance() {
+    if (T* t = instance_.get()) return t;
+    Runtime* rt = Runtime::TryCurrent();
+    if (!rt) return nullptr;
+    T* found = rt->FindFirstActive<T>();
+    instance_ = found;
+    return found;
+  }
+
+ private:
+  static inline Ref<T> instance_;
+};
+
+}  // namespace af

@@ -1,0 +1,249 @@
+#include "engine/time/RoutineScheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace af {
+
+RoutineScheduler* RoutineScheduler::current = nullptr;
+
+namespace {
+// Timed waits resume when their target is reached up to this much rounding error, so that
+// thirty 1/60 s frames make a 0.5 s wait.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+// ---- awaitables -------------------------------------------------------------------------
+
+void WaitAwaiter::await_suspend(Routine::Handle h) {
+  RoutineScheduler* s = RoutineScheduler::current;
+  assert(s && "A routine waited outside a scheduler. Start it with StartRoutine().");
+  WaitState& w = h.promise().wait;
+  w = std::move(state);
+  w.since = (w.kind == WaitKind::FixedStep) ? s->fixedStamp() : s->frameStamp();
+  if (w.kind == WaitKind::ScaledSeconds) w.until += s->clock().time;
+  if (w.kind == WaitKind::RealSeconds) w.until += s->clock().unscaledTime;
+}
+
+WaitAwaiter WaitSeconds(float seconds) {
+  return WaitAwaiter{WaitState{WaitKind::ScaledSeconds, seconds, 0, {}, 0}};
+}
+WaitAwaiter WaitRealtime(float seconds) {
+  return WaitAwaiter{WaitState{WaitKind::RealSeconds, seconds, 0, {}, 0}};
+}
+WaitAwaiter WaitUntil(std::function<bool()> pred) {
+  return WaitAwaiter{WaitState{WaitKind::Until, 0, 0, std::move(pred), 0}};
+}
+WaitAwaiter WaitWhile(std::function<bool()> pred) {
+  return WaitAwaiter{WaitState{WaitKind::While, 0, 0, std::move(pred), 0}};
+}
+WaitAwaiter NextFrame() { return WaitAwaiter{WaitState{WaitKind::NextFrame, 0, 0, {}, 0}}; }
+WaitAwaiter NextFixedStep() { return WaitAwaiter{WaitState{WaitKind::FixedStep, 0, 0, {}, 0}}; }
+WaitAwaiter WaitFor(RoutineHandle other) {
+  return WaitAwaiter{WaitState{WaitKind::Other, 0, 0, {}, other.id}};
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  RoutineScheduler* s = RoutineScheduler::current;
+  assert(s && "A routine awaited a child outside a scheduler.");
+  return s->StartChild(parent, child);
+}
+
+// ---- scheduler --------------------------------------------------------------------------
+
+RoutineScheduler::RoutineScheduler(Clock& clock) : clock_(clock) {}
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto h : list_)
+    if (h) h.destroy();
+}
+
+RoutineHandle RoutineScheduler::Add(const void* owner, Routine::Handle h, uint64_t parent) {
+  auto& p = h.promise();
+  p.owner = owner;
+  p.id = nextId_++;
+  p.parent = parent;
+  p.index = list_.size();
+  list_.push_back(h);
+  byId_.emplace(p.id, h);
+  byOwner_[owner].push_back(p.id);
+  return RoutineHandle{p.id};
+}
+
+RoutineHandle RoutineScheduler::Start(const void* owner, Routine r) {
+  Routine::Handle h = r.Release();
+  if (!h) return {};
+  RoutineHandle id = Add(owner, h, 0);
+  Resume(h);
+  return IsRunning(id) ? id : RoutineHandle{};
+}
+
+bool RoutineScheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
+  auto& pp = parent.promise();
+  RoutineHandle id = Add(pp.owner, child, pp.id);
+  pp.wait = WaitState{WaitKind::Child, 0, 0, {}, id.id};
+  // The parent is suspended from here on, so the child's end may resume it.
+  Resume(child);
+  if (!IsRunning(id) && pp.wait.kind == WaitKind::Child && pp.wait.other == id.id) {
+    // Ended at once: the parent goes straight on without suspending.
+    pp.wait = {};
+    return false;
+  }
+  return true;
+}
+
+void RoutineScheduler::Resume(Routine::Handle h) {
+  auto& p = h.promise();
+  p.lastPass = pass_;
+  p.running = true;
+  RoutineScheduler* previous = current;
+  current = this;
+  h.resume();
+  current = previous;
+  p.running = false;
+  if (p.stopRequested) {
+    Destroy(h);
+  } else if (h.done()) {
+    Finish(h);
+  }
+}
+
+void RoutineScheduler::Finish(Routine::Handle h) {
+  auto& p = h.promise();
+  if (p.error && onError) {
+    try {
+      std::rethrow_exception(p.error);
+    } catch (const std::exception& e) {
+      onError(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+      onError("routine ended by an unknown exception");
+    }
+  }
+  const uint64_t id = p.id;
+  const uint64_t parent = p.parent;
+  Destroy(h);
+  if (parent == 0) return;
+  auto it = byId_.find(parent);
+  if (it == byId_.end()) return;
+  Routine::Handle ph = it->second;
+  auto& pp = ph.promise();
+  if (pp.wait.kind == WaitKind::Child && pp.wait.other == id && !pp.running) {
+    pp.wait = {};
+    Resume(ph);
+  }
+}
+
+void RoutineScheduler::Destroy(Routine::Handle h) {
+  auto& p = h.promise();
+  const uint64_t id = p.id;
+  const void* owner = p.owner;
+  const uint64_t child = (p.wait.kind == WaitKind::Child) ? p.wait.other : 0;
+  list_[p.index] = nullptr;
+  needsCompact_ = true;
+  byId_.erase(id);
+  if (auto it = byOwner_.find(owner); it != byOwner_.end()) {
+    auto& ids = it->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    if (ids.empty()) byOwner_.erase(it);
+  }
+  h.destroy();
+  if (child) Stop(RoutineHandle{child});
+}
+
+void RoutineScheduler::Stop(RoutineHandle rh) {
+  auto it = byId_.find(rh.id);
+  if (it == byId_.end()) return;
+  Routine::Handle h = it->second;
+  auto& p = h.promise();
+  if (p.running) {
+    // Destroyed when it next suspends; the code after its current wait never runs.
+    p.stopRequested = true;
+    return;
+  }
+  Destroy(h);
+}
+
+void RoutineScheduler::StopAll(const void* owner) {
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  std::vector<uint64_t> ids = it->second;  // Stop edits the owner's list
+  for (uint64_t id : ids) Stop(RoutineHandle{id});
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+  auto it = byId_.find(h.id);
+  return it != byId_.end() && !it->second.promise().stopRequested;
+}
+
+size_t RoutineScheduler::CountOwnedBy(const void* owner) const {
+  auto it = byOwner_.find(owner);
+  return it == byOwner_.end() ? 0 : it->second.size();
+}
+
+bool RoutineScheduler::Ready(const WaitState& w) const {
+  switch (w.kind) {
+    case WaitKind::None:
+      return true;
+    case WaitKind::NextFrame:
+      return clock_.frameCount > w.since;
+    case WaitKind::ScaledSeconds:
+      return clock_.frameCount > w.since && clock_.time + kTimeEpsilon >= w.until;
+    case WaitKind::RealSeconds:
+      return clock_.frameCount > w.since && clock_.unscaledTime + kTimeEpsilon >= w.until;
+    case WaitKind::Until:
+      return clock_.frameCount > w.since && w.pred();
+    case WaitKind::While:
+      return clock_.frameCount > w.since && !w.pred();
+    case WaitKind::Other:
+      return byId_.find(w.other) == byId_.end();
+    case WaitKind::FixedStep:
+    case WaitKind::Child:
+      return false;
+  }
+  return false;
+}
+
+void RoutineScheduler::RunFrame() {
+  ++pass_;
+  const size_t n = list_.size();  // routines started during the pass wait for the next one
+  for (size_t i = 0; i < n; ++i) {
+    Routine::Handle h = list_[i];
+    if (!h) continue;
+    auto& p = h.promise();
+    if (p.lastPass == pass_ || p.running || p.stopRequested) continue;
+    if (!Ready(p.wait)) continue;
+    p.wait = {};
+    Resume(h);
+  }
+  Compact();
+}
+
+void RoutineScheduler::RunFixedStep() {
+  ++pass_;
+  ++fixedSteps_;  // a wait begun during this step's fixed updates waits for the next step
+  const size_t n = list_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Routine::Handle h = list_[i];
+    if (!h) continue;
+    auto& p = h.promise();
+    if (p.lastPass == pass_ || p.running || p.stopRequested) continue;
+    if (p.wait.kind != WaitKind::FixedStep || fixedSteps_ <= p.wait.since) continue;
+    p.wait = {};
+    Resume(h);
+  }
+  Compact();
+}
+
+void RoutineScheduler::Compact() {
+  if (!needsCompact_ || current == this) return;  // never while a routine of ours runs
+  needsCompact_ = false;
+  size_t out = 0;
+  for (size_t i = 0; i < list_.size(); ++i) {
+    if (!list_[i]) continue;
+    list_[i].promise().index = out;
+    list_[out++] = list_[i];
+  }
+  list_.resize(out);
+}
+
+}  // namespace af

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/RuntimeFixture.h"
+
+namespace af {
+namespace {
+
+using test::RuntimeFixture;
+
+// Writes every life-cycle call as "<tag>.<hook>" into a shared journal.
+struct Journal : Component {
+  std::vector<std::string>* out = nullptr;
+  std::string tag = "c";
+  int value = 0;  // set by builders before Awake
+  int valueAtAwake = -1;
+  void Note(const char* hook) {
+    if (out) out->push_back(tag + "." + hook);
+  }
+  void Awake() override {
+    valueAtAwake = value;
+    Note("Awake");
+  }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+struct Counter : Component {
+  int updates = 0;
+  int starts = 0;
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+
+class ObjectModel : public RuntimeFixture {
+ protected:
+  Journal* AddJournal(GameObject* go, const std::string& tag) {
+    rt->BeginConstruction();
+    auto* j = go->AddComponent<Journal>();
+    j->out = &log;
+    j->tag = tag;
+    rt->EndConstruction();
+    return j;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(ObjectModel, LifeCycleRunsInFrameOrder) {
+  AddJournal(Make("a"), "a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  log.clear();
+  // 0.02 s fixed step at 50 fps: exactly one fixed step per frame.
+  Step(1, 50.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update",
+                                           "a.LateUpdate"}));
+  log.clear();
+  Step(1, 50.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(ObjectModel, BuilderValuesAreSetBeforeAwake) {
+  GameObject* go = Instantiate(
+      [](GameObject& root) {
+        auto* j = root.AddComponent<Journal>();
+        j->value = 42;
+      },
+      "built");
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<Journal>()->valueAtAwake, 42);
+}
+
+TEST_F(ObjectModel, DestroyWaitsForTheEndOfTheFrameDestroyImmediateDoesNot) {
+  GameObject* a = Make("a");
+  GameObject* b = Make("b");
+  Ref<GameObject> ra(a), rb(b);
+  Ref<Journal> ja(AddJournal(a, "a"));
+  Destroy(a);
+  EXPECT_TRUE(ra) << "Destroy takes effect at the end of the frame";
+  EXPECT_TRUE(a->destroyMarked());
+  DestroyImmediate(b);
+  EXPECT_FALSE(rb);
+  Step();
+  EXPECT_FALSE(ra);
+  EXPECT_FALSE(ja) << "components go with their object";
+  EXPECT_EQ(log.back(), "a.OnDestroy");
+}
+
+TEST_F(ObjectModel, DestroyingAParentDestroysItsChildrenChildrenHooksFirst) {
+  GameObject* p = Make("p");
+  GameObject* c = Make("c", p);
+  GameObject* g = Make("g", c);
+  AddJournal(p, "p");
+  AddJournal(g, "g");
+  Ref<GameObject> rc(c), rg(g);
+  log.clear();
+  DestroyImmediate(p);
+  EXPECT_FALSE(rc);
+  EXPECT_FALSE(rg);
+  EXPECT_EQ(log, (std::vector<std::string>{"g.OnDisable", "g.OnDestroy", "p.OnDisable",
+                                           "p.OnDestroy"}));
+  EXPECT_EQ(scene->objectCount(), 0u);
+}
+
+TEST_F(ObjectModel, DestroyingOnlyAComponentLeavesTheObject) {
+  GameObject* a = Make("a");
+  Ref<Journal> j(AddJournal(a, "a"));
+  a->AddComponent<Counter>();
+  Destroy(j.get());
+  Step();
+  EXPECT_FALSE(j);
+  EXPECT_EQ(a->GetComponent<Journal>(), nullptr);
+  EXPECT_NE(a->GetComponent<Counter>(), nullptr);
+}
+
+TEST_F(ObjectModel, DelayedDestroyUsesGameTime) {
+  Ref<GameObject> a(Make("a"));
+  Destroy(a.get(), 0.5f);
+  Step(29);
+  EXPECT_TRUE(a);
+  Step(1);
+  EXPECT_FALSE(a);
+}
+
+TEST_F(ObjectModel, DeactivatingAParentDisablesTheSubtreeAndStartRunsOnce) {
+  GameObject* p = Make("p");
+  GameObject* c = Make("c", p);
+  auto* counter = c->AddComponent<Counter>();
+  Step(2);
+  EXPECT_EQ(counter->starts, 1);
+  EXPECT_EQ(counter->updates, 2);
+  p->SetActive(false);
+  EXPECT_FALSE(c->activeInHierarchy());
+  EXPECT_TRUE(c->activeSelf());
+  EXPECT_FALSE(counter->isActiveAndEnabled());
+  Step(3);
+  EXPECT_EQ(counter->updates, 2);
+  p->SetActive(true);
+  Step(1);
+  EXPECT_EQ(counter->starts, 1);
+  EXPECT_EQ(counter->updates, 3);
+}
+
+TEST_F(ObjectModel, AwakeWaitsUntilTheObjectIsFirstActive) {
+  GameObject* p = Make("p");
+  p->SetActive(false);
+  GameObject* c = Make("c", p);
+  Journal* j = AddJournal(c, "c");
+  EXPECT_TRUE(log.empty());
+  p->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  EXPECT_TRUE(j->isActiveAndEnabled());
+}
+
+TEST_F(ObjectModel, InactiveComponentNeverAwakeGetsNoOnDestroy) {
+  GameObject* p = Make("p");
+  p->SetActive(false);
+  AddJournal(p, "p");
+  DestroyImmediate(p);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ObjectModel, ComponentLookupsFollowTheHierarchy) {
+  GameObject* root = Make("root");
+  GameObject* a = Make("a", root);
+  GameObject* b = Make("b", a);
+  GameObject* hidden = Make("hidden", root);
+  root->AddComponent<Counter>();
+  b->AddComponent<Counter>();
+  hidden->AddComponent<Counter>();
+  hidden->SetActive(false);
+  EXPECT_EQ(b->GetComponentInParent<Counter>(), b->GetComponent<Counter>());
+  EXPECT_EQ(a->GetComponentInParent<Counter>(), root->GetComponent<Counter>());
+  EXPECT_EQ(root->GetComponentsInChildren<Counter>().size(), 2u);
+  EXPECT_EQ(root->GetComponentsInChildren<Counter>(true).size(), 3u);
+  EXPECT_EQ(rt->FindFirstActive<Counter>(), root->GetComponent<Counter>());
+  root->GetComponent<Counter>()->gameObject().SetActive(false);
+  EXPECT_EQ(rt->FindFirstActive<Counter>(), nullptr) << "the whole tree is inactive now";
+}
+
+TEST_F(ObjectModel, SiblingOrderCanBeChanged) {
+  GameObject* p = Make("p");
+  GameObject* a = Make("a", p);
+  GameObject* b = Make("b", p);
+  GameObject* c = Make("c", p);
+  c->SetAsFirstSibling();
+  EXPECT_EQ(p->children(), (std::vector<GameObject*>{c, a, b}));
+  c->SetSiblingIndex(1);
+  EXPECT_EQ(p->children(), (std::vector<GameObject*>{a, c, b}));
+  EXPECT_EQ(b->GetSiblingIndex(), 2);
+  a->SetAsLastSibling();
+  EXPECT_EQ(p->children(), (std::vector<GameObject*>{c, b, a}));
+}
+
+TEST_F(ObjectModel, ObjectsCreatedDuringUpdateStartNextFrame) {
+  struct Spawner : Component {
+    Counter* spawned = nullptr;
+    void Update() override {
+      if (!spawned) spawned = gameObject().scene().CreateGameObject("s")->AddComponent<Counter>();
+    }
+  };
+  auto* sp = Make("spawner")->AddComponent<Spawner>();
+  Step(1);
+  ASSERT_NE(sp->spawned, nullptr);
+  EXPECT_EQ(sp->spawned->updates, 0);
+  Step(1);
+  EXPECT_EQ(sp->spawned->starts, 1);
+  EXPECT_EQ(sp->spawned->updates, 1);
+}
+
+struct Boss : Singleton<Boss> {};
+
+TEST_F(ObjectModel, SingletonIsFoundOnFirstUseAndForgottenWhenDestroyed) {
+  EXPECT_EQ(Boss::Instance(), nullptr);
+  GameObject* hidden = Make("hidden");
+  hidden->AddComponent<Boss>();
+  hidden->SetActive(false);
+  EXPECT_EQ(Boss::Instance(), nullptr) << "only active objects count";
+  Boss* b = Make("boss")->AddComponent<Boss>();
+  EXPECT_EQ(Boss::Instance(), b);
+  DestroyImmediate(&b->gameObject());
+  hidden->SetActive(true);
+  EXPECT_EQ(Boss::Instance(), hidden->GetComponent<Boss>());
+}
+
+TEST_F(ObjectModel, DontDestroyOnLoadSurvivesUnloading) {
+  Ref<GameObject> keep(Make("keep"));
+  Ref<GameObject> lose(Make("lose"));
+  rt->DontDestroyOnLoad(keep.get());
+  rt->UnloadScene(scene);
+  EXPECT_TRUE(keep);
+  EXPECT_FALSE(lose);
+}
+
+TEST_F(ObjectModel, ApplicationNotificationsReachEnabledComponents) {
+  struct Listener : Component {
+    std::vector<std::string> got;
+    void OnApplicationFocus(bool f) override { got.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { got.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { got.push_back("quit"); }
+  };
+  auto* l = Make("l")->AddComponent<Listener>();
+  Step();
+  rt->BroadcastFocus(false);
+  rt->BroadcastPause(true);
+  rt->BroadcastQuit();
+  EXPECT_EQ(l->got, (std::vector<std::string>{"blur", "pause", "quit"}));
+}
+
+}  // namespace
+}  // namespace af
