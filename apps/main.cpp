@@ -6,6 +6,7 @@
 #include "apps/CommandRegistry.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 
 #ifndef AF_VERSION
@@ -34,7 +35,7 @@ int RunGame(const Options& o) {
     return 1;
   }
   af::Runtime rt(o.seed);
-  if (!o.dataDir.empty()) rt.persistentDataPath = o.dataDir;
+  if (!o.dataDir.empty()) af::Paths::SetPersistentDataPath(o.dataDir);
   rt.CreateScene("Empty", -1);
   af::HeadlessBackend backend(o.fps);
   af::App app(rt, backend);

@@ -2,6 +2,7 @@
 // Everything of the object model in one include.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

@@ -82,9 +82,6 @@ class Runtime {
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // Folder for saves and logs (the backend sets it).
-  std::string persistentDataPath = ".";
-
   size_t componentCount() const { return components_.size() - freeSlots_; }
 
  private:
