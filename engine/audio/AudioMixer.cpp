@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -88,29 +89,53 @@ void AudioMixer::Advance(AudioSource& s, size_t frames) {
 }
 
 void AudioMixer::Mix(AudioSource& s, float* out, size_t frames) {
-  const std::vector<float>& x = s.playing_clip_->samples;
-  const size_t n = x.size();
+  const float* x = s.playing_clip_->samples.data();
+  const size_t n = s.playing_clip_->samples.size();
+  const double end = static_cast<double>(n);
   const double step = Step(s);
   const float gain = std::clamp(s.volume, 0.0f, 1.0f);
   double pos = s.position_;
-  for (size_t i = 0; i < frames; ++i) {
-    if (pos >= static_cast<double>(n)) {
+  size_t i = 0;
+  while (i < frames) {
+    if (pos >= end) {
       if (!s.loop || n == 0) {
         s.playing_ = false;
         break;
       }
-      pos = std::fmod(pos, static_cast<double>(n));
+      pos = std::fmod(pos, end);
     }
-    // Linear interpolation between neighbouring samples.
+    // A run of samples whose right neighbour is surely inside the clip needs no checks
+    // (one sample of margin against rounding in the running position).
+    const double room = end - 1.0 - pos;
+    size_t run = frames - i;
+    if (step > 0.0)
+      run = room > 0.0 ? std::min(run, static_cast<size_t>(room / step)) : 0;
+    else if (room <= 0.0)
+      run = 0;
+    run = run > 0 ? run - 1 : 0;
+    if (run > 0) {
+      // Fixed point 32.32 inside the run: integer steps are much cheaper than converting
+      // a double to an index every sample.
+      uint64_t fp = static_cast<uint64_t>(pos * 4294967296.0);
+      const uint64_t fstep = static_cast<uint64_t>(step * 4294967296.0);
+      for (size_t e = i + run; i < e; ++i, fp += fstep) {
+        const size_t k = static_cast<size_t>(fp >> 32);
+        const float frac = static_cast<float>(fp & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        out[i] += gain * (x[k] + (x[k + 1] - x[k]) * frac);
+      }
+      pos = static_cast<double>(fp) / 4294967296.0;
+    }
+    if (i == frames) break;
+    // One sample near the end of the clip, where the neighbour may wrap or be silence.
+    if (pos >= end) continue;
     const size_t k = static_cast<size_t>(pos);
     const float frac = static_cast<float>(pos - static_cast<double>(k));
-    const float a = x[k];
     const float b = k + 1 < n ? x[k + 1] : (s.loop ? x[0] : 0.0f);
-    out[i] += gain * (a + (b - a) * frac);
+    out[i++] += gain * (x[k] + (b - x[k]) * frac);
     pos += step;
   }
   s.position_ = pos;
-  if (s.playing_ && !s.loop && pos >= static_cast<double>(n)) s.playing_ = false;
+  if (s.playing_ && !s.loop && pos >= end) s.playing_ = false;
 }
 
 void AudioMixer::Render(float* out, size_t frames) {

@@ -77,11 +77,13 @@ void SynthesizeInto(const SoundRecipe& r, int sampleRate, uint32_t seed, float* 
   const double volume = std::clamp(r.volume, 0.0f, 1.0f) * gain;
   uint32_t state = seed ? seed : 0x9E3779B9u;
   double phase = 0.0;
+  // Exponential sweep: equal musical intervals in equal times, one factor per sample.
+  const double sweep = std::exp(logRatio / (static_cast<double>(r.duration) * sampleRate));
+  double glide = f0;
   size_t at = start % outSize;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n; ++i, glide *= sweep) {
     const double t = static_cast<double>(i) / sampleRate;
-    // Exponential sweep: equal musical intervals in equal times.
-    double f = f0 * std::exp(logRatio * (t / r.duration));
+    double f = glide;
     if (r.vibratoHz > 0.0f && r.vibratoDepth != 0.0f)
       f *= 1.0 + r.vibratoDepth * std::sin(kTwoPi * r.vibratoHz * t);
     const double dphase = std::clamp(f / sampleRate, 0.0, 0.5);
