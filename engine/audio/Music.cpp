@@ -120,7 +120,7 @@ std::vector<float> Level(int rate) {
     const int arp[4] = {c.root, c.third, c.fifth, c.root + 12};
     for (int i = 0; i < 16; ++i) s.Note(at + i * 0.25f, arp[(i * 3) % 4] + 12, 0.3f, pluck);
     for (int i = 0; i < 8; ++i)
-      s.Note(at + i * 0.5f, c.root - 24 + (i % 4 == 2 ? 12 : 0), 0.45f, bass);
+      s.Note(at + i * 0.5f, c.root - 12 + (i % 4 == 2 ? 12 : 0), 0.45f, bass);
     for (int beat = 0; beat < 4; ++beat) {
       s.Hit(at + beat, 0.35f, kick);
       if (beat % 2 == 1) s.Hit(at + beat, 0.3f, snare);
