@@ -15,7 +15,9 @@ constexpr std::array<int8_t, 256> MakeReverse() {
 }
 constexpr auto kReverse = MakeReverse();
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 }  // namespace
 
 std::string Encode(std::span<const uint8_t> bytes) {

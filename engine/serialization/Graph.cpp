@@ -7,72 +7,125 @@ namespace af::nrbf {
 
 const char* Name(PrimitiveType t) {
   switch (t) {
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Byte: return "Byte";
-    case PrimitiveType::Char: return "Char";
-    case PrimitiveType::Decimal: return "Decimal";
-    case PrimitiveType::Double: return "Double";
-    case PrimitiveType::Int16: return "Int16";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Int64: return "Int64";
-    case PrimitiveType::SByte: return "SByte";
-    case PrimitiveType::Single: return "Single";
-    case PrimitiveType::TimeSpan: return "TimeSpan";
-    case PrimitiveType::DateTime: return "DateTime";
-    case PrimitiveType::UInt16: return "UInt16";
-    case PrimitiveType::UInt32: return "UInt32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Null: return "Null";
-    case PrimitiveType::String: return "String";
-    case PrimitiveType::None: break;
+    case PrimitiveType::Boolean:
+      return "Boolean";
+    case PrimitiveType::Byte:
+      return "Byte";
+    case PrimitiveType::Char:
+      return "Char";
+    case PrimitiveType::Decimal:
+      return "Decimal";
+    case PrimitiveType::Double:
+      return "Double";
+    case PrimitiveType::Int16:
+      return "Int16";
+    case PrimitiveType::Int32:
+      return "Int32";
+    case PrimitiveType::Int64:
+      return "Int64";
+    case PrimitiveType::SByte:
+      return "SByte";
+    case PrimitiveType::Single:
+      return "Single";
+    case PrimitiveType::TimeSpan:
+      return "TimeSpan";
+    case PrimitiveType::DateTime:
+      return "DateTime";
+    case PrimitiveType::UInt16:
+      return "UInt16";
+    case PrimitiveType::UInt32:
+      return "UInt32";
+    case PrimitiveType::UInt64:
+      return "UInt64";
+    case PrimitiveType::Null:
+      return "Null";
+    case PrimitiveType::String:
+      return "String";
+    case PrimitiveType::None:
+      break;
   }
   return "?";
 }
 
 const char* DotNetName(PrimitiveType t) {
   switch (t) {
-    case PrimitiveType::Boolean: return "System.Boolean";
-    case PrimitiveType::Byte: return "System.Byte";
-    case PrimitiveType::Char: return "System.Char";
-    case PrimitiveType::Decimal: return "System.Decimal";
-    case PrimitiveType::Double: return "System.Double";
-    case PrimitiveType::Int16: return "System.Int16";
-    case PrimitiveType::Int32: return "System.Int32";
-    case PrimitiveType::Int64: return "System.Int64";
-    case PrimitiveType::SByte: return "System.SByte";
-    case PrimitiveType::Single: return "System.Single";
-    case PrimitiveType::TimeSpan: return "System.TimeSpan";
-    case PrimitiveType::DateTime: return "System.DateTime";
-    case PrimitiveType::UInt16: return "System.UInt16";
-    case PrimitiveType::UInt32: return "System.UInt32";
-    case PrimitiveType::UInt64: return "System.UInt64";
-    case PrimitiveType::String: return "System.String";
+    case PrimitiveType::Boolean:
+      return "System.Boolean";
+    case PrimitiveType::Byte:
+      return "System.Byte";
+    case PrimitiveType::Char:
+      return "System.Char";
+    case PrimitiveType::Decimal:
+      return "System.Decimal";
+    case PrimitiveType::Double:
+      return "System.Double";
+    case PrimitiveType::Int16:
+      return "System.Int16";
+    case PrimitiveType::Int32:
+      return "System.Int32";
+    case PrimitiveType::Int64:
+      return "System.Int64";
+    case PrimitiveType::SByte:
+      return "System.SByte";
+    case PrimitiveType::Single:
+      return "System.Single";
+    case PrimitiveType::TimeSpan:
+      return "System.TimeSpan";
+    case PrimitiveType::DateTime:
+      return "System.DateTime";
+    case PrimitiveType::UInt16:
+      return "System.UInt16";
+    case PrimitiveType::UInt32:
+      return "System.UInt32";
+    case PrimitiveType::UInt64:
+      return "System.UInt64";
+    case PrimitiveType::String:
+      return "System.String";
     case PrimitiveType::Null:
-    case PrimitiveType::None: break;
+    case PrimitiveType::None:
+      break;
   }
   return "System.Object";
 }
 
 const char* Name(RecordType t) {
   switch (t) {
-    case RecordType::SerializedStreamHeader: return "SerializedStreamHeader";
-    case RecordType::ClassWithId: return "ClassWithId";
-    case RecordType::SystemClassWithMembers: return "SystemClassWithMembers";
-    case RecordType::ClassWithMembers: return "ClassWithMembers";
-    case RecordType::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-    case RecordType::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-    case RecordType::BinaryObjectString: return "BinaryObjectString";
-    case RecordType::BinaryArray: return "BinaryArray";
-    case RecordType::MemberPrimitiveTyped: return "MemberPrimitiveTyped";
-    case RecordType::MemberReference: return "MemberReference";
-    case RecordType::ObjectNull: return "ObjectNull";
-    case RecordType::MessageEnd: return "MessageEnd";
-    case RecordType::BinaryLibrary: return "BinaryLibrary";
-    case RecordType::ObjectNullMultiple256: return "ObjectNullMultiple256";
-    case RecordType::ObjectNullMultiple: return "ObjectNullMultiple";
-    case RecordType::ArraySinglePrimitive: return "ArraySinglePrimitive";
-    case RecordType::ArraySingleObject: return "ArraySingleObject";
-    case RecordType::ArraySingleString: return "ArraySingleString";
+    case RecordType::SerializedStreamHeader:
+      return "SerializedStreamHeader";
+    case RecordType::ClassWithId:
+      return "ClassWithId";
+    case RecordType::SystemClassWithMembers:
+      return "SystemClassWithMembers";
+    case RecordType::ClassWithMembers:
+      return "ClassWithMembers";
+    case RecordType::SystemClassWithMembersAndTypes:
+      return "SystemClassWithMembersAndTypes";
+    case RecordType::ClassWithMembersAndTypes:
+      return "ClassWithMembersAndTypes";
+    case RecordType::BinaryObjectString:
+      return "BinaryObjectString";
+    case RecordType::BinaryArray:
+      return "BinaryArray";
+    case RecordType::MemberPrimitiveTyped:
+      return "MemberPrimitiveTyped";
+    case RecordType::MemberReference:
+      return "MemberReference";
+    case RecordType::ObjectNull:
+      return "ObjectNull";
+    case RecordType::MessageEnd:
+      return "MessageEnd";
+    case RecordType::BinaryLibrary:
+      return "BinaryLibrary";
+    case RecordType::ObjectNullMultiple256:
+      return "ObjectNullMultiple256";
+    case RecordType::ObjectNullMultiple:
+      return "ObjectNullMultiple";
+    case RecordType::ArraySinglePrimitive:
+      return "ArraySinglePrimitive";
+    case RecordType::ArraySingleObject:
+      return "ArraySingleObject";
+    case RecordType::ArraySingleString:
+      return "ArraySingleString";
   }
   return "?";
 }
@@ -83,8 +136,12 @@ int ClassLayout::Find(std::string_view member) const {
   return -1;
 }
 
-Value Value::Int32(int32_t v) { return Integer(PrimitiveType::Int32, v); }
-Value Value::Int64(int64_t v) { return Integer(PrimitiveType::Int64, v); }
+Value Value::Int32(int32_t v) {
+  return Integer(PrimitiveType::Int32, v);
+}
+Value Value::Int64(int64_t v) {
+  return Integer(PrimitiveType::Int64, v);
+}
 Value Value::Integer(PrimitiveType t, int64_t v) {
   return {Kind::Primitive, t, 0, static_cast<uint64_t>(v)};
 }
@@ -94,8 +151,12 @@ Value Value::Single(float v) {
 Value Value::Double(double v) {
   return {Kind::Primitive, PrimitiveType::Double, 0, std::bit_cast<uint64_t>(v)};
 }
-float Value::asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
-double Value::asDouble() const { return std::bit_cast<double>(bits); }
+float Value::asSingle() const {
+  return std::bit_cast<float>(static_cast<uint32_t>(bits));
+}
+double Value::asDouble() const {
+  return std::bit_cast<double>(bits);
+}
 
 uint32_t Graph::AddLibrary(std::string name) {
   libraries.push_back({std::move(name)});

@@ -169,7 +169,7 @@ struct Object {
   uint32_t first = 0;   // Class members or array elements: span of Graph::values
   uint32_t count = 0;
   RecordType record = RecordType::ClassWithMembersAndTypes;  // as read
-  uint32_t offset = 0;                                        // as read
+  uint32_t offset = 0;                                       // as read
 };
 
 struct ArrayInfo {

@@ -16,16 +16,20 @@ bool IsRawPrimitive(uint8_t t) {
 size_t MinSize(PrimitiveType t) {
   switch (t) {
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 1;
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 1;
   }
 }
 
@@ -43,17 +47,21 @@ class Reader {
     const int32_t major = I32();
     const int32_t minor = I32();
     if (major != 1 || minor != 0)
-      Fail(pos_ - 8, "unsupported format version " + std::to_string(major) + "." +
-                         std::to_string(minor));
+      Fail(pos_ - 8,
+           "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     for (;;) {
       if (pos_ >= in_.size()) Fail("the stream ends before its MessageEnd record");
       const size_t start = pos_;
       const uint8_t rt = U8();
       switch (rt) {
-        case uint8_t(RecordType::MessageEnd): return Finish(rootId);
-        case uint8_t(RecordType::BinaryLibrary): ReadLibrary(start); break;
+        case uint8_t(RecordType::MessageEnd):
+          return Finish(rootId);
+        case uint8_t(RecordType::BinaryLibrary):
+          ReadLibrary(start);
+          break;
         case 21:
-        case 22: Fail(start, "remoting method call records do not hold an object graph");
+        case 22:
+          Fail(start, "remoting method call records do not hold an object graph");
         default:
           if (!IsObjectRecord(rt))
             Fail(start, "unexpected " + RecordName(rt) + " record at the top level");
@@ -117,8 +125,8 @@ class Reader {
       if (!(b & 0x80)) break;
     }
     if (len > Left())
-      Fail(at, "string of " + std::to_string(len) + " bytes, only " + std::to_string(Left()) +
-                   " left");
+      Fail(at,
+           "string of " + std::to_string(len) + " bytes, only " + std::to_string(Left()) + " left");
     std::string s(reinterpret_cast<const char*>(in_.data() + pos_), len);
     pos_ += len;
     return s;
@@ -136,21 +144,42 @@ class Reader {
         v.bits = b;
         break;
       }
-      case PrimitiveType::Byte: v.bits = U8(); break;
-      case PrimitiveType::SByte: v.bits = static_cast<uint64_t>(int64_t(Fixed<int8_t>())); break;
-      case PrimitiveType::Int16: v.bits = static_cast<uint64_t>(int64_t(Fixed<int16_t>())); break;
-      case PrimitiveType::UInt16: v.bits = Fixed<uint16_t>(); break;
-      case PrimitiveType::Int32: v.bits = static_cast<uint64_t>(int64_t(Fixed<int32_t>())); break;
-      case PrimitiveType::UInt32: v.bits = Fixed<uint32_t>(); break;
-      case PrimitiveType::Single: v.bits = Fixed<uint32_t>(); break;
+      case PrimitiveType::Byte:
+        v.bits = U8();
+        break;
+      case PrimitiveType::SByte:
+        v.bits = static_cast<uint64_t>(int64_t(Fixed<int8_t>()));
+        break;
+      case PrimitiveType::Int16:
+        v.bits = static_cast<uint64_t>(int64_t(Fixed<int16_t>()));
+        break;
+      case PrimitiveType::UInt16:
+        v.bits = Fixed<uint16_t>();
+        break;
+      case PrimitiveType::Int32:
+        v.bits = static_cast<uint64_t>(int64_t(Fixed<int32_t>()));
+        break;
+      case PrimitiveType::UInt32:
+        v.bits = Fixed<uint32_t>();
+        break;
+      case PrimitiveType::Single:
+        v.bits = Fixed<uint32_t>();
+        break;
       case PrimitiveType::Int64:
       case PrimitiveType::UInt64:
       case PrimitiveType::Double:
       case PrimitiveType::TimeSpan:
-      case PrimitiveType::DateTime: v.bits = Fixed<uint64_t>(); break;
-      case PrimitiveType::Char: v.bits = Char(); break;
-      case PrimitiveType::Decimal: v = graph_.Decimal(String()); break;
-      default: Fail(at, std::string("no raw value for primitive type ") + Name(t));
+      case PrimitiveType::DateTime:
+        v.bits = Fixed<uint64_t>();
+        break;
+      case PrimitiveType::Char:
+        v.bits = Char();
+        break;
+      case PrimitiveType::Decimal:
+        v = graph_.Decimal(String());
+        break;
+      default:
+        Fail(at, std::string("no raw value for primitive type ") + Name(t));
     }
     return v;
   }
@@ -161,10 +190,14 @@ class Reader {
     int extra;
     uint32_t cp;
     if (b < 0x80) return b;
-    if ((b & 0xE0) == 0xC0) extra = 1, cp = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) extra = 2, cp = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) extra = 3, cp = b & 0x07;
-    else Fail(at, "invalid UTF-8 in a Char");
+    if ((b & 0xE0) == 0xC0)
+      extra = 1, cp = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0)
+      extra = 2, cp = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0)
+      extra = 3, cp = b & 0x07;
+    else
+      Fail(at, "invalid UTF-8 in a Char");
     for (int i = 0; i < extra; ++i) {
       const uint8_t c = U8();
       if ((c & 0xC0) != 0x80) Fail(at, "invalid UTF-8 in a Char");
@@ -191,15 +224,20 @@ class Reader {
     TypeRef t = TypeRef::Make(kind);
     switch (kind) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: t.primitive = PrimitiveTypeByte(true); break;
-      case BinaryType::SystemClass: t.className = String(); break;
+      case BinaryType::PrimitiveArray:
+        t.primitive = PrimitiveTypeByte(true);
+        break;
+      case BinaryType::SystemClass:
+        t.className = String();
+        break;
       case BinaryType::Class: {
         t.className = String();
         const size_t at = pos_;
         t.library = static_cast<int32_t>(LibraryIndex(at, I32()));
         break;
       }
-      default: break;
+      default:
+        break;
     }
     return t;
   }
@@ -310,9 +348,9 @@ class Reader {
         if (rt == uint8_t(RecordType::ArraySinglePrimitive))
           info.element = TypeRef::Of(PrimitiveTypeByte(true));
         else
-          info.element = TypeRef::Make(rt == uint8_t(RecordType::ArraySingleObject)
-                                           ? BinaryType::Object
-                                           : BinaryType::String);
+          info.element =
+              TypeRef::Make(rt == uint8_t(RecordType::ArraySingleObject) ? BinaryType::Object
+                                                                         : BinaryType::String);
         index = ReadArray(start, lenAt, o, std::move(info), static_cast<uint64_t>(len));
         break;
       }
@@ -339,7 +377,8 @@ class Reader {
         index = ReadArray(start, rankAt, o, std::move(info), count);
         break;
       }
-      default: Fail(start, "unexpected " + RecordName(rt) + " record");
+      default:
+        Fail(start, "unexpected " + RecordName(rt) + " record");
     }
     --depth_;
     return index;
@@ -355,8 +394,8 @@ class Reader {
     const bool typed = graph_.layouts[o.layout].typed;
     for (uint32_t i = 0; i < o.count;) {
       // Nested records may add layouts (and move this one): look the type up each time.
-      const PrimitiveType raw = typed ? RawType(graph_.layouts[o.layout].memberTypes[i])
-                                      : PrimitiveType::None;
+      const PrimitiveType raw =
+          typed ? RawType(graph_.layouts[o.layout].memberTypes[i]) : PrimitiveType::None;
       i += ReadSlot(o.first + i, raw, o.count - i);
     }
     return index;
@@ -393,8 +432,11 @@ class Reader {
       const size_t start = pos_;
       const uint8_t rt = U8();
       switch (rt) {
-        case uint8_t(RecordType::BinaryLibrary): ReadLibrary(start); continue;
-        case uint8_t(RecordType::ObjectNull): return 1;
+        case uint8_t(RecordType::BinaryLibrary):
+          ReadLibrary(start);
+          continue;
+        case uint8_t(RecordType::ObjectNull):
+          return 1;
         case uint8_t(RecordType::ObjectNullMultiple256):
         case uint8_t(RecordType::ObjectNullMultiple): {
           const int64_t n = rt == uint8_t(RecordType::ObjectNullMultiple256) ? U8() : I32();

@@ -71,17 +71,25 @@ class Writer {
     switch (declared) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
-      case PrimitiveType::SByte: U8(static_cast<uint8_t>(v.bits)); break;
+      case PrimitiveType::SByte:
+        U8(static_cast<uint8_t>(v.bits));
+        break;
       case PrimitiveType::Int16:
-      case PrimitiveType::UInt16: Fixed(static_cast<uint16_t>(v.bits)); break;
+      case PrimitiveType::UInt16:
+        Fixed(static_cast<uint16_t>(v.bits));
+        break;
       case PrimitiveType::Int32:
       case PrimitiveType::UInt32:
-      case PrimitiveType::Single: Fixed(static_cast<uint32_t>(v.bits)); break;
+      case PrimitiveType::Single:
+        Fixed(static_cast<uint32_t>(v.bits));
+        break;
       case PrimitiveType::Int64:
       case PrimitiveType::UInt64:
       case PrimitiveType::Double:
       case PrimitiveType::TimeSpan:
-      case PrimitiveType::DateTime: Fixed(v.bits); break;
+      case PrimitiveType::DateTime:
+        Fixed(v.bits);
+        break;
       case PrimitiveType::Char: {
         const std::string s = Utf8(static_cast<uint32_t>(v.bits));
         out_.insert(out_.end(), s.begin(), s.end());
@@ -91,7 +99,8 @@ class Writer {
         if (v.index >= g_.texts.size()) throw EncodeError("a Decimal without its text");
         String(g_.texts[v.index]);
         break;
-      default: throw EncodeError(std::string("no raw form for ") + Name(declared));
+      default:
+        throw EncodeError(std::string("no raw form for ") + Name(declared));
     }
   }
 
@@ -109,13 +118,18 @@ class Writer {
   void TypeInfo(const TypeRef& t) {
     switch (t.kind) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: U8(uint8_t(t.primitive)); break;
-      case BinaryType::SystemClass: String(t.className); break;
+      case BinaryType::PrimitiveArray:
+        U8(uint8_t(t.primitive));
+        break;
+      case BinaryType::SystemClass:
+        String(t.className);
+        break;
       case BinaryType::Class:
         String(t.className);
         I32(libIds_.at(t.library));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -128,8 +142,12 @@ class Writer {
         I32(id);
         String(g_.texts.at(o.text));
         return;
-      case Object::Kind::Class: WriteClass(o, id); return;
-      case Object::Kind::Array: WriteArray(o, id); return;
+      case Object::Kind::Class:
+        WriteClass(o, id);
+        return;
+      case Object::Kind::Array:
+        WriteArray(o, id);
+        return;
     }
   }
 
@@ -149,10 +167,10 @@ class Writer {
           if (t.kind == BinaryType::Class) EnsureLibrary(t.library);
       layoutMeta_[o.layout] = id;
       const bool system = L.system();
-      U8(uint8_t(L.typed ? (system ? RecordType::SystemClassWithMembersAndTypes
-                                   : RecordType::ClassWithMembersAndTypes)
-                         : (system ? RecordType::SystemClassWithMembers
-                                   : RecordType::ClassWithMembers)));
+      U8(uint8_t(
+          L.typed ? (system ? RecordType::SystemClassWithMembersAndTypes
+                            : RecordType::ClassWithMembersAndTypes)
+                  : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers)));
       I32(id);
       String(L.name);
       I32(static_cast<int32_t>(L.memberNames.size()));
@@ -185,8 +203,7 @@ class Writer {
     const bool offsets = a.shape == ArrayShape::SingleOffset ||
                          a.shape == ArrayShape::JaggedOffset ||
                          a.shape == ArrayShape::RectangularOffset;
-    if (offsets != !a.lowerBounds.empty() ||
-        (offsets && a.lowerBounds.size() != a.lengths.size()))
+    if (offsets != !a.lowerBounds.empty() || (offsets && a.lowerBounds.size() != a.lengths.size()))
       throw EncodeError("an array whose lower bounds do not match its shape");
     const BinaryType k = a.element.kind;
     const bool single = a.shape == ArrayShape::Single && a.lengths.size() == 1;
@@ -212,7 +229,8 @@ class Writer {
       TypeInfo(a.element);
     }
     if (k == BinaryType::Primitive) {
-      for (uint32_t i = 0; i < o.count; ++i) Primitive(g_.values.at(o.first + i), a.element.primitive);
+      for (uint32_t i = 0; i < o.count; ++i)
+        Primitive(g_.values.at(o.first + i), a.element.primitive);
       return;
     }
     for (uint32_t i = 0; i < o.count;) {
@@ -239,13 +257,16 @@ class Writer {
   // A value written as a record: null, a typed primitive, an inline object or a reference.
   void Record(const Value& v) {
     switch (v.kind) {
-      case Value::Kind::Null: U8(uint8_t(RecordType::ObjectNull)); return;
+      case Value::Kind::Null:
+        U8(uint8_t(RecordType::ObjectNull));
+        return;
       case Value::Kind::Primitive:
         U8(uint8_t(RecordType::MemberPrimitiveTyped));
         U8(uint8_t(v.type));
         Primitive(v, v.type);
         return;
-      case Value::Kind::Object: break;
+      case Value::Kind::Object:
+        break;
     }
     const Object& o = Obj(v.index);
     int32_t& id = ids_[v.index];
@@ -289,6 +310,8 @@ class Writer {
 
 }  // namespace
 
-std::vector<uint8_t> Write(const Graph& graph) { return Writer(graph).Run(); }
+std::vector<uint8_t> Write(const Graph& graph) {
+  return Writer(graph).Run();
+}
 
 }  // namespace af::nrbf
