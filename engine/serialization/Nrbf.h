@@ -236,6 +236,8 @@ struct ReadLimits {
 // Reads one stream up to its MessageEnd record; bytes behind it are ignored.
 Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 std::vector<uint8_t> Write(const Graph& graph);
+// Writes what is reachable from another root of the same graph.
+std::vector<uint8_t> Write(const Graph& graph, const Value& root);
 
 // UTF-8 of one code point (for Char values).
 std::string Utf8(uint32_t codePoint);

@@ -10,23 +10,24 @@ namespace {
 
 class Writer {
  public:
-  explicit Writer(const Graph& g)
+  Writer(const Graph& g, const Value& root)
       : g_(g),
+        root_(root),
         ids_(g.objects.size(), 0),
         layoutMeta_(g.layouts.size(), 0),
         libIds_(g.libraries.size(), 0) {}
 
   std::vector<uint8_t> Run() {
-    if (!g_.root.isObject() || g_.root.index >= g_.objects.size())
+    if (!root_.isObject() || root_.index >= g_.objects.size())
       throw EncodeError("the root is not an object of the graph");
     out_.reserve(256 + g_.values.size() * 6);
-    ids_[g_.root.index] = next_++;
+    ids_[root_.index] = next_++;
     U8(uint8_t(RecordType::SerializedStreamHeader));
     I32(1);  // root id
     I32(-1);
     I32(1);
     I32(0);
-    queue_.push_back(g_.root.index);
+    queue_.push_back(root_.index);
     while (!queue_.empty()) {
       const uint32_t o = queue_.front();
       queue_.pop_front();
@@ -298,6 +299,7 @@ class Writer {
   }
 
   const Graph& g_;
+  const Value root_;
   std::vector<uint8_t> out_;
   std::vector<int32_t> ids_;
   std::vector<int32_t> layoutMeta_;  // id of the object whose record carried the layout
@@ -311,7 +313,11 @@ class Writer {
 }  // namespace
 
 std::vector<uint8_t> Write(const Graph& graph) {
-  return Writer(graph).Run();
+  return Writer(graph, graph.root).Run();
+}
+
+std::vector<uint8_t> Write(const Graph& graph, const Value& root) {
+  return Writer(graph, root).Run();
 }
 
 }  // namespace af::nrbf
