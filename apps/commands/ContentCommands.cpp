@@ -11,7 +11,7 @@ namespace {
 
 struct CheckOptions {
   std::string contentDir;
-  bool quiet = false;
+  bool listWarnings = false;
 };
 
 int RunCheck(const CheckOptions& o) {
@@ -20,7 +20,7 @@ int RunCheck(const CheckOptions& o) {
   auto lib = ContentLibrary::Load(root);
   const auto& errors = lib->problems().list();
   const auto& warnings = lib->warnings().list();
-  if (!o.quiet)
+  if (o.listWarnings)
     for (const auto& w : warnings) std::printf("warning: %s\n", w.ToString().c_str());
   for (const auto& e : errors) std::fprintf(stderr, "error: %s\n", e.ToString().c_str());
   std::printf(
@@ -29,6 +29,10 @@ int RunCheck(const CheckOptions& o) {
       root.c_str(), lib->levels().size(), lib->themes().size(), lib->items().size(),
       lib->weapons().size(), lib->cards().size(), lib->features().size(), errors.size(),
       warnings.size());
+  if (!warnings.empty() && !o.listWarnings)
+    std::printf(
+        "(templates not registered yet and art not drawn yet are warnings; "
+        "--warnings lists them)\n");
   return errors.empty() ? 0 : 1;
 }
 
@@ -38,7 +42,7 @@ af::CommandRegistrar reg([](CLI::App& app) {
   auto* check = content->add_subcommand("check", "Validate every content record");
   auto o = std::make_shared<CheckOptions>();
   check->add_option("--content", o->contentDir, "Content folder (default: assets/content)");
-  check->add_flag("-q,--quiet", o->quiet, "Leave out the warnings");
+  check->add_flag("-w,--warnings", o->listWarnings, "List every warning too");
   check->callback([o] { af::CommandExit() = RunCheck(*o); });
 });
 

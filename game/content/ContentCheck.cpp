@@ -10,6 +10,7 @@
 #include "engine/content/Walk.h"
 #include "engine/core/Template.h"
 #include "game/content/ContentLibrary.h"
+#include "game/persistence/PDM_Defaults.h"
 
 namespace {
 
@@ -181,7 +182,6 @@ class Checker {
 
   void CheckCards() {
     std::map<CardID, std::string> seen;
-    int plain[kCardRarityCount] = {};
     std::set<const CardInfo*> unlockable;
     for (const auto& l : c_.items())
       for (const auto& p : l.record->perks)
@@ -199,26 +199,24 @@ class Checker {
       if (card.title().empty()) Error(l.file, "$._title", "empty title");
       if (card.requirePerk() && !unlockable.count(&card))
         Warn(l.file, "$._requirePerk", "no item perk unlocks this card: it is never offered");
-      const bool alwaysEligible =
-          !card.requirePerk() && card.cardID() != CardID::space_1x1 &&
-          card.cardID() != CardID::heal &&
-          std::all_of(card.requiredItemsID().begin(), card.requiredItemsID().end(),
-                      [](ItemID i) { return i == ItemID::none; });
-      if (alwaysEligible) ++plain[static_cast<int>(card.rarity())];
     }
     for (const auto& e : af::content::Entries<CardID>())
       if (e.value != CardID::none && !seen.count(e.value))
         Error(std::string(CardInfo::kContentFolder) + "/", "",
               std::string("no card for CardID '") + e.name + "'");
-    // An offer takes two common-or-rare cards and two epic ones; these always qualify.
-    if (plain[0] + plain[1] < 2)
-      Error(std::string(CardInfo::kContentFolder) + "/", "",
-            "an offer needs two common or rare cards that need no item and no perk; there are " +
-                Str(plain[0] + plain[1]));
-    if (plain[2] < 2)
-      Error(std::string(CardInfo::kContentFolder) + "/", "",
-            "an offer needs two epic cards that need no item and no perk; there are " +
-                Str(plain[2]));
+    // An offer takes two common-or-rare cards and two epic ones. Check the pools a player
+    // meets for sure: the first loadout, and every level with its own items.
+    std::set<ItemID> loadout(std::begin(kFirstLoadout), std::end(kFirstLoadout));
+    CheckOffer("the first loadout", loadout);
+    for (const auto& l : c_.levels()) {
+      if (!l.record->customItems) continue;
+      std::set<ItemID> pool;
+      for (const auto& r : l.record->startItemsPack)
+        if (r) pool.insert(r->itemID);
+      for (const auto& r : l.record->pickableItemsPack)
+        if (r) pool.insert(r->itemID);
+      CheckOffer("the items of " + l.file, pool);
+    }
 
     if (c_.cardLists().empty())
       Error(std::string(CardInfoList::kContentFolder) + "/", "",
@@ -235,6 +233,27 @@ class Checker {
         if (!listed.count(card.record.get()))
           Error(l.file, "$.allCards", "'" + card.key + "' is missing");
     }
+  }
+
+  void CheckOffer(const std::string& what, const std::set<ItemID>& pool) {
+    int count[kCardRarityCount] = {};
+    for (const auto& l : c_.cards()) {
+      const CardInfo& card = *l.record;
+      // Perk cards start locked; the space and heal cards depend on the moment.
+      if (card.requirePerk() || card.cardID() == CardID::space_1x1 || card.cardID() == CardID::heal)
+        continue;
+      const bool fits = std::all_of(card.requiredItemsID().begin(), card.requiredItemsID().end(),
+                                    [&](ItemID i) { return i == ItemID::none || pool.count(i); });
+      if (fits) ++count[static_cast<int>(card.rarity())];
+    }
+    const std::string folder = std::string(CardInfo::kContentFolder) + "/";
+    if (count[0] + count[1] < 2)
+      Error(folder, "",
+            "an offer needs two common or rare cards; with " + what + " there are " +
+                Str(count[0] + count[1]));
+    if (count[2] < 2)
+      Error(folder, "",
+            "an offer needs two epic cards; with " + what + " there are " + Str(count[2]));
   }
 
   // [SECTION] levels and themes
@@ -342,8 +361,9 @@ class Checker {
         Error(f, path + ".requiredLevel", "at least one victory per unlock");
       const ItemData* it = u[i].itemData.get();
       if (!it) continue;
-      if (!it->isWeapon)
-        Error(f, path + ".itemData", "'" + u[i].itemData.key + "' is not a weapon");
+      if (it->isSpace)
+        Error(f, path + ".itemData",
+              "'" + u[i].itemData.key + "' is a space item: it has no record to unlock");
       if (!unlocks.insert(it).second)
         Error(f, path + ".itemData", "'" + u[i].itemData.key + "' is unlocked twice");
     }
