@@ -74,7 +74,7 @@ class JsonWriter {
     } else if constexpr (IsVector<T>::value) {
       auto a = nlohmann::ordered_json::array();
       for (auto&& e : v) {
-        auto copy = e;  // also covers std::vector<bool>'s proxies
+        typename T::value_type copy = e;  // std::vector<bool> hands out proxies
         a.push_back(Value(copy));
       }
       return a;
