@@ -310,6 +310,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
         auto pointDistance = [&](Vec2 at) {
           b2DistanceInput pi = in;
           pi.proxyB.m_buffer[0].Set(at.x, at.y);
+          pi.proxyB.m_vertices = pi.proxyB.m_buffer;
           pi.proxyB.m_count = 1;
           b2SimplexCache pc;
           pc.count = 0;

@@ -18,6 +18,13 @@ PhysicsWorld::Impl* World() {
   return w ? &w->impl() : nullptr;
 }
 
+// For queries: colliders made since the last step as their fields are now.
+PhysicsWorld::Impl* SyncedWorld() {
+  PhysicsWorld::Impl* w = World();
+  if (w) w->SyncFresh();
+  return w;
+}
+
 bool HitsTriggers(QueryTriggerInteraction q) {
   if (q == QueryTriggerInteraction::UseGlobal) return Physics::queriesHitTriggers();
   return q == QueryTriggerInteraction::Collide;
@@ -27,7 +34,7 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 Collider* Candidate(const b2Fixture* f, uint32_t mask, bool triggers) {
   const ColliderProxy* p = ProxyOf(f);
   if (!p || !p->collider) return nullptr;
-  if (f->IsSensor() && !triggers) return nullptr;
+  if (p->collider->isTrigger && !triggers) return nullptr;
   if ((mask & (1u << (p->collider->gameObject().layer & 31))) == 0) return nullptr;
   return p->collider;
 }
@@ -57,7 +64,7 @@ struct Collect : b2QueryCallback {
 
 std::vector<Collider*> OverlapShape(const b2Shape& shape, uint32_t mask,
                                     QueryTriggerInteraction q) {
-  PhysicsWorld::Impl* w = World();
+  PhysicsWorld::Impl* w = SyncedWorld();
   if (!w) return {};
   Collect c;
   c.shape = &shape;
@@ -163,7 +170,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius,
 
 std::vector<Collider*> Physics::OverlapPoint(const Vec2& point, uint32_t layerMask,
                                              QueryTriggerInteraction triggers) {
-  PhysicsWorld::Impl* w = World();
+  PhysicsWorld::Impl* w = SyncedWorld();
   if (!w) return {};
   Collect c;
   c.point.Set(point.x, point.y);
@@ -178,7 +185,7 @@ std::vector<Collider*> Physics::OverlapPoint(const Vec2& point, uint32_t layerMa
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                       float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
-  PhysicsWorld::Impl* w = World();
+  PhysicsWorld::Impl* w = SyncedWorld();
   const Vec2 d(direction.x, direction.y);
   const float len = glm::length(d);
   if (!w || len <= 1e-12f || maxDistance <= 0.0f) return false;

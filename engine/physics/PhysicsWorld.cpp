@@ -223,6 +223,7 @@ void PhysicsWorld::Impl::FreePending() {
   for (ColliderProxy* p : collidersToFree) {
     Detach(*p);
     std::erase(toAttach, p);
+    std::erase(fresh, p);
     SwapRemove(colliders, p);
   }
   collidersToFree.clear();
@@ -325,6 +326,7 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderProxy& p) {
   p.layer = c.gameObject().layer;
   p.trigger = c.isTrigger;
   p.material = c.material;
+  fresh.push_back(&p);
   std::vector<std::unique_ptr<b2Shape>> shapes;
   detail::MakeShapes(p.desc, p.pose, p.body->GetTransform(), shapes);
   for (auto& sh : shapes) {
@@ -463,40 +465,49 @@ void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
 
 // ---- the step ---------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::PushTransforms(float dt) {
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    ColliderProxy& p = *colliders[i];
-    if (!p.collider || !p.body) continue;
-    Collider& c = *p.collider;
-    const int layer = c.gameObject().layer;
-    if (layer != p.layer) {
-      p.layer = layer;
-      for (b2Fixture* f : p.fixtures) f->Refilter();
-    }
-    if (c.isTrigger != p.trigger) {
-      p.trigger = c.isTrigger;
-      for (b2Fixture* f : p.fixtures) f->SetSensor(p.trigger);
-    }
-    if (c.material.friction != p.material.friction ||
-        c.material.bounciness != p.material.bounciness) {
-      for (b2Fixture* f : p.fixtures) {
-        f->SetFriction(c.material.friction);
-        f->SetRestitution(c.material.bounciness);
-      }
-    }
-    p.material = c.material;
-    detail::ShapeDesc d;
-    c.Describe(d);
-    const Pose pose = WorldPose(c.transform());
-    if (!d.SameAs(p.desc) || pose.scale != p.pose.scale) {
-      RebuildQuietly(p);
-      continue;
-    }
-    if (p.ownsBody && (pose.pos != p.pose.pos || pose.rot != p.pose.rot)) {
-      p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
-      p.pose = pose;
+void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
+  if (!p.collider || !p.body) return;
+  Collider& c = *p.collider;
+  const int layer = c.gameObject().layer;
+  if (layer != p.layer) {
+    p.layer = layer;
+    for (b2Fixture* f : p.fixtures) f->Refilter();
+  }
+  if (c.isTrigger != p.trigger) {
+    p.trigger = c.isTrigger;
+    for (b2Fixture* f : p.fixtures) f->SetSensor(p.trigger);
+  }
+  if (c.material.friction != p.material.friction ||
+      c.material.bounciness != p.material.bounciness) {
+    for (b2Fixture* f : p.fixtures) {
+      f->SetFriction(c.material.friction);
+      f->SetRestitution(c.material.bounciness);
     }
   }
+  p.material = c.material;
+  detail::ShapeDesc d;
+  c.Describe(d);
+  const Pose pose = WorldPose(c.transform());
+  if (!d.SameAs(p.desc) || pose.scale != p.pose.scale) {
+    RebuildQuietly(p);
+    return;
+  }
+  if (p.ownsBody && (pose.pos != p.pose.pos || pose.rot != p.pose.rot)) {
+    p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
+    p.pose = pose;
+  }
+}
+
+void PhysicsWorld::Impl::SyncFresh() {
+  if (fresh.empty() || dispatching || world.IsLocked()) return;
+  std::vector<ColliderProxy*> list;
+  list.swap(fresh);
+  for (ColliderProxy* p : list) SyncCollider(*p);
+}
+
+void PhysicsWorld::Impl::PushTransforms(float dt) {
+  fresh.clear();
+  for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
 
   const float maxJump = b2_maxTranslation * static_cast<float>(owner.settings_.maxSubSteps);
   for (auto& up : bodies) {

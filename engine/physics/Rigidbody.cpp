@@ -57,6 +57,7 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float w) {
+  if (freezeRotation_) return;  // the solver would still turn a fixed-rotation body
   angularVelocity_ = w;
   if (proxy_ && proxy_->body && !kinematic_) {
     proxy_->body->SetAngularVelocity(w);

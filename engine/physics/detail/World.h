@@ -163,6 +163,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   uint32_t nextSerial = 1;
   std::vector<uint32_t> reattached;  // colliders whose solver contacts were remade
   std::vector<uint64_t> manualPrev, manualNow;
+  // Attached since the last step: fields set right after AddComponent still count for queries.
+  std::vector<detail::ColliderProxy*> fresh;
   bool subStepWarned = false;
 
   // Registration from the components.
@@ -188,6 +190,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   void FreePending();
 
   // The step.
+  void SyncCollider(detail::ColliderProxy& p);
+  void SyncFresh();
   void PushTransforms(float dt);
   void WriteBack();
   void KinematicTriggers();

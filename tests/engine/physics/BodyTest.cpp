@@ -126,12 +126,14 @@ TEST_F(PhysicsFixture, BounceFollowsTheMaterialsAndTheirCombineMode) {
     auto* col = ball->GetComponent<Collider>();
     col->material.bounciness = c.ball;
     col->material.bounceCombine = c.mode;
-    float lowest = 10, rise = 0;
+    bool rebounding = false;
+    float rise = 0;
     for (int i = 0; i < 150; ++i) {
       Steps(1);
-      const float y = ball->transform().position().y;
-      lowest = std::min(lowest, y);
-      if (lowest < 0.8f) rise = std::max(rise, y - 0.75f);
+      const float vy = ball->GetComponent<Rigidbody>()->velocity().y;
+      if (vy < -0.1f && rebounding) break;  // falling again: the first rebound is over
+      if (vy > 0.1f) rebounding = true;
+      if (rebounding) rise = std::max(rise, ball->transform().position().y - 0.75f);
     }
     EXPECT_GE(rise, c.minRise);
     EXPECT_LE(rise, c.maxRise);

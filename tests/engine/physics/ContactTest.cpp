@@ -127,6 +127,7 @@ TEST_F(PhysicsFixture, ColliderLeavingWhileInsideSendsOneExitToTheOtherSideAtOnc
     ball->GetComponent<Rigidbody>()->SetUseGravity(false);
     Listen(zone);
     Listen(ball);
+    const Ref<GameObject> ballRef(ball);
     Steps(2);
     ASSERT_EQ(log.Count("zone enter ball"), 1);
     switch (how) {
@@ -157,7 +158,9 @@ TEST_F(PhysicsFixture, ColliderLeavingWhileInsideSendsOneExitToTheOtherSideAtOnc
       Steps(2);
       EXPECT_EQ(log.Count("zone enter ball"), 2);
     }
-    Destroy(zone);
+    // Leave nothing behind that the next case could hear.
+    DestroyImmediate(zone);
+    if (ballRef) DestroyImmediate(ballRef.get());
     x += 5;
   }
 }

@@ -70,9 +70,10 @@ TEST_F(SweptMoverTest, SweepsHonourLayersIgnoredPairsAndDynamicBodies) {
   Listen(b);
   Listen(ball);
   Steps(1);
-  EXPECT_THAT(log.lines, ElementsAre("bullet enter same", "bullet enter ball",
-                                     "ball enter bullet", "bullet exit same",
-                                     "bullet exit ball", "ball exit bullet"));
+  // The older collider of a pair hears first.
+  EXPECT_THAT(log.lines, ElementsAre("bullet enter same", "ball enter bullet",
+                                     "bullet enter ball", "bullet exit same",
+                                     "ball exit bullet", "bullet exit ball"));
 }
 
 TEST_F(SweptMoverTest, EachSphereReportsToItsOwnObject) {
