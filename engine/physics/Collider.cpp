@@ -13,8 +13,12 @@ namespace {
 std::atomic<uint32_t> nextColliderId{1};
 }
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const { return collider->transform(); }
+GameObject& Collision::gameObject() const {
+  return collider->gameObject();
+}
+Transform& Collision::transform() const {
+  return collider->transform();
+}
 
 Collider::Collider() : id_(nextColliderId++) {}
 Collider::~Collider() = default;
@@ -94,7 +98,9 @@ namespace {
 // Smaller sizes would be welded away by the solver (and abort it).
 constexpr float kMinHalf = 2.0f * b2_linearSlop;
 
-b2Vec2 ToB2(const Vec2& v) { return b2Vec2(v.x, v.y); }
+b2Vec2 ToB2(const Vec2& v) {
+  return b2Vec2(v.x, v.y);
+}
 
 }  // namespace
 

@@ -45,6 +45,99 @@ float Mix(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) 
   return a;
 }
 
+// Distance from p to a convex polygon (0 inside), in the polygon's frame.
+float PolygonDistance(const b2PolygonShape& poly, const b2Vec2& p) {
+  float sep = -b2_maxFloat;
+  int face = 0;
+  for (int i = 0; i < poly.m_count; ++i) {
+    const float s = b2Dot(poly.m_normals[i], p - poly.m_vertices[i]);
+    if (s > sep) {
+      sep = s;
+      face = i;
+    }
+  }
+  if (sep <= 0.0f) return 0.0f;
+  // Facing the middle of the most separating edge: that separation is the distance.
+  const b2Vec2& v = poly.m_vertices[face];
+  const b2Vec2 e = poly.m_vertices[(face + 1) % poly.m_count] - v;
+  const float u = b2Dot(p - v, e);
+  if (u >= 0.0f && u <= b2Dot(e, e)) return sep;
+  float best = b2_maxFloat;
+  for (int i = 0; i < poly.m_count; ++i) best = std::min(best, b2Distance(p, poly.m_vertices[i]));
+  for (int i = 0; i < poly.m_count; ++i) {
+    const b2Vec2& w = poly.m_vertices[i];
+    const b2Vec2 f = poly.m_vertices[(i + 1) % poly.m_count] - w;
+    const float k = b2Dot(p - w, f);
+    if (k > 0.0f && k < b2Dot(f, f)) best = std::min(best, b2Dot(poly.m_normals[i], p - w));
+  }
+  return best;
+}
+
+// Does a circle of radius r moving from a to b (in the shape's frame) touch the shape? Sets
+// the fraction of the path where it first does and whether it still does at b.
+bool SweepShape(const b2Shape& shape, const b2Vec2& a, const b2Vec2& b, float r, float& t,
+                bool& inside) {
+  const b2Vec2 d = b - a;
+  if (shape.m_type == b2Shape::e_circle) {
+    const auto& c = static_cast<const b2CircleShape&>(shape);
+    const float reach = r + c.m_radius;
+    const b2Vec2 m = a - c.m_p;
+    const float cc = b2Dot(m, m) - reach * reach;
+    inside = b2DistanceSquared(b, c.m_p) <= reach * reach;
+    if (cc <= 0.0f) {
+      t = 0.0f;
+      return true;
+    }
+    const float aa = b2Dot(d, d), bb = b2Dot(m, d);
+    const float disc = bb * bb - aa * cc;
+    if (aa <= 0.0f || bb >= 0.0f || disc < 0.0f) return false;
+    t = (-bb - std::sqrt(disc)) / aa;
+    return t <= 1.0f;
+  }
+  if (shape.m_type != b2Shape::e_polygon) return false;
+  const auto& poly = static_cast<const b2PolygonShape&>(shape);
+  // Clip the path against the polygon grown by r (sharp corners): an empty clip misses.
+  float tmin = 0.0f, tmax = 1.0f;
+  for (int i = 0; i < poly.m_count; ++i) {
+    const float num = b2Dot(poly.m_normals[i], poly.m_vertices[i] - a) + r;
+    const float den = b2Dot(poly.m_normals[i], d);
+    if (den == 0.0f) {
+      if (num < 0.0f) return false;
+    } else if (den < 0.0f) {
+      tmin = std::max(tmin, num / den);
+    } else {
+      tmax = std::min(tmax, num / den);
+    }
+    if (tmin > tmax) return false;
+  }
+  inside = PolygonDistance(poly, b) <= r;
+  if (PolygonDistance(poly, a + tmin * d) <= r * 1.0001f + b2_epsilon) {
+    t = tmin;
+    return true;
+  }
+  // The clip entered through a grown corner, which the round sphere may miss: find the
+  // closest approach within the clip (convex along the path), then bisect to the entry.
+  float lo = tmin, hi = tmax;
+  for (int i = 0; i < 20; ++i) {
+    const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
+    if (PolygonDistance(poly, a + m1 * d) < PolygonDistance(poly, a + m2 * d)) {
+      hi = m2;
+    } else {
+      lo = m1;
+    }
+  }
+  const float tIn = 0.5f * (lo + hi);
+  if (PolygonDistance(poly, a + tIn * d) > r) return false;
+  lo = tmin;
+  hi = tIn;
+  for (int i = 0; i < 12; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (PolygonDistance(poly, a + mid * d) <= r ? hi : lo) = mid;
+  }
+  t = hi;
+  return true;
+}
+
 bool InvolvesId(uint64_t key, uint32_t id) {
   return uint32_t(key >> 32) == id || uint32_t(key & 0xFFFFFFFFu) == id;
 }
@@ -53,12 +146,23 @@ bool InvolvesId(uint64_t key, uint32_t id) {
 // its turn, because an earlier one may disable or destroy it.
 template <class F>
 void Deliver(GameObject& go, F f) {
-  std::vector<Ref<Component>> list;
-  list.reserve(go.components().size());
-  for (const auto& c : go.components())
-    if (c->isActiveAndEnabled()) list.emplace_back(c.get());
-  for (const Ref<Component>& r : list)
+  constexpr size_t kInline = 8;
+  Ref<Component> inlineList[kInline];
+  std::vector<Ref<Component>> more;
+  size_t n = 0;
+  for (const auto& c : go.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (n < kInline) {
+      inlineList[n] = c.get();
+    } else {
+      more.emplace_back(c.get());
+    }
+    ++n;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Ref<Component>& r = i < kInline ? inlineList[i] : more[i - kInline];
     if (Component* c = r.get(); c && c->isActiveAndEnabled()) f(*c);
+  }
 }
 
 }  // namespace
@@ -134,8 +238,7 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
     const PhysicsMaterial& ma = a->collider->material;
     const PhysicsMaterial& mb = b->collider->material;
     contact->SetFriction(Mix(ma.friction, ma.frictionCombine, mb.friction, mb.frictionCombine));
-    contact->SetRestitution(
-        Mix(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine));
+    contact->SetRestitution(Mix(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine));
   }
   ContactRecord* r = Record(*a, *b, true);
   const bool was = r->touching();
@@ -289,50 +392,13 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
       QueryBox(world, box, [&](b2Fixture* g) {
         ColliderProxy* q = ProxyOf(g);
         if (!q || !q->collider || !PairAllowed(s, *q)) return;
-        const b2Shape& shape = *g->GetShape();
         const b2Transform& xf = g->GetBody()->GetTransform();
-        const float reach = r + (shape.m_type == b2Shape::e_circle ? shape.m_radius : 0.0f);
-        b2DistanceInput in;
-        in.proxyA.Set(&shape, 0);
-        in.proxyB.m_buffer[0].Set(c0.x, c0.y);
-        in.proxyB.m_buffer[1].Set(c1.x, c1.y);
-        in.proxyB.m_vertices = in.proxyB.m_buffer;
-        in.proxyB.m_count = c0 == c1 ? 1 : 2;
-        in.proxyB.m_radius = 0.0f;
-        in.transformA = xf;
-        in.transformB = b2Transform(b2Vec2_zero, b2Rot(0.0f));
-        in.useRadii = false;
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput out;
-        b2Distance(&out, &cache, &in);
-        if (out.distance > reach) return;  // the path misses it
-        auto pointDistance = [&](Vec2 at) {
-          b2DistanceInput pi = in;
-          pi.proxyB.m_buffer[0].Set(at.x, at.y);
-          pi.proxyB.m_vertices = pi.proxyB.m_buffer;
-          pi.proxyB.m_count = 1;
-          b2SimplexCache pc;
-          pc.count = 0;
-          b2DistanceOutput po;
-          b2Distance(&po, &pc, &pi);
-          return po.distance;
-        };
+        const b2Vec2 a = b2MulT(xf, b2Vec2(c0.x, c0.y));
+        const b2Vec2 b = b2MulT(xf, b2Vec2(c1.x, c1.y));
         float t = 0.0f;
-        if (pointDistance(c0) > reach) {
-          b2ShapeCastInput ci;
-          ci.proxyA.Set(&shape, 0);
-          ci.proxyB.m_buffer[0].Set(c0.x, c0.y);
-          ci.proxyB.m_vertices = ci.proxyB.m_buffer;
-          ci.proxyB.m_count = 1;
-          ci.proxyB.m_radius = r;
-          ci.transformA = xf;
-          ci.transformB = b2Transform(b2Vec2_zero, b2Rot(0.0f));
-          ci.translationB.Set(c1.x - c0.x, c1.y - c0.y);
-          b2ShapeCastOutput co;
-          t = b2ShapeCast(&co, &ci) ? co.lambda : 1.0f;
-        }
-        hits.push_back({t, q, pointDistance(c1) <= reach});
+        bool inside = false;
+        if (!SweepShape(*g->GetShape(), a, b, r, t, inside)) return;
+        hits.push_back({t, q, inside});
       });
       // One entry per collider (a capsule has three shapes), in the order met.
       std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
@@ -430,9 +496,8 @@ void PhysicsWorld::Impl::Dispatch() {
     }
   }
   // Pairs that neither touch nor owe an exit are forgotten.
-  std::erase_if(records, [](const auto& kv) {
-    return !kv.second.touching() && !kv.second.entered;
-  });
+  std::erase_if(records,
+                [](const auto& kv) { return !kv.second.touching() && !kv.second.entered; });
   dispatching = false;
   Flush();
 }

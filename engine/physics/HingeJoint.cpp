@@ -6,7 +6,9 @@ namespace af {
 
 HingeJoint::~HingeJoint() = default;
 
-bool HingeJoint::connected() const { return proxy_ && proxy_->joint; }
+bool HingeJoint::connected() const {
+  return proxy_ && proxy_->joint;
+}
 
 void HingeJoint::OnEnable() {
   if (PhysicsWorld* w = PhysicsWorld::current()) w->impl().AddJoint(*this);

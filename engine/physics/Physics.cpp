@@ -159,8 +159,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vec3& center, const Vec3& halfE
   return OverlapShape(box, layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius,
-                                              uint32_t layerMask,
+std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
   b2CircleShape circle;
   circle.m_p.Set(center.x, center.y);
@@ -183,8 +182,8 @@ std::vector<Collider*> Physics::OverlapPoint(const Vec2& point, uint32_t layerMa
   return c.Sorted();
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                      float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld::Impl* w = SyncedWorld();
   const Vec2 d(direction.x, direction.y);
   const float len = glm::length(d);

@@ -38,7 +38,9 @@ float WrapAngle(float a) {
   return a;
 }
 
-bool IsSphere(const Collider& c) { return dynamic_cast<const SphereCollider*>(&c) != nullptr; }
+bool IsSphere(const Collider& c) {
+  return dynamic_cast<const SphereCollider*>(&c) != nullptr;
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ PhysicsWorld::~PhysicsWorld() {
   if (current_ == this) current_ = previous_;
 }
 
-int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount() - 1; }
+int PhysicsWorld::bodyCount() const {
+  return impl_->world.GetBodyCount() - 1;
+}
 int PhysicsWorld::contactCount() const {
   int n = 0;
   for (const auto& [k, r] : impl_->records) n += r.touching() ? 1 : 0;
@@ -205,8 +209,7 @@ void PhysicsWorld::Impl::Flush() {
     for (ColliderProxy* p : attach)
       if (p->collider) Attach(*p->collider);
     for (auto& jp : joints) TryBuildJoint(*jp);
-    if (toAttach.empty() && collidersToFree.empty() && bodiesToFree.empty() &&
-        moversToFree.empty())
+    if (toAttach.empty() && collidersToFree.empty() && bodiesToFree.empty() && moversToFree.empty())
       break;
   }
 }
@@ -215,8 +218,8 @@ void PhysicsWorld::Impl::FreePending() {
   for (JointProxy* jp : jointsToFree) {
     if (jp->joint) world.DestroyJoint(jp->joint);
     jp->joint = nullptr;
-    auto it = std::find_if(joints.begin(), joints.end(),
-                           [&](const auto& u) { return u.get() == jp; });
+    auto it =
+        std::find_if(joints.begin(), joints.end(), [&](const auto& u) { return u.get() == jp; });
     if (it != joints.end()) joints.erase(it);
   }
   jointsToFree.clear();
@@ -441,7 +444,8 @@ bool PhysicsWorld::Impl::TryBuildJoint(JointProxy& jp) {
   if (h.autoConfigureConnectedAnchor) {
     h.connectedAnchor = other ? other->transform().InverseTransformPoint(worldAnchor) : worldAnchor;
   } else {
-    worldConnected = other ? other->transform().TransformPoint(h.connectedAnchor) : h.connectedAnchor;
+    worldConnected =
+        other ? other->transform().TransformPoint(h.connectedAnchor) : h.connectedAnchor;
   }
   b2RevoluteJointDef def;
   def.bodyA = bodyA;
@@ -515,8 +519,8 @@ void PhysicsWorld::Impl::PushTransforms(float dt) {
     if (!bp.rb || !bp.body) continue;
     b2Body& b = *bp.body;
     const Pose pose = WorldPose(bp.rb->transform());
-    const bool moved = pose.pos.x != bp.pose.pos.x || pose.pos.y != bp.pose.pos.y ||
-                       pose.rot != bp.pose.rot;
+    const bool moved =
+        pose.pos.x != bp.pose.pos.x || pose.pos.y != bp.pose.pos.y || pose.rot != bp.pose.rot;
     if (b.GetType() == b2_dynamicBody) {
       if (moved) {
         const float a = detail::AngleZ(pose.rot);
@@ -569,8 +573,8 @@ void PhysicsWorld::Impl::WriteBack() {
     const float a = b.GetAngle();
     if (a != bp.writtenAngle) {
       // Turn about z only, keeping any tilt the object has.
-      t.SetRotation(glm::normalize(QuatAboutZ((a - bp.writtenAngle) * 180.0f / b2_pi) *
-                                   bp.pose.rot));
+      t.SetRotation(
+          glm::normalize(QuatAboutZ((a - bp.writtenAngle) * 180.0f / b2_pi) * bp.pose.rot));
       bp.writtenAngle = a;
     }
     bp.pose = WorldPose(t);
@@ -615,6 +619,8 @@ void PhysicsWorld::FixedStep(float dt) {
   im.SweepMovers(dt);
 }
 
-void PhysicsWorld::AfterFixedStep() { impl_->Dispatch(); }
+void PhysicsWorld::AfterFixedStep() {
+  impl_->Dispatch();
+}
 
 }  // namespace af

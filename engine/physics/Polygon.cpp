@@ -6,7 +6,9 @@
 namespace af::polygon {
 namespace {
 
-float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const Vec2& a, const Vec2& b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(std::span<const Vec2> p) {
   float a = 0.0f;
@@ -24,8 +26,7 @@ float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
 constexpr float kStraight = 1e-3f;  // sine of about 0.06 degrees
 
 bool PointInTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
-  return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f &&
-         Cross(a - c, p - c) >= 0.0f;
+  return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f;
 }
 
 bool SegmentsCross(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d) {

@@ -10,7 +10,9 @@ PhysicsWorld::Impl* World() {
   return w ? &w->impl() : nullptr;
 }
 
-b2Vec2 V(const Vec3& v) { return b2Vec2(v.x, v.y); }
+b2Vec2 V(const Vec3& v) {
+  return b2Vec2(v.x, v.y);
+}
 
 }  // namespace
 
@@ -28,14 +30,28 @@ void Rigidbody::OnDisable() {
   if (proxy_ && proxy_->body)        \
     if (PhysicsWorld::Impl* w = World()) w->ApplyBodySettings(*proxy_);
 
-void Rigidbody::SetKinematic(bool on) { AF_BODY_SETTER(kinematic_, on) }
-void Rigidbody::SetUseGravity(bool on) { AF_BODY_SETTER(useGravity_, on) }
-void Rigidbody::SetGravityScale(float s) { AF_BODY_SETTER(gravityScale_, s) }
-void Rigidbody::SetFreezeRotation(bool on) { AF_BODY_SETTER(freezeRotation_, on) }
-void Rigidbody::SetMass(float m) { AF_BODY_SETTER(mass_, m > 0.0f ? m : 1e-6f) }
-void Rigidbody::SetDrag(float d) { AF_BODY_SETTER(drag_, d) }
-void Rigidbody::SetAngularDrag(float d) { AF_BODY_SETTER(angularDrag_, d) }
-void Rigidbody::SetContinuous(bool on) { AF_BODY_SETTER(continuous_, on) }
+void Rigidbody::SetKinematic(bool on) {
+  AF_BODY_SETTER(kinematic_, on)
+}
+void Rigidbody::SetUseGravity(bool on) {
+  AF_BODY_SETTER(useGravity_, on)
+}
+void Rigidbody::SetGravityScale(float s) {
+  AF_BODY_SETTER(gravityScale_, s)
+}
+void Rigidbody::SetFreezeRotation(bool on) {
+  AF_BODY_SETTER(freezeRotation_, on)
+}
+void Rigidbody::SetMass(float m) {
+  AF_BODY_SETTER(mass_, m > 0.0f ? m : 1e-6f)
+}
+void Rigidbody::SetDrag(float d) {
+  AF_BODY_SETTER(drag_, d)
+}
+void Rigidbody::SetAngularDrag(float d) {
+  AF_BODY_SETTER(angularDrag_, d)
+}
+void Rigidbody::SetContinuous(bool on){AF_BODY_SETTER(continuous_, on)}
 #undef AF_BODY_SETTER
 
 Vec3 Rigidbody::velocity() const {

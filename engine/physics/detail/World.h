@@ -58,8 +58,8 @@ struct ColliderProxy {
   bool trigger = false;
   PhysicsMaterial material;
   ShapeDesc desc;
-  Pose pose;                     // of the collider's object, when last built or moved
-  b2Body* body = nullptr;        // its own static body, or the owner's
+  Pose pose;               // of the collider's object, when last built or moved
+  b2Body* body = nullptr;  // its own static body, or the owner's
   bool ownsBody = false;
   BodyProxy* owner = nullptr;
   MoverProxy* mover = nullptr;
@@ -201,8 +201,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
 
   // Contacts.
   bool PairAllowed(const detail::ColliderProxy& a, const detail::ColliderProxy& b) const;
-  detail::ContactRecord* Record(detail::ColliderProxy& a, detail::ColliderProxy& b,
-                                bool create);
+  detail::ContactRecord* Record(detail::ColliderProxy& a, detail::ColliderProxy& b, bool create);
   // Call around a change of a record's touching state; queues the event when it flips.
   void Changed(uint64_t key, detail::ContactRecord& r, bool wasTouching,
                const b2Contact* contact = nullptr);

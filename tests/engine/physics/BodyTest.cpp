@@ -114,8 +114,7 @@ TEST_F(PhysicsFixture, BounceFollowsTheMaterialsAndTheirCombineMode) {
   } cases[] = {
       {"no bounce", 0, 0, PhysicMaterialCombine::Average, 0, 0.05f},
       {"full bounce, maximum", 1, 0, PhysicMaterialCombine::Maximum, 1.7f, 2.1f},
-      {"full bounce averaged with a dead floor", 1, 0, PhysicMaterialCombine::Average, 0.3f,
-       0.7f},
+      {"full bounce averaged with a dead floor", 1, 0, PhysicMaterialCombine::Average, 0.3f, 0.7f},
   };
   float x = 0;
   for (const auto& c : cases) {

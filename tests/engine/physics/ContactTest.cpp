@@ -153,8 +153,10 @@ TEST_F(PhysicsFixture, ColliderLeavingWhileInsideSendsOneExitToTheOtherSideAtOnc
     Steps(3);
     EXPECT_EQ(log.Count("zone exit ball"), 1);
     if (how == Leave::Deactivate || how == Leave::DisableCollider) {
-      if (how == Leave::Deactivate) ball->SetActive(true);
-      else ball->GetComponent<Collider>()->SetEnabled(true);
+      if (how == Leave::Deactivate)
+        ball->SetActive(true);
+      else
+        ball->GetComponent<Collider>()->SetEnabled(true);
       Steps(2);
       EXPECT_EQ(log.Count("zone enter ball"), 2);
     }

@@ -63,8 +63,8 @@ TEST(PolygonSplit, CrossingOutlineFallsBackToItsHull) {
 TEST_F(PhysicsFixture, PolygonColliderFromAnOutlineTheSolverWouldRejectHoldsABall) {
   GameObject* ground = Make("ground");
   auto* poly = ground->AddComponent<PolygonCollider>();
-  std::vector<Vec2> outline = Circle(24, 1.0f);  // 24 points
-  outline.insert(outline.begin() + 3, outline[3]);  // a repeat
+  std::vector<Vec2> outline = Circle(24, 1.0f);                  // 24 points
+  outline.insert(outline.begin() + 3, outline[3]);               // a repeat
   outline.push_back((outline.back() + outline.front()) * 0.5f);  // a point on an edge
   poly->SetPoints(outline);
   GameObject* ball = Ball("ball", {0, 2}, 0.2f);

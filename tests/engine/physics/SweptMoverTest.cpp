@@ -71,9 +71,8 @@ TEST_F(SweptMoverTest, SweepsHonourLayersIgnoredPairsAndDynamicBodies) {
   Listen(ball);
   Steps(1);
   // The older collider of a pair hears first.
-  EXPECT_THAT(log.lines, ElementsAre("bullet enter same", "ball enter bullet",
-                                     "bullet enter ball", "bullet exit same",
-                                     "ball exit bullet", "bullet exit ball"));
+  EXPECT_THAT(log.lines, ElementsAre("bullet enter same", "ball enter bullet", "bullet enter ball",
+                                     "bullet exit same", "ball exit bullet", "bullet exit ball"));
 }
 
 TEST_F(SweptMoverTest, EachSphereReportsToItsOwnObject) {
@@ -98,8 +97,8 @@ TEST_F(SweptMoverTest, BulletDestroyedInItsOwnEnterStopsAndTheRockGetsItsExit) {
   Probe* p = Listen(b);
   p->onEnter = [&](Collider&) { DestroyImmediate(b); };
   Steps(1);
-  EXPECT_THAT(log.lines, ElementsAre("rock1 enter bullet", "bullet enter rock1",
-                                     "rock1 exit bullet"));
+  EXPECT_THAT(log.lines,
+              ElementsAre("rock1 enter bullet", "bullet enter rock1", "rock1 exit bullet"));
   Steps(2);
   EXPECT_EQ(log.lines.size(), 3u);
 }
