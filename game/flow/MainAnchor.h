@@ -16,8 +16,8 @@ class WallController;
 
 class MainAnchor : public af::Singleton<MainAnchor> {
  public:
-  float speed = 1.0f;               // descent, scene units per second
-  uint32_t rocksLayerMask = 0;      // layers of the rocks that stop the descent
+  float speed = 1.0f;           // descent, scene units per second
+  uint32_t rocksLayerMask = 0;  // layers of the rocks that stop the descent
   af::BoxCollider* checkerCollder = nullptr;
   af::Transform* Chains = nullptr;  // detached at the end of the battle
   af::Transform* camTransform = nullptr;
