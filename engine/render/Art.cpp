@@ -61,7 +61,9 @@ TexturePtr Rasterize(RsvgHandle* h, float scale, const std::string& what) {
       const uint32_t v = row[x];
       const uint32_t a = v >> 24;
       uint8_t* d = &px[(static_cast<size_t>(y) * pw + x) * 4];
-      auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+      auto un = [a](uint32_t c) {
+        return static_cast<uint8_t>(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+      };
       d[0] = un((v >> 16) & 255);
       d[1] = un((v >> 8) & 255);
       d[2] = un(v & 255);
@@ -93,7 +95,8 @@ TexturePtr Art::LoadSvg(const std::string& path, float scale) {
 
 TexturePtr Art::RasterizeSvg(std::string_view svg, float scale) {
   GError* err = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
+  RsvgHandle* h =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
   if (!h) {
     log::Error("Could not parse SVG: {}", err ? err->message : "?");
     if (err) g_error_free(err);
@@ -113,6 +116,8 @@ SpritePtr Art::LoadSprite(const std::string& relativePath, float pixelsPerUnit, 
   return s;
 }
 
-void Art::ClearCache() { Cache().clear(); }
+void Art::ClearCache() {
+  Cache().clear();
+}
 
 }  // namespace af

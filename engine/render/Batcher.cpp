@@ -5,7 +5,9 @@
 namespace af {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 void Batcher::Add(const Texture* texture, std::span<const Vertex> v, std::span<const int> indices) {

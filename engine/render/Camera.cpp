@@ -14,7 +14,9 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnEnable() {
+  Cameras().push_back(this);
+}
 void Camera::OnDisable() {
   auto& c = Cameras();
   c.erase(std::remove(c.begin(), c.end(), this), c.end());

@@ -8,7 +8,9 @@
 namespace af {
 
 namespace {
-Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
+Vec2 Perp(Vec2 d) {
+  return {-d.y, d.x};
+}
 Vec2 SafeNormalize(Vec2 v) {
   const float l = glm::length(v);
   return l > 1e-6f ? v / l : Vec2(0.0f);
@@ -47,7 +49,8 @@ void BuildStrip(GeometryBuilder& out, const std::vector<Vec2>& pts, float startW
 
 void LineRenderer::BuildGeometry(GeometryBuilder& out) {
   scratch_.clear();
-  const Affine2 m = useWorldSpace ? Affine2{} : Affine2::FromMatrix(transform().localToWorldMatrix());
+  const Affine2 m =
+      useWorldSpace ? Affine2{} : Affine2::FromMatrix(transform().localToWorldMatrix());
   for (const Vec3& p : positions) scratch_.push_back(m.Apply({p.x, p.y}));
   BuildStrip(out, scratch_, startWidth, endWidth, startColor, endColor, loop);
 }

@@ -51,11 +51,15 @@ MaterialProperty& PropertySet::Slot(int id, PropertyType type) {
   return props_.back();
 }
 
-void PropertySet::SetFloat(int id, float v) { Slot(id, PropertyType::Float).value = Vec4(v, 0, 0, 0); }
+void PropertySet::SetFloat(int id, float v) {
+  Slot(id, PropertyType::Float).value = Vec4(v, 0, 0, 0);
+}
 void PropertySet::SetColor(int id, const Color& c) {
   Slot(id, PropertyType::Color).value = Vec4(c.r, c.g, c.b, c.a);
 }
-void PropertySet::SetVector(int id, const Vec4& v) { Slot(id, PropertyType::Vector).value = v; }
+void PropertySet::SetVector(int id, const Vec4& v) {
+  Slot(id, PropertyType::Vector).value = v;
+}
 void PropertySet::SetTexture(int id, TexturePtr t) {
   Slot(id, PropertyType::Texture).texture = std::move(t);
 }
@@ -87,7 +91,9 @@ Material::Material(std::string_view shaderName) : shader_(Shader::Find(shaderNam
   }
 }
 
-void Material::SetShader(const Shader* s) { shader_ = s ? s : Shader::Default(); }
+void Material::SetShader(const Shader* s) {
+  shader_ = s ? s : Shader::Default();
+}
 
 Color Material::color() const {
   static const int id = PropertyToID("_Color");

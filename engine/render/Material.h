@@ -35,7 +35,9 @@ class PropertySet {
   void SetFloat(std::string_view name, float v) { SetFloat(PropertyToID(name), v); }
   void SetColor(std::string_view name, const Color& c) { SetColor(PropertyToID(name), c); }
   void SetVector(std::string_view name, const Vec4& v) { SetVector(PropertyToID(name), v); }
-  void SetTexture(std::string_view name, TexturePtr t) { SetTexture(PropertyToID(name), std::move(t)); }
+  void SetTexture(std::string_view name, TexturePtr t) {
+    SetTexture(PropertyToID(name), std::move(t));
+  }
 
   // Missing values read as 0, black, the zero vector or null.
   float GetFloat(int id) const;

@@ -6,7 +6,9 @@
 namespace af {
 
 namespace {
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
@@ -91,7 +93,8 @@ std::shared_ptr<Mesh> Mesh::Grid(float w, float h, int cols, int rows) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int i = r * (cols + 1) + c;
-      m->triangles.insert(m->triangles.end(), {i, i + cols + 1, i + cols + 2, i, i + cols + 2, i + 1});
+      m->triangles.insert(m->triangles.end(),
+                          {i, i + cols + 1, i + cols + 2, i, i + cols + 2, i + 1});
     }
   return m;
 }

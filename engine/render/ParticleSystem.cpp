@@ -72,7 +72,9 @@ void ParticleSystem::EmitOne() {
   particles_.push_back(p);
 }
 
-void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+  Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.0f) return;
@@ -116,9 +118,11 @@ void ParticleSystem::BuildGeometry(GeometryBuilder& out) {
   if (sprite && sprite->texture) {
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     uvMin = {sprite->rect.x / tw, sprite->rect.y / th};
-    uvMax = {(sprite->rect.x + sprite->rect.width) / tw, (sprite->rect.y + sprite->rect.height) / th};
+    uvMax = {(sprite->rect.x + sprite->rect.width) / tw,
+             (sprite->rect.y + sprite->rect.height) / th};
   }
-  const Affine2 m = main.worldSpace ? Affine2{} : Affine2::FromMatrix(transform().localToWorldMatrix());
+  const Affine2 m =
+      main.worldSpace ? Affine2{} : Affine2::FromMatrix(transform().localToWorldMatrix());
   out.mainTexture = tex;
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;

@@ -17,7 +17,7 @@ class NullDevice : public RenderDevice {
   void SetClip(const PixelRect*) override {}
   void FillRect(const PixelRect&, const Color&) override {}
   void Draw(const Texture*, const DeviceVertex*, int, const int*, int) override {}
-  bool ReadPixels(Image&) override { return false; }
+  bool ReadPixels(Bitmap&) override { return false; }
 
  private:
   int w_, h_;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
 
 namespace af {
@@ -37,7 +37,7 @@ class RenderDevice {
                     const int* indices, int indexCount) = 0;
   virtual void End() {}
   // The frame drawn so far, before it is presented.
-  virtual bool ReadPixels(Image& out) = 0;
+  virtual bool ReadPixels(Bitmap& out) = 0;
 };
 
 // Does nothing; reports the given output size.

@@ -27,14 +27,18 @@ RenderSystem::~RenderSystem() {
   if (gCurrent == this) gCurrent = previous_;
 }
 
-RenderSystem* RenderSystem::current() { return gCurrent; }
+RenderSystem* RenderSystem::current() {
+  return gCurrent;
+}
 
 int RenderSystem::AddOverlay(Overlay draw) {
   const int h = nextOverlay_++;
   overlays_[h] = std::move(draw);
   return h;
 }
-void RenderSystem::RemoveOverlay(int handle) { overlays_.erase(handle); }
+void RenderSystem::RemoveOverlay(int handle) {
+  overlays_.erase(handle);
+}
 
 void RenderSystem::Render() {
   int w = 0, h = 0;
@@ -69,7 +73,8 @@ void RenderSystem::Render() {
       const Material* mat = e.renderer->sharedMaterial.get();
       const Shader* shader = mat ? mat->shader() : Shader::Default();
       const MaterialPropertyBlock& block = e.renderer->propertyBlock();
-      ShaderContext ctx{mat, block.isEmpty() ? nullptr : &block, builder_.mainTexture, builder_.time};
+      ShaderContext ctx{mat, block.isEmpty() ? nullptr : &block, builder_.mainTexture,
+                        builder_.time};
       const Texture* tex = shader->Apply(ctx, builder_.vertices);
       batch.Add(tex, builder_.vertices, builder_.indices);
     }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderDevice.h"
 
 namespace af {
@@ -50,7 +50,7 @@ class RenderSystem : public System {
 
   // Keeps a copy of every finished frame, for --screenshot (costs a read-back per frame).
   void SetKeepLastFrame(bool on) { keepLastFrame_ = on; }
-  const Image& lastFrame() const { return lastFrame_; }
+  const Bitmap& lastFrame() const { return lastFrame_; }
   // Writes the last kept frame as PNG.
   bool SaveScreenshot(const std::string& path) const;
 
@@ -62,7 +62,7 @@ class RenderSystem : public System {
   GeometryBuilder builder_;
   Stats stats_;
   bool keepLastFrame_ = false;
-  Image lastFrame_;
+  Bitmap lastFrame_;
   RenderSystem* previous_ = nullptr;
 };
 

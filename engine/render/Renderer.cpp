@@ -14,18 +14,22 @@ uint64_t gNextRenderer = 1;
 
 Renderer::Renderer() : creationIndex_(gNextRenderer++) {}
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+  return Registry();
+}
 
 Material& Renderer::material() {
   if (!owned_ || sharedMaterial != owned_) {
-    owned_ = sharedMaterial ? std::make_shared<Material>(*sharedMaterial)
-                            : std::make_shared<Material>();
+    owned_ =
+        sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
     sharedMaterial = owned_;
   }
   return *sharedMaterial;
 }
 
-float Renderer::sortDepth() const { return transform().position().z; }
+float Renderer::sortDepth() const {
+  return transform().position().z;
+}
 
 void Renderer::OnEnable() {
   auto& r = Registry();

@@ -9,8 +9,12 @@ int gWidth = 540;
 int gHeight = 960;
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+  return gWidth;
+}
+int Screen::height() {
+  return gHeight;
+}
 void Screen::SetSize(int w, int h) {
   gWidth = w > 0 ? w : 1;
   gHeight = h > 0 ? h : 1;
@@ -27,9 +31,13 @@ PixelRect Screen::Letterbox(int w, int h) {
   return {std::floor((w - gw) * 0.5f), std::floor((h - gh) * 0.5f), gw, gh};
 }
 
-PixelRect Screen::gameRect() { return Letterbox(gWidth, gHeight); }
+PixelRect Screen::gameRect() {
+  return Letterbox(gWidth, gHeight);
+}
 
-float Screen::canvasScale() { return gameRect().width / kCanvasWidth; }
+float Screen::canvasScale() {
+  return gameRect().width / kCanvasWidth;
+}
 
 Vec2 Screen::ScreenToCanvas(Vec2 s) {
   const PixelRect g = gameRect();

@@ -12,7 +12,9 @@ namespace {
 
 std::map<std::string, std::unique_ptr<Shader>, std::less<>>& Table();
 
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 const Texture* Unlit(const ShaderContext& ctx, std::span<Vertex> v) {
   static const int kColor = PropertyToID("_Color");

@@ -19,7 +19,7 @@ namespace af {
 
 struct ShaderContext {
   const PropertySet* material = nullptr;
-  const PropertySet* block = nullptr;  // the renderer's own values, read first
+  const PropertySet* block = nullptr;    // the renderer's own values, read first
   const Texture* mainTexture = nullptr;  // the renderer's sprite or text texture
   double time = 0.0;
 

@@ -9,7 +9,9 @@ namespace af {
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
   Vec2 min() const { return {x, y}; }
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 size() const { return {width, height}; }
@@ -20,8 +22,8 @@ struct Rect {
 class Sprite {
  public:
   TexturePtr texture;
-  Rect rect;                   // texture pixels, origin at the texture's top-left
-  Vec2 pivot{0.5f, 0.5f};      // 0..1 of the rect, from its bottom-left
+  Rect rect;               // texture pixels, origin at the texture's top-left
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left
   float pixelsPerUnit = 100.0f;
   std::string name;
 

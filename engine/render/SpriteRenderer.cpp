@@ -25,12 +25,14 @@ void SpriteRenderer::BuildGeometry(GeometryBuilder& out) {
     y0 = a;
   }
   const Affine2 m = Affine2::FromMatrix(transform().localToWorldMatrix());
-  const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+  const float tw = static_cast<float>(s.texture->width()),
+              th = static_cast<float>(s.texture->height());
   Vec2 uvMin{s.rect.x / tw, s.rect.y / th};
   Vec2 uvMax{(s.rect.x + s.rect.width) / tw, (s.rect.y + s.rect.height) / th};
   if (flipX) std::swap(uvMin.x, uvMax.x);
   if (flipY) std::swap(uvMin.y, uvMax.y);
-  const Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+  const Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}),
+                           m.Apply({x0, y1})};
   out.mainTexture = s.texture.get();
   out.AddQuad(corners, color, uvMin, uvMax);
 }

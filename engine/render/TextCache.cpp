@@ -20,7 +20,9 @@ Vec2 AnchorPivot(TextAnchor a) {
   return {0.5f * (i % 3), 1.0f - 0.5f * (i / 3)};
 }
 
-TextAlignment AlignmentOf(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a) % 3); }
+TextAlignment AlignmentOf(TextAnchor a) {
+  return static_cast<TextAlignment>(static_cast<int>(a) % 3);
+}
 
 // ---- colour tags -------------------------------------------------------------------------
 
@@ -49,9 +51,8 @@ bool ParseColor(std::string_view v, Color& out) {
     return true;
   }
   static const std::map<std::string_view, Color> names = {
-      {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
-      {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
-      {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.922f, 0.016f, 1}},
+      {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
+      {"green", {0, 0.5f, 0, 1}},    {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.922f, 0.016f, 1}},
       {"orange", {1, 0.647f, 0, 1}},
   };
   auto it = names.find(v);
@@ -177,7 +178,9 @@ Cache& TheCache() {
   return c;
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 std::vector<std::vector<TextRun>> SplitLines(const std::vector<TextRun>& runs) {
   std::vector<std::vector<TextRun>> lines(1);
@@ -185,7 +188,8 @@ std::vector<std::vector<TextRun>> SplitLines(const std::vector<TextRun>& runs) {
     size_t start = 0;
     while (true) {
       const size_t nl = r.text.find('\n', start);
-      const std::string part = r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      const std::string part =
+          r.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
       if (!part.empty()) lines.back().push_back({part, r.color, r.tagged});
       if (nl == std::string::npos) break;
       lines.emplace_back();
@@ -261,9 +265,9 @@ const TextImage* TextCache::Render(std::string_view text, int pixelSize, const C
   tex->name = "text";
   std::vector<uint8_t>& px = tex->pixels();
   for (size_t li = 0; li < lines.size(); ++li) {
-    int x = align == TextAlignment::Left     ? 0
+    int x = align == TextAlignment::Left    ? 0
             : align == TextAlignment::Right ? width - widths[li]
-                                             : (width - widths[li]) / 2;
+                                            : (width - widths[li]) / 2;
     const int y0 = static_cast<int>(li) * lineSkip;
     for (const TextRun& r : lines[li]) {
       const SDL_Color col{Byte(r.color.r), Byte(r.color.g), Byte(r.color.b), Byte(r.color.a)};
@@ -275,7 +279,8 @@ const TextImage* TextCache::Render(std::string_view text, int pixelSize, const C
       SDL_LockSurface(rgba);
       // Runs may overhang each other by a pixel: keep the stronger coverage.
       for (int y = 0; y < rgba->h && y0 + y < height; ++y) {
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         for (int xx = 0; xx < rgba->w; ++xx) {
           const int dx = x + xx;
           if (dx < 0 || dx >= width) continue;
@@ -306,8 +311,14 @@ void TextCache::EndFrame() {
   }
 }
 
-size_t TextCache::size() { return TheCache().entries_.size(); }
-void TextCache::Clear() { TheCache().Reset(); }
-std::string TextCache::fontPath(bool bold) { return FindFont(bold); }
+size_t TextCache::size() {
+  return TheCache().entries_.size();
+}
+void TextCache::Clear() {
+  TheCache().Reset();
+}
+std::string TextCache::fontPath(bool bold) {
+  return FindFont(bold);
+}
 
 }  // namespace af

@@ -16,7 +16,9 @@ std::map<int, std::function<void(uint64_t)>>& Listeners() {
 }
 int gNextListener = 1;
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int width, int height, FilterMode filter)
@@ -35,7 +37,9 @@ int Texture::AddReleaseListener(std::function<void(uint64_t)> listener) {
   Listeners()[h] = std::move(listener);
   return h;
 }
-void Texture::RemoveReleaseListener(int handle) { Listeners().erase(handle); }
+void Texture::RemoveReleaseListener(int handle) {
+  Listeners().erase(handle);
+}
 
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -56,7 +60,8 @@ Color Texture::GetPixel(int x, int y) const {
 Color Texture::Sample(float u, float v) const {
   const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
   if (filterMode == FilterMode::Point)
-    return GetPixel(static_cast<int>(std::floor(fx + 0.5f)), static_cast<int>(std::floor(fy + 0.5f)));
+    return GetPixel(static_cast<int>(std::floor(fx + 0.5f)),
+                    static_cast<int>(std::floor(fy + 0.5f)));
   const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   const float tx = fx - x0, ty = fy - y0;
   const Color top = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);

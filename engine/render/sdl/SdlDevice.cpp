@@ -1,5 +1,6 @@
 #include "engine/render/sdl/SdlDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 
@@ -14,7 +15,9 @@ static_assert(offsetof(DeviceVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 class SdlDevice : public RenderDevice {
  public:
@@ -66,13 +69,14 @@ class SdlDevice : public RenderDevice {
     SDL_Texture* t = texture ? Upload(*texture) : nullptr;
     // Untextured geometry blends with the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, ni) != 0 && !warned_) {
+    if (SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, ni) != 0 &&
+        !warned_) {
       log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());
       warned_ = true;
     }
   }
 
-  bool ReadPixels(Image& out) override {
+  bool ReadPixels(Bitmap& out) override {
     int w = 0, h = 0;
     outputSize(w, h);
     out.width = w;
@@ -94,8 +98,8 @@ class SdlDevice : public RenderDevice {
   };
 
   SDL_Rect ToSdl(const PixelRect& r) const {
-    return {static_cast<int>(r.x), static_cast<int>(h_ - (r.y + r.height)), static_cast<int>(r.width),
-            static_cast<int>(r.height)};
+    return {static_cast<int>(r.x), static_cast<int>(h_ - (r.y + r.height)),
+            static_cast<int>(r.width), static_cast<int>(r.height)};
   }
 
   SDL_Texture* Upload(const Texture& tex) {
@@ -105,12 +109,13 @@ class SdlDevice : public RenderDevice {
       SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          tex.width(), tex.height());
       if (!t) {
-        log::Error("Could not create a {}x{} texture: {}", tex.width(), tex.height(), SDL_GetError());
+        log::Error("Could not create a {}x{} texture: {}", tex.width(), tex.height(),
+                   SDL_GetError());
         return nullptr;
       }
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, tex.filterMode == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                    : SDL_ScaleModeLinear);
+      SDL_SetTextureScaleMode(
+          t, tex.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       it = textures_.emplace(tex.id(), Uploaded{t, 0}).first;
     }
     SDL_UpdateTexture(it->second.texture, nullptr, tex.pixels().data(), tex.width() * 4);

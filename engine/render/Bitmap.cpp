@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <cairo.h>
 
@@ -8,13 +8,13 @@
 
 namespace af {
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool Image::WritePng(const std::string& path) const {
+bool Bitmap::WritePng(const std::string& path) const {
   if (empty()) return false;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_surface_flush(s);
@@ -40,7 +40,7 @@ bool Image::WritePng(const std::string& path) const {
   return true;
 }
 
-bool Image::ReadPng(const std::string& path, Image& out) {
+bool Bitmap::ReadPng(const std::string& path, Bitmap& out) {
   cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
@@ -68,7 +68,9 @@ bool Image::ReadPng(const std::string& path, Image& out) {
       const uint32_t px = row[x];
       const uint32_t a = px >> 24;
       uint8_t* p = &out.rgba[(static_cast<size_t>(y) * out.width + x) * 4];
-      auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min(255u, c * 255 / a) : 0); };
+      auto un = [a](uint32_t c) {
+        return static_cast<uint8_t>(a ? std::min(255u, c * 255 / a) : 0);
+      };
       p[0] = un((px >> 16) & 255);
       p[1] = un((px >> 8) & 255);
       p[2] = un(px & 255);

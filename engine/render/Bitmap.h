@@ -8,14 +8,14 @@
 
 namespace af {
 
-struct Image {
+struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // rows from the top, straight alpha
 
   Color At(int x, int y) const;  // (0, 0) is the top-left pixel
   bool empty() const { return rgba.empty(); }
   bool WritePng(const std::string& path) const;
-  static bool ReadPng(const std::string& path, Image& out);
+  static bool ReadPng(const std::string& path, Bitmap& out);
 };
 
 }  // namespace af
