@@ -64,7 +64,7 @@ TEST_F(DrawList, FollowsEnablingAndDestruction) {
   EXPECT_EQ(Order(), "C");
   a->SetEnabled(true);
   Step();
-  EXPECT_EQ(Order(), "AC");  // back in its creation place
+  EXPECT_EQ(Order(), "AC");                 // back in its creation place
   EXPECT_EQ(render->stats().drawCalls, 0);  // the null device draws nothing
 }
 

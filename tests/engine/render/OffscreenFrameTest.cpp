@@ -116,7 +116,8 @@ TEST_F(OffscreenFrame, DrawsTheSceneWhereTheCameraAndCanvasPutIt) {
   EXPECT_GT(render->stats().drawCalls, 0);
 
   // The PNG written holds the same pixels.
-  const std::string path = (std::filesystem::temp_directory_path() / "af_offscreen_test.png").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "af_offscreen_test.png").string();
   ASSERT_TRUE(render->SaveScreenshot(path));
   Bitmap back;
   ASSERT_TRUE(Bitmap::ReadPng(path, back));

@@ -15,11 +15,11 @@ struct LetterboxCase {
 
 TEST(Screen, LetterboxKeepsThePortraitAreaCentred) {
   const LetterboxCase cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // exact 9:16
-      {1080, 1920, {0, 0, 1080, 1920}},  // exact, larger
-      {1000, 960, {230, 0, 540, 960}},   // too wide: bars left and right
-      {540, 1200, {0, 120, 540, 960}},   // too tall: bars above and below
-      {1920, 1080, {656, 0, 608, 1080}}, // landscape monitor
+      {540, 960, {0, 0, 540, 960}},       // exact 9:16
+      {1080, 1920, {0, 0, 1080, 1920}},   // exact, larger
+      {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},    // too tall: bars above and below
+      {1920, 1080, {656, 0, 608, 1080}},  // landscape monitor
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Screen::Letterbox(c.w, c.h), c.expected) << c.w << "x" << c.h;

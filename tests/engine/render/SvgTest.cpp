@@ -33,7 +33,7 @@ TEST(Svg, SpriteFromTheArtFolder) {
   const Color centre = s->texture->GetPixel(100, 110);
   EXPECT_EQ(centre.a, 1.0f);
   EXPECT_GT(centre.r, 0.9f);
-  EXPECT_LT(centre.b, 0.4f);                       // the star's yellow
+  EXPECT_LT(centre.b, 0.4f);                      // the star's yellow
   EXPECT_EQ(s->texture->GetPixel(2, 2).a, 0.0f);  // outside the star
   // Loaded once: the same texture again.
   EXPECT_EQ(Art::LoadSprite("demo/star.svg", 50.0f, 2.0f)->texture, s->texture);

@@ -70,7 +70,8 @@ TEST_F(TextCacheTest, BakesTagColoursIntoThePixels) {
         if (Color c = img->texture->GetPixel(x, y); c.a > best.a) best = c;
     return best;
   };
-  const Color left = strongest(0, img->width / 2 - 4), right = strongest(img->width / 2 + 4, img->width);
+  const Color left = strongest(0, img->width / 2 - 4),
+              right = strongest(img->width / 2 + 4, img->width);
   EXPECT_GT(left.a, 0.9f);
   EXPECT_GT(left.r, 0.9f);
   EXPECT_LT(left.b, 0.1f);
@@ -85,7 +86,8 @@ TEST_F(TextCacheTest, LinesStackAndAlign) {
   EXPECT_EQ(w2, w1);
   EXPECT_EQ(h2, 2 * h1);
   // Right-aligned: the short second line's ink sits at the right edge.
-  const TextImage* img = TextCache::Render("wide line\nx", 30, kBase, true, false, TextAlignment::Right);
+  const TextImage* img =
+      TextCache::Render("wide line\nx", 30, kBase, true, false, TextAlignment::Right);
   ASSERT_NE(img, nullptr);
   int minX = img->width;
   for (int y = img->height / 2; y < img->height; ++y)

@@ -39,55 +39,74 @@ TEST_P(Routing, ReachesTheTopMostReceiver) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Routing,
     ::testing::Values(
-        RouteCase{"overlap goes to the front", nullptr, {300, 300}, "Front:down Front:up Front:click "},
+        RouteCase{
+            "overlap goes to the front", nullptr, {300, 300}, "Front:down Front:up Front:click "},
         RouteCase{"back alone", nullptr, {100, 100}, "Back:down Back:up Back:click "},
         RouteCase{"nothing there", nullptr, {900, 900}, ""},
         RouteCase{"group that lets touches through",
-                  [](test::UiFixture&, Scene& s) { s.panel->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
-                  {300, 300}, "Back:down Back:up Back:click "},
-        RouteCase{"transparent group still blocks",
-                  [](test::UiFixture&, Scene& s) { s.panel->AddComponent<CanvasGroup>()->alpha = 0.0f; },
-                  {300, 300}, "Front:down Front:up Front:click "},
+                  [](test::UiFixture&, Scene& s) {
+                    s.panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                  },
+                  {300, 300},
+                  "Back:down Back:up Back:click "},
+        RouteCase{
+            "transparent group still blocks",
+            [](test::UiFixture&, Scene& s) { s.panel->AddComponent<CanvasGroup>()->alpha = 0.0f; },
+            {300, 300},
+            "Front:down Front:up Front:click "},
         RouteCase{"a child group cannot undo its parent's pass-through",
                   [](test::UiFixture&, Scene& s) {
                     s.panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
                     s.front->AddComponent<CanvasGroup>()->blocksRaycasts = true;
                   },
-                  {300, 300}, "Back:down Back:up Back:click "},
+                  {300, 300},
+                  "Back:down Back:up Back:click "},
         RouteCase{"ignoring parent groups takes touches again",
                   [](test::UiFixture&, Scene& s) {
                     s.panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
                     s.front->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
                   },
-                  {300, 300}, "Front:down Front:up Front:click "},
+                  {300, 300},
+                  "Front:down Front:up Front:click "},
         RouteCase{"no raycast target",
-                  [](test::UiFixture&, Scene& s) { s.front->GetComponent<Image>()->raycastTarget = false; },
-                  {300, 300}, "Back:down Back:up Back:click "},
-        RouteCase{"inactive front", [](test::UiFixture&, Scene& s) { s.front->SetActive(false); }, {300, 300},
+                  [](test::UiFixture&, Scene& s) {
+                    s.front->GetComponent<Image>()->raycastTarget = false;
+                  },
+                  {300, 300},
+                  "Back:down Back:up Back:click "},
+        RouteCase{"inactive front",
+                  [](test::UiFixture&, Scene& s) { s.front->SetActive(false); },
+                  {300, 300},
                   "Back:down Back:up Back:click "},
         RouteCase{"a hit without handlers bubbles to its parents, never to what is under it",
                   [](test::UiFixture& f, Scene& s) {
                     DestroyImmediate(s.front->GetComponent<test::Recorder>());
                     f.Record(s.panel);
                   },
-                  {300, 300}, "Panel:down Panel:up Panel:click "},
+                  {300, 300},
+                  "Panel:down Panel:up Panel:click "},
         RouteCase{"a blocker without any handler swallows the touch",
-                  [](test::UiFixture&, Scene& s) { DestroyImmediate(s.front->GetComponent<test::Recorder>()); },
-                  {300, 300}, ""},
+                  [](test::UiFixture&, Scene& s) {
+                    DestroyImmediate(s.front->GetComponent<test::Recorder>());
+                  },
+                  {300, 300},
+                  ""},
         RouteCase{"a later canvas with a higher order is on top",
                   [](test::UiFixture& f, Scene&) {
                     GameObject* c2 = f.MakeObject("Canvas 2");
                     c2->AddComponent<Canvas>()->sortingOrder = 5;
                     f.Record(f.Element("Overlay", c2, 250, 250, 350, 350));
                   },
-                  {300, 300}, "Overlay:down Overlay:up Overlay:click "},
+                  {300, 300},
+                  "Overlay:down Overlay:up Overlay:click "},
         RouteCase{"a lower-order canvas is under",
                   [](test::UiFixture& f, Scene&) {
                     GameObject* c2 = f.MakeObject("Canvas 2");
                     c2->AddComponent<Canvas>()->sortingOrder = -5;
                     f.Record(f.Element("Under", c2, 250, 250, 350, 350));
                   },
-                  {300, 300}, "Front:down Front:up Front:click "}),
+                  {300, 300},
+                  "Front:down Front:up Front:click "}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -191,7 +210,7 @@ TEST_F(Pointer, LetterboxBarsTakeNoTouches) {
 TEST_F(Pointer, RotatedElementsAreHitInTheirOwnShape) {
   GameObject* bar = Make("Bar", canvasGo);
   RectTransform& r = RectTransform::Of(*bar);
-  r.sizeDelta = {400, 40};  // centred on the canvas
+  r.sizeDelta = {400, 40};                           // centred on the canvas
   bar->transform().SetLocalEulerAngles({0, 0, 90});  // now tall and thin
   bar->AddComponent<Image>();
   Record(bar);

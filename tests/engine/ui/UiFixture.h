@@ -67,10 +67,12 @@ class UiFixture : public RuntimeFixture {
 
  public:
   // Public, so table cases can build on the fixture.
-  GameObject* MakeObject(const std::string& name, GameObject* parent = nullptr) { return Make(name, parent); }
+  GameObject* MakeObject(const std::string& name, GameObject* parent = nullptr) {
+    return Make(name, parent);
+  }
   // An element covering canvas x0..x1, y0..y1 (from the bottom-left).
-  GameObject* Element(const std::string& name, GameObject* parent, float x0, float y0, float x1, float y1,
-                      bool image = true) {
+  GameObject* Element(const std::string& name, GameObject* parent, float x0, float y0, float x1,
+                      float y1, bool image = true) {
     GameObject* go = Make(name, parent ? parent : canvasGo);
     RectTransform& r = RectTransform::Of(*go);
     // Positions are given in canvas units; parents here sit at the canvas origin or stretch.
