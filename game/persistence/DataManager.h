@@ -1,0 +1,90 @@
+#pragma once
+// The save store: one instance of each persisted record type, in memory and in one file.
+//
+//   struct PDM : DataManager<PDM> { static constexpr const char* kStoredTypeName = ...; ... };
+//   DataManager<PDM>::Data().coins += 5;
+//   DataManager<PDM>::Save();
+//
+// The record is loaded on the first read of Data(). A file that cannot be read is moved aside
+// ("<name>.corrupt.<time>"), and a fresh record, with what could be applied, is saved at once.
+#include <memory>
+#include <string>
+
+#include "game/persistence/BinarySerializer.h"
+#include "game/persistence/FieldCodec.h"
+#include "game/persistence/FieldDataRepository.h"
+#include "game/persistence/StoredRecord.h"
+
+namespace DataManagement {
+
+class DataBase {};
+
+namespace detail {
+// Logs the failed load and moves the unreadable file aside.
+void ReportUnreadable(const std::string& dataPath);
+}  // namespace detail
+
+template <class T>
+class DataManager : public DataBase {
+ public:
+  static T& Data() {
+    if (!m_Data) {
+      T d = GetData();
+      m_Data = std::make_unique<T>(std::move(d));
+    }
+    return *m_Data;
+  }
+
+  static std::string DataPath() {
+    return dataPathPrefix + "pl_data_" + std::string(T::kStoredTypeName) + ".gd";
+  }
+  static constexpr bool IsTestBuild() { return false; }
+
+  // A freshly constructed T, filled from the file when there is one.
+  static T GetData() {
+    T fresh;
+    const std::string path = DataPath();
+    if (!BinarySerializer::FileExists(path)) return fresh;
+    try {
+      const auto repository = BinarySerializer::LoadPreferences<FieldDataRepository>(path);
+      SetFieldsData(fresh, repository);
+      return fresh;
+    } catch (const std::exception&) {
+      detail::ReportUnreadable(path);
+      Clear();
+      *m_Data = std::move(fresh);  // with the entries applied before the failure
+      Save();
+      return *m_Data;
+    }
+  }
+
+  static void Load() {
+    T d = GetData();
+    m_Data = std::make_unique<T>(std::move(d));
+  }
+  static void Save() { BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(Data())); }
+  static bool Exists() { return BinarySerializer::FileExists(DataPath()); }
+  static void Delete() {
+    BinarySerializer::Delete(DataPath());
+    Clear();
+  }
+  // A new record in memory; the file keeps the last saved state until the next Save().
+  static void Clear() { m_Data = std::make_unique<T>(); }
+
+  static FieldDataRepository GetFieldsData(const T& target) {
+    T& t = const_cast<T&>(target);  // Fields() is one list for reading and writing
+    return CollectFields(View(t), false);
+  }
+  static void SetFieldsData(T& target, const FieldDataRepository& repository) {
+    ApplyFields(View(target), repository);
+  }
+  static void ChangeDataPathPrefix(std::string prefix) { dataPathPrefix = std::move(prefix); }
+
+ private:
+  static RecordView View(T& t) { return {T::kStoredTypeName, &StoredTypeOf<T>().Slots(&t), &t}; }
+
+  inline static std::string dataPathPrefix;
+  inline static std::unique_ptr<T> m_Data;
+};
+
+}  // namespace DataManagement
