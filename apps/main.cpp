@@ -8,6 +8,7 @@
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -61,6 +62,7 @@ int RunGame(const Options& o) {
   } else {
     device = af::CreateNullDevice();
   }
+  af::AudioSystem audio(rt, o.headless ? nullptr : af::OpenSdlAudioDevice());
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
