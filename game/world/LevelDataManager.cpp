@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/content/PM.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -154,6 +155,17 @@ int LevelDataManager::GetNewItemLevel(const ItemData& itemData) const {
   return 0;
 }
 
+void LevelDataManager::AddSpaceItem() {
+  const GameManager* gm = GameManager::Instance();
+  if (gm && gm->startButtonPressed) {
+    // Given with the next backpack phase.
+    DataManager<PDM>::Data().newItems.emplace_back(ItemID::space_1_1, 0);
+    return;
+  }
+  // Before the battle the space item goes straight to the offer row, which is not built yet.
+  af::log::Warning("space_1x1 card before the battle: no offer row to add the item to");
+}
+
 void LevelDataManager::AddCard(const CardInfo& cardInfo) {
   LevelStatsData& s = DataManager<PDM>::Data().levelStatsData;
   const float v = cardInfo.value();
@@ -229,8 +241,10 @@ void LevelDataManager::AddCard(const CardInfo& cardInfo) {
       s.uziClipCount += Tools::RoundToInt(v);
       break;
     case CardID::space_1x1:
+      AddSpaceItem();
       break;
     case CardID::heal:
+      // The character's heal comes with the character; until then the card has no effect.
       break;
     case CardID::dagger_damage:
       s.daggerDamage += v;

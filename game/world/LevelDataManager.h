@@ -31,4 +31,5 @@ class LevelDataManager : public af::Singleton<LevelDataManager> {
 
  private:
   static const PM_Info* Catalog();
+  void AddSpaceItem();
 };

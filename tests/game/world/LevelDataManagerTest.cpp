@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "engine/core/Paths.h"
 #include "game/content/PM.h"
+#include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
 #include "tests/game/world/RecordFields.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -28,20 +27,12 @@ struct Perk {
   const CardInfo* card = nullptr;
 };
 
-class LevelDataManagerTest : public af::test::RuntimeFixture {
+class LevelDataManagerTest : public af::test::GameFixture {
  protected:
   static constexpr int kBaseMaxLevel = 2;
 
   void SetUp() override {
-    RuntimeFixture::SetUp();
-    savedPath = af::Paths::PersistentDataPath();
-    dir =
-        std::filesystem::temp_directory_path() /
-        ("af_ldm_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir);
-    af::Paths::SetPersistentDataPath(dir.string());
-    DataManager<PDM>::Clear();
-
+    GameFixture::SetUp();
     af::test::SetRecordField(catalog, "_itemMaxLevel", kBaseMaxLevel);
     itemList.itemDatas.reserve(16);
     af::content::ContentRef<ItemDataList> listRef;
@@ -52,13 +43,6 @@ class LevelDataManagerTest : public af::test::RuntimeFixture {
     pm->Data = &catalog;
     ldm = Make("LevelDataManager")->AddComponent<LevelDataManager>();
   }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    DataManager<PDM>::Clear();
-    af::Paths::SetPersistentDataPath(savedPath);
-    std::filesystem::remove_all(dir);
-  }
-
   ItemData& AddItem(ItemID id, const std::vector<Perk>& perks, bool isSpace = false) {
     auto& item = *items.emplace_back(std::make_unique<ItemData>());
     item.itemID = id;
@@ -88,8 +72,6 @@ class LevelDataManagerTest : public af::test::RuntimeFixture {
   }
   static LevelStatsData& Stats() { return DataManager<PDM>::Data().levelStatsData; }
 
-  std::filesystem::path dir;
-  std::string savedPath;
   PM_Info catalog;
   ItemDataList itemList;
   std::vector<std::unique_ptr<ItemData>> items;
@@ -331,6 +313,18 @@ TEST_F(LevelDataManagerTest, TakingACardAgainAddsItsValueAgain) {
   EXPECT_EQ(Stats().glockClipCount, 2);
   ldm->AddCard(MakeCard(CardID::glockClipCount, 3.5f));
   EXPECT_EQ(Stats().glockClipCount, 6);
+}
+
+TEST_F(LevelDataManagerTest, ASpaceCardAfterTheStartWaitsForTheNextBackpackPhase) {
+  auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  gm->startButtonPressed = true;
+  auto& newItems = DataManager<PDM>::Data().newItems;
+  newItems = {{ItemID::glock, 1}};
+  ldm->AddCard(MakeCard(CardID::space_1x1, 0));
+  const std::vector<DataManagement::LevelItemSaveData> expected{{ItemID::glock, 1},
+                                                                {ItemID::space_1_1, 0}};
+  EXPECT_EQ(newItems, expected);
+  EXPECT_EQ(Stats(), LevelStatsData{});
 }
 
 }  // namespace
