@@ -1,6 +1,7 @@
 #include "game/templates/FeedbackTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
