@@ -84,6 +84,15 @@ TEST_F(CoinTest, ContinuingCreditsTheCoinsStillInFlightAtOnce) {
   EXPECT_EQ(updates, 1) << "nothing in flight: no update";
 }
 
+TEST_F(CoinTest, AChestPaymentLeavesTheGoldInFlightToBeCredited) {
+  coins->EarnCoins(10);  // a chest: never announced
+  EXPECT_EQ(coins->coins_in_air, 0);
+  coins->AddCoinsAir(5);
+  coins->CheckAirCoins();
+  EXPECT_EQ(Record().coins, 15);
+  EXPECT_EQ(coins->earnedCoinsAtLevel, 15);
+}
+
 TEST_F(CoinTest, AfterVictoryNothingIsAnnouncedEarnedOrRefunded) {
   Record().coins = 20;
   coins->AddCoinsAir(4);
