@@ -2,20 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
-#include "game/feedback/AudioManager.h"
+#include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_ResourceManager.h"
+#include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
 #include "game/world/RockChunkManager.h"
 #include "game/world/SceneBackground.h"
-#include "game/persistence/DataManager.h"
-#include "game/persistence/PDM.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;

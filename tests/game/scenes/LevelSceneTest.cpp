@@ -61,9 +61,9 @@ TEST(LoadingTarget, NewPlayersAndLevelsInProgressGoToTheLevel) {
     int nextScene;
     int target;
   };
-  for (const Case c : {Case{true, 0, false, 1, 3}, Case{true, 1, false, 3, 1},
-                       Case{true, 2, true, 1, 3}, Case{false, 0, false, 1, 1},
-                       Case{false, 5, false, 3, 3}}) {
+  for (const Case c :
+       {Case{true, 0, false, 1, 3}, Case{true, 1, false, 3, 1}, Case{true, 2, true, 1, 3},
+        Case{false, 0, false, 1, 1}, Case{false, 5, false, 3, 3}}) {
     PDM d;
     d.level = c.level;
     d.levelStarted = c.started;
@@ -108,12 +108,14 @@ TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
 TEST_F(LevelSceneTest, TheSameLevelIsGeneratedTheSameWay) {
   StartToLevel();
   std::vector<af::Vec3> first;
-  for (const auto& r : LevelController::Instance()->rocks) first.push_back(r->transform().position());
+  for (const auto& r : LevelController::Instance()->rocks)
+    first.push_back(r->transform().position());
   const size_t gold = LevelController::Instance()->rocks.size();
   scenes->LoadScene(3);
   Step(3);
   std::vector<af::Vec3> second;
-  for (const auto& r : LevelController::Instance()->rocks) second.push_back(r->transform().position());
+  for (const auto& r : LevelController::Instance()->rocks)
+    second.push_back(r->transform().position());
   EXPECT_EQ(first, second);
   EXPECT_EQ(gold, LevelController::Instance()->rocks.size());
 }
