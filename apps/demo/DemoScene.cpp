@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Core.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
@@ -79,6 +81,7 @@ class DemoController : public Component {
   Ref<Image> radial, bar;
   Ref<ParticleSystem> burst;
   Ref<Text> buttonLabel;
+  Ref<AudioSource> clickSound;
   int taps = 0;
   float flash = 0.0f;
   float flashClock = 0.0f;
@@ -88,6 +91,10 @@ class DemoController : public Component {
     if (buttonLabel)
       buttonLabel->text = "TAPPED <color=#FFDF75>" + std::to_string(taps) + "</color>";
     if (burst) burst->Emit(40);
+    if (clickSound) {
+      clickSound->pitch = 1.0f + 0.05f * static_cast<float>(taps % 5);
+      clickSound->Play();
+    }
     flash = 1.0f;
   }
 
@@ -149,7 +156,20 @@ Scene& BuildDemoScene(Runtime& rt) {
   cam->orthographicSize = 8.0f;
   cam->backgroundColor = {0.08f, 0.09f, 0.14f, 1};
 
-  auto* ctl = s.CreateGameObject("Demo")->AddComponent<DemoController>();
+  GameObject* demoGo = s.CreateGameObject("Demo");
+  auto* ctl = demoGo->AddComponent<DemoController>();
+  {
+    // A short rising blip for the button.
+    SoundRecipe blip;
+    blip.wave = SoundRecipe::Wave::Square;
+    blip.startHz = 520.0f;
+    blip.endHz = 880.0f;
+    blip.duration = 0.12f;
+    blip.volume = 0.5f;
+    auto* src = demoGo->AddComponent<AudioSource>();
+    src->clip = SynthesizeClip(blip);
+    ctl->clickSound = src;
+  }
 
   // Backdrop: the level gradient, scrolled and walked along as the demo runs.
   {

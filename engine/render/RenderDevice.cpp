@@ -13,7 +13,7 @@ class NullDevice : public RenderDevice {
     w = w_;
     h = h_;
   }
-  void Begin(const Color&) override {}
+  void Begin() override {}
   void SetClip(const PixelRect*) override {}
   void FillRect(const PixelRect&, const Color&) override {}
   void Draw(const Texture*, const DeviceVertex*, int, const int*, int) override {}

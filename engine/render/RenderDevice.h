@@ -28,8 +28,8 @@ class RenderDevice {
   virtual bool drawsGeometry() const { return true; }
   virtual void outputSize(int& w, int& h) const = 0;
 
-  // Clears the whole output (the letterbox bars).
-  virtual void Begin(const Color& clear) = 0;
+  // Starts a frame (no clearing: the render system fills what it shows).
+  virtual void Begin() = 0;
   // Rectangle in screen coordinates (y up), or none.
   virtual void SetClip(const PixelRect* rect) = 0;
   virtual void FillRect(const PixelRect& rect, const Color& c) = 0;

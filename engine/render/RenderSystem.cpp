@@ -58,7 +58,10 @@ void RenderSystem::Render() {
 
   Camera* cam = Camera::main();
   const PixelRect game = Screen::gameRect();
-  device_->Begin({0, 0, 0, 1});
+  device_->Begin();
+  // Black bars where the output is not 9:16; a full-screen clear would cost a second fill.
+  const PixelRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (!(game == all)) device_->FillRect(all, {0, 0, 0, 1});
   device_->SetClip(&game);
   device_->FillRect(game, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   Batcher batch(*device_);

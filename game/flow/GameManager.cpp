@@ -4,7 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "game/feedback/AudioManager.h"
+#include "game/content/PM.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_ResourceManager.h"
 #include "game/flow/TimeController.h"
+#include "game/world/LevelController.h"
+#include "game/world/LevelDataManager.h"
+#include "game/world/RockChunkManager.h"
+#include "game/world/SceneBackground.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 
@@ -34,7 +41,16 @@ void GameManager::Start() {
 
   // The order matters: generation needs the item levels, the time controller and the grid;
   // new items, enemies, chests and chunks need the generated level.
-  if (TimeController* tc = TimeController::Instance()) tc->Init();
+  if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
+  if (auto* tc = TimeController::Instance()) tc->Init();
+  if (auto* coins = UI_CoinManager::Instance()) coins->Init();
+  if (auto* res = UI_ResourceManager::Instance()) res->Init();
+  if (auto* lc = LevelController::Instance()) {
+    const PM* pm = PM::Instance();
+    lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
+  }
+  if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
+  if (auto* bg = SceneBackground::Instance()) bg->Init();
 
   d.levelStarted = true;
   if (!d.levelStartEventSent) {
@@ -53,6 +69,7 @@ void GameManager::StartBattle() {
 
 af::Routine GameManager::BattleStart() {
   co_await af::WaitSeconds(0.5f);
+  if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
   if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
   ArrowTransform = nullptr;
   battleStarted = true;

@@ -41,12 +41,9 @@ class SdlDevice : public RenderDevice {
     if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) w = h = 1;
   }
 
-  void Begin(const Color& clear) override {
+  void Begin() override {
     outputSize(w_, h_);
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    SDL_RenderClear(r_);
   }
 
   void SetClip(const PixelRect* rect) override {
@@ -67,8 +64,11 @@ class SdlDevice : public RenderDevice {
 
   void Draw(const Texture* texture, const DeviceVertex* v, int n, const int* idx, int ni) override {
     SDL_Texture* t = texture ? Upload(*texture) : nullptr;
-    // Untextured geometry blends with the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Untextured geometry blends with the renderer's draw mode. Opaque runs (rocks) skip
+    // blending: the software renderer fills them several times faster.
+    bool opaque = !t;
+    for (int i = 0; i < n && opaque; ++i) opaque = v[i].a == 255;
+    SDL_SetRenderDrawBlendMode(r_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, ni) != 0 &&
         !warned_) {
       log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());

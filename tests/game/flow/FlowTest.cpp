@@ -32,8 +32,8 @@ class FlowTest : public af::test::GameFixture {
     rt->EndConstruction();
   }
   void TearDown() override {
+    audio.reset();  // systems go before the runtime they joined
     rt.reset();
-    audio.reset();
     GameFixture::TearDown();
   }
   std::unique_ptr<af::AudioSystem> audio;

@@ -39,8 +39,8 @@ class AnchorTest : public af::test::GameFixture {
     rt->EndConstruction();
   }
   void TearDown() override {
+    physics.reset();  // systems go before the runtime they joined
     rt.reset();
-    physics.reset();
     GameFixture::TearDown();
   }
   af::GameObject* Rock(float y, int layer = kRockLayer) {
