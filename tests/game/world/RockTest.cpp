@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_ResourceManager.h"
 #include "game/flow/GameManager.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
 #include "game/world/LevelController.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
@@ -18,6 +22,10 @@
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
+
+DataManagement::PDM& Record() {
+  return DataManagement::DataManager<DataManagement::PDM>::Data();
+}
 
 class RockTest : public af::test::WorldFixture {
  protected:
@@ -99,8 +107,11 @@ TEST_F(RockTest, InstantKillRemovesTheRockFromTheLevelWithoutEffects) {
 
 TEST_F(RockTest, AGoldRockAfterVictoryStillSpraysFallsAndDisappears) {
   Make("GameManager")->AddComponent<GameManager>();
+  auto* counter = Make("Coins")->AddComponent<UI_CoinManager>();
+  counter->Point = &Make("Point")->transform();
   Step();
   GameManager::Instance()->victory = true;
+  const int before = Record().coins;
   auto* gold = static_cast<RockGold*>(MakeRock("RockGold", {0, -5, 0}));
   gold->cost = 5;
   Step();
@@ -113,18 +124,55 @@ TEST_F(RockTest, AGoldRockAfterVictoryStillSpraysFallsAndDisappears) {
   Step(60);
   EXPECT_EQ(ref.get(), nullptr);
   EXPECT_EQ(world.meshPool->pool_rockGold.size(), 1u);
+  EXPECT_EQ(Record().coins, before);
+  EXPECT_EQ(counter->coins_in_air, 0);
 }
 
-TEST_F(RockTest, AGoldRockPaysAtMostOnce) {
+TEST_F(RockTest, AGoldRockFliesToTheCoinCounterAndPaysOnce) {
+  auto* counter = Make("Coins")->AddComponent<UI_CoinManager>();
+  counter->Point = &Make("Point")->transform();
+  counter->Point->localPosition = af::Vec3(0.0f, 6.0f, 0.0f);
   auto* gold = static_cast<RockGold*>(MakeRock("RockGold", {0, -5, 0}));
+  gold->cost = 5;
   Step();
-  gold->EarnResources();
-  EXPECT_TRUE(gold->resourceEarned);
-  gold->gameObject().SetActive(false);
+  const int before = Record().coins;
+  af::Ref<RockGold> ref(gold);
+  gold->GetDamage(1000.0f, DamageAnimType::permanentDamage);
+  EXPECT_EQ(counter->coins_in_air, 5);
+  Step(30);
+  EXPECT_EQ(Record().coins, before);  // still falling
+  Step(90);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(Record().coins, before + 5);
+  EXPECT_EQ(counter->coins_in_air, 0);
+  EXPECT_EQ(world.meshPool->pool_rockGold.size(), 1u);
+}
+
+TEST_F(RockTest, AGoldRockIsPaidAtMostOnceAndOnlyWhileActive) {
+  Make("Coins")->AddComponent<UI_CoinManager>();
+  auto* gold = static_cast<RockGold*>(MakeRock("RockGold", {0, -5, 0}));
+  gold->cost = 4;
   auto* other = static_cast<RockGold*>(MakeRock("RockGold", {1, -5, 0}));
+  other->cost = 4;
+  Step();
+  const int before = Record().coins;
+  gold->EarnResources();
+  gold->EarnResources();
+  EXPECT_EQ(Record().coins, before + 4);
   other->gameObject().SetActive(false);
-  other->EarnResources();  // an inactive rock is not paid
+  other->EarnResources();
   EXPECT_FALSE(other->resourceEarned);
+  EXPECT_EQ(Record().coins, before + 4);
+}
+
+TEST_F(RockTest, ABrokenRockPaysItsHitPointsRoundedUpAsRockResources) {
+  Make("Resources")->AddComponent<UI_ResourceManager>();
+  Rock* rock = MakeRock("Rock", {0, -5, 0}, 12.2f);
+  Step();
+  const int before = Record().resources_rock;
+  rock->GetDamage(100.0f, DamageAnimType::permanentDamage);
+  rock->GetDamage(100.0f, DamageAnimType::permanentDamage);
+  EXPECT_EQ(Record().resources_rock, before + 13);
 }
 
 // Chunks: Y = -4.4, chunk i spans Y - 5 (i + 1) .. Y - 5 i.
