@@ -17,8 +17,8 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   nlohmann::ordered_json j;
   const GameManager* gm = GameManager::Instance();
   std::string outcome = "none";
-  if (gm) outcome = gm->outcome().empty() ? (gm->battleStarted ? "battle" : "backpack")
-                                          : gm->outcome();
+  if (gm)
+    outcome = gm->outcome().empty() ? (gm->battleStarted ? "battle" : "backpack") : gm->outcome();
   j["outcome"] = outcome;
   j["frames"] = info.run.frames;
   j["gameSeconds"] = info.run.gameSeconds;
@@ -43,7 +43,8 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
     level["dangerZoneShown"] = a->dangerZoneShown;
   }
   j["level"] = level;
-  j["player"] = content::JsonWriter::Write(DataManagement::DataManager<DataManagement::PDM>::Data());
+  j["player"] =
+      content::JsonWriter::Write(DataManagement::DataManager<DataManagement::PDM>::Data());
 
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {

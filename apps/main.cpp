@@ -17,13 +17,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
-#include "game/scenes/Game.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/WindowBackend.h"
+#include "game/scenes/Game.h"
 
 #ifndef AF_VERSION
 #define AF_VERSION "0.0.0"

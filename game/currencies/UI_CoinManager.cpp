@@ -1,5 +1,7 @@
 #include "game/currencies/UI_CoinManager.h"
 
+#include <algorithm>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +39,8 @@ void UI_CoinManager::AddCoinsAir(int amount) {
 void UI_CoinManager::EarnCoins(int amount) {
   if (LevelWon()) return;
   earnedCoinsAtLevel += amount;
-  coins_in_air -= amount;
+  // Chests pay here without announcing first; they must not eat the count of gold in flight.
+  coins_in_air = std::max(0, coins_in_air - amount);
   DataManager<PDM>::Data().coins += amount;
   UpdateCoins();
 }

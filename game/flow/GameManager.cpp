@@ -1,19 +1,21 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
-#include "game/feedback/AudioManager.h"
+#include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_ResourceManager.h"
+#include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
 #include "game/world/RockChunkManager.h"
 #include "game/world/SceneBackground.h"
-#include "game/persistence/DataManager.h"
-#include "game/persistence/PDM.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -59,7 +61,23 @@ void GameManager::Start() {
   }
 }
 
-void GameManager::Update() {}
+void GameManager::Update() {
+  // Development keys; without a keyboard nothing here fires.
+  using af::Input;
+  static constexpr struct {
+    const char* key;
+    float scale;
+  } kScales[] = {{"0", 0.0f}, {"1", 1.0f}, {"2", 2.0f}, {"3", 4.0f}, {"4", 8.0f}, {"`", 0.0f}};
+  for (const auto& k : kScales)
+    if (Input::GetKeyDown(k.key)) af::Time::SetTimeScale(k.scale);
+  if (Input::GetKeyDown("w")) TEST_InfinityBullets = !TEST_InfinityBullets;
+  if (Input::GetKeyDown("q")) {
+    PDM& d = Record();
+    d.rerollNum = 0;
+    d.coins = 1000000;
+  }
+  if (Input::GetKeyDown("v")) EndLevel_Victory();
+}
 
 void GameManager::StartBattle() {
   if (startButtonPressed || battleStarted) return;

@@ -65,4 +65,6 @@ void LoadingScreen::OnApplicationFocus(bool focused) {
 void LoadingScreen::OnApplicationPause(bool paused) {
   if (paused) DataManager<PDM>::Save();
 }
-void LoadingScreen::OnApplicationQuit() { DataManager<PDM>::Save(); }
+void LoadingScreen::OnApplicationQuit() {
+  DataManager<PDM>::Save();
+}

@@ -9,10 +9,10 @@
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/world/SceneBackground.h"
-#include "game/world/WallController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/world/SceneBackground.h"
+#include "game/world/WallController.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;

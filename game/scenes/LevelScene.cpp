@@ -16,6 +16,7 @@
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
+#include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/WorldTemplates.h"
@@ -126,8 +127,12 @@ void BuildLoading(af::Scene& scene, bool first) {
 
 }  // namespace
 
-void BuildFirstLoadingScene(af::Scene& scene) { BuildLoading(scene, true); }
-void BuildLoadingScene(af::Scene& scene) { BuildLoading(scene, false); }
+void BuildFirstLoadingScene(af::Scene& scene) {
+  BuildLoading(scene, true);
+}
+void BuildLoadingScene(af::Scene& scene) {
+  BuildLoading(scene, false);
+}
 
 void BuildLevelScene(af::Scene& scene) {
   LevelSceneValues values;
@@ -169,7 +174,7 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->WallRight = world.wallRight;
   anchor->BottomLine = world.bottomLine;
 
-  // The counters and popups join here once their builder lands.
+  BuildLevelHud(scene);
 }
 
 void RegisterScenes(af::SceneManager& scenes) {
