@@ -1,10 +1,13 @@
 // anchorfall: the game (window or headless) and its command-line tools.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "apps/CommandRegistry.h"
+#include "apps/Report.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
@@ -13,9 +16,14 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/WindowBackend.h"
+#include "game/scenes/Game.h"
 
 #ifndef AF_VERSION
 #define AF_VERSION "0.0.0"
@@ -39,9 +47,15 @@ struct Options {
 int RunGame(const Options& o) {
   if (o.verbose) af::log::SetMinimumLevel(af::log::Level::Debug);
   af::Runtime rt(o.seed);
-  // A window run keeps its saves in the XDG data folder; a headless one only where told.
+  // A window run keeps its saves in the XDG data folder; a headless one only where told, and
+  // otherwise in a fresh temporary folder, so automated runs never touch a player's save.
   if (o.headless) {
-    if (!o.dataDir.empty()) af::Paths::SetPersistentDataPath(o.dataDir);
+    std::string dir = o.dataDir;
+    if (dir.empty()) {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "anchorfall-XXXXXX").string();
+      if (char* made = mkdtemp(tmpl.data())) dir = made;
+    }
+    if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
   } else if (!af::PreparePersistentDataPath(o.dataDir)) {
     return 1;
   }
@@ -72,16 +86,23 @@ int RunGame(const Options& o) {
   render.SetKeepLastFrame(!o.screenshot.empty());
   if (window) window->SetInput(&input);
 
+  af::PhysicsWorld physics(rt);
+  af::SceneManager scenes(rt);
+  if (!o.headless) af::Haptics::UseControllers(true);
   if (o.demo)
     af::demo::BuildDemoScene(rt);
   else
-    rt.CreateScene("Empty", -1);
+    StartGame(scenes);
   af::HeadlessBackend headless(o.fps);
   af::Backend& backend = window ? static_cast<af::Backend&>(*window) : headless;
   af::App app(rt, backend);
   const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
   const af::RunResult r = app.Run(frames);
   if (!o.screenshot.empty() && !render.SaveScreenshot(o.screenshot)) return 1;
+  if (!o.report.empty() &&
+      !af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps}))
+    return 1;
+  af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
               static_cast<unsigned long long>(o.seed), rt.componentCount());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/content/ItemID.h"
+#include "game/persistence/DataManager.h"
 #include "game/persistence/LevelStatsData.h"
 #include "game/persistence/PDM_Defaults.h"
 #include "game/persistence/SaveRecords.h"
@@ -15,7 +16,9 @@ struct NewFeatureInfo;
 
 namespace DataManagement {
 
-class PDM {
+// Reached as DataManager<PDM>::Data(), saved with DataManager<PDM>::Save() as
+// "pl_data_DataManagement.PDM.gd" in the persistent data folder.
+class PDM : public DataManager<PDM> {
  public:
   static constexpr const char* kStoredTypeName = "DataManagement.PDM";
   static constexpr int kBuildNumber = 20;
@@ -97,8 +100,6 @@ class PDM {
   // The first item list and card list among the loaded content, or null.
   static const ItemDataList* GetItemDataList();
   static const CardInfoList* GetCardInfoList();
-
-  bool operator==(const PDM&) const = default;
 
   template <class V>
   void Fields(V& v) {

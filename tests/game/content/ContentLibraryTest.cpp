@@ -26,8 +26,11 @@ TEST(ShippedContent, PassesTheCheck) {
   EXPECT_EQ(lib->items().size(), 25u);
   // Every reference of the catalog resolved.
   for (const auto& l : pm->levelInfos()) EXPECT_NE(l.get(), nullptr) << l.key;
-  for (const auto& e : af::content::Entries<ItemID>())
-    if (e.value != ItemID::none) EXPECT_NE(pm->GetItemData(e.value), nullptr) << e.name;
+  for (const auto& e : af::content::Entries<ItemID>()) {
+    if (e.value != ItemID::none) {
+      EXPECT_NE(pm->GetItemData(e.value), nullptr) << e.name;
+    }
+  }
   EXPECT_EQ(pm->GetItemData(ItemID::none), nullptr);
   const ItemData* glock = pm->GetItemData(ItemID::glock);
   ASSERT_NE(glock, nullptr);

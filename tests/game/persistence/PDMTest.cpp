@@ -1,14 +1,23 @@
 // The player record: a new record's contents, the level reset and the records a newer
 // content version adds to an old save.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/content/JsonWrite.h"
+#include "engine/core/Paths.h"
 #include "game/content/ContentLibrary.h"
 #include "game/persistence/PDM.h"
 
 namespace {
 
 using DataManagement::PDM;
+
+// Field by field, through the record's one field list.
+bool Same(const PDM& a, const PDM& b) {
+  return af::content::JsonWriter::Write(a) == af::content::JsonWriter::Write(b);
+}
 
 TEST(PDM, NewRecordHasOneRecordPerItemCardAndMask) {
   const auto& content = ContentLibrary::Current();
@@ -99,7 +108,7 @@ TEST(PDM, ASaveFromAnOlderVersionGainsTheNewRecordsAndKeepsTheOld) {
   // Checking again changes nothing.
   const PDM once = pdm;
   pdm.CheckData();
-  EXPECT_EQ(pdm, once);
+  EXPECT_TRUE(Same(pdm, once));
 }
 
 // Every field of the record changed from its initial value.
@@ -214,7 +223,7 @@ TEST(PDM, ClearLevelResetsTheLevelAndKeepsTheProgress) {
   restored.gridDatas = before.gridDatas;
   restored.gridCellsDatas = before.gridCellsDatas;
   restored.levelStatsData = before.levelStatsData;
-  EXPECT_EQ(restored, before) << "ClearLevel changed a field of the lasting progress";
+  EXPECT_TRUE(Same(restored, before)) << "ClearLevel changed a field of the lasting progress";
 }
 
 TEST(PDM, LookupsFindTheFirstMatchingRecord) {
@@ -241,6 +250,54 @@ TEST(PDM, ListsItsFieldsOnceInDeclarationOrder) {
   EXPECT_EQ(j["levelStatsData"].size(), 40u);
   EXPECT_EQ(j["cardInfoSaveDatas"][0]["cardID"],
             af::content::EnumName(p.cardInfoSaveDatas[0].cardID));
+}
+
+}  // namespace
+
+namespace {
+
+// The player record's file in a folder of its own.
+class PlayerSaveFile : public ::testing::Test {
+ protected:
+  using Store = DataManagement::DataManager<PDM>;
+  void SetUp() override {
+    previous_ = af::Paths::PersistentDataPath();
+    dir_ = std::filesystem::temp_directory_path() / ("af_pdm_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    af::Paths::SetPersistentDataPath(dir_.string());
+    Store::Clear();
+  }
+  void TearDown() override {
+    Store::Clear();
+    af::Paths::SetPersistentDataPath(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string previous_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(PlayerSaveFile, AFullyPopulatedRecordRoundTripsThroughTheFile) {
+  EXPECT_FALSE(Store::Exists());
+  const PDM populated = Populated();
+  Store::Data() = populated;
+  Store::Save();
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "pl_data_DataManagement.PDM.gd"));
+  Store::Data() = PDM{};
+  Store::Load();  // reads the file, as after a restart
+  EXPECT_TRUE(Same(Store::Data(), populated));
+  EXPECT_FALSE(Same(Store::Data(), PDM{})) << "the populated record differs from a new one";
+}
+
+TEST_F(PlayerSaveFile, TheCurrentLevelChoosesTheLevelAndTheTheme) {
+  const PM_Info* pm = ContentLibrary::Current().catalog();
+  ASSERT_NE(pm, nullptr);
+  for (int level : {0, 3, 13, 27}) {
+    Store::Data().level = level;
+    EXPECT_EQ(pm->GetLevelInfo(), pm->GetLevelInfo(level)) << level;
+    EXPECT_EQ(pm->GetLevelTheme(), pm->GetLevelThemeOfLevel(level)) << level;
+    EXPECT_NE(pm->GetLevelInfo(), nullptr) << level;
+  }
 }
 
 }  // namespace

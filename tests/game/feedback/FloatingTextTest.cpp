@@ -1,0 +1,159 @@
+// Damage numbers and info texts: texts, colours and sizes by type, and the rise-and-fade
+// that ends with the object destroyed.
+#include <gtest/gtest.h>
+
+#include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/PM.h"
+#include "game/feedback/DamageText.h"
+#include "game/feedback/FX_InfoText.h"
+#include "game/templates/FeedbackTemplates.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+class FloatingTextTest : public af::test::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    RegisterFeedbackTemplates();
+    auto* pm = Make("PM")->AddComponent<PM>();
+    pm->Data = ContentLibrary::Current().catalog();
+  }
+  DamageText* NewDamageText() {
+    af::GameObject* go = af::Instantiate(PM::Instance()->Data->damageText().name);
+    return go ? go->GetComponent<DamageText>() : nullptr;
+  }
+  FX_InfoText* NewInfoText() {
+    af::GameObject* go = af::Instantiate(PM::Instance()->Data->fx_InfoText().name);
+    return go ? go->GetComponent<FX_InfoText>() : nullptr;
+  }
+};
+
+TEST_F(FloatingTextTest, DamageNumbersByType) {
+  const af::Color orange{1.0f, 174 / 255.0f, 88 / 255.0f, 1.0f};
+  const af::Color red{1.0f, 74 / 255.0f, 74 / 255.0f, 1.0f};
+  const af::Color grey{0.3f, 0.3f, 0.3f, 1.0f};
+  const af::Color white{1, 1, 1, 1};
+  struct Case {
+    DamageType type;
+    float damage;
+    const char* text;
+    af::Color color;
+    float sizeFactor;
+  };
+  const Case cases[] = {
+      {DamageType::usual, 12.6f, "-13", orange, 1.0f},
+      {DamageType::critical, 12.6f, "-13!", red, 1.3f},
+      {DamageType::fromEnemy, 1234.4f, "-1234", red, 1.0f},
+      {DamageType::blocked, 50.0f, "blocked", grey, 1.0f},
+      {DamageType::subDamage, 0.4f, "-0", white, 1.0f},
+      {DamageType::miss, 7.0f, "MISS", white, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DamageText* d = NewDamageText();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->damageText, nullptr);
+    const float authoredSize = d->damageText->characterSize;
+    d->SetInfo({1.5f, -2.0f}, c.damage, c.type);
+    EXPECT_EQ(d->damageText->text, c.text);
+    EXPECT_EQ(d->damageText->color, c.color);
+    EXPECT_FLOAT_EQ(d->damageText->characterSize, authoredSize * c.sizeFactor);
+    EXPECT_EQ(d->transform().position(), af::Vec3(1.5f, -2.0f, 0.0f));
+  }
+}
+
+TEST_F(FloatingTextTest, InfoTextsByType) {
+  const af::Color white{1, 1, 1, 1};
+  struct Case {
+    FX_InfoTextType type;
+    const char* text;
+    bool authoredColor;  // keeps the template's colour
+    af::Color color;
+    bool icon;
+    bool centred;
+    float speed;
+  };
+  const Case cases[] = {
+      {FX_InfoTextType::damage, "-25", false, {1, 65 / 255.0f, 65 / 255.0f, 1}, false, false, 2},
+      {FX_InfoTextType::coin, "+25", false, white, true, false, 1},
+      {FX_InfoTextType::rewardCoins, "+25", false, white, true, false, 1},
+      {FX_InfoTextType::newItem, "NEW ITEM!", false, white, false, true, 1},
+      {FX_InfoTextType::doubleShot, "DOUBLE SHOT!", false, white, false, false, 1},
+      {FX_InfoTextType::ricochet, "RICOCHET!", false, white, false, false, 1},
+      {FX_InfoTextType::key, "KEY!", true, {}, false, true, 1},
+      {FX_InfoTextType::lucky, "LUCKY!", true, {}, false, true, 1},
+      {FX_InfoTextType::gem, "+25", false, white, true, false, 1},
+      {FX_InfoTextType::life, "+1", false, white, true, false, 1},
+      {FX_InfoTextType::wow, "WOW!", true, {}, false, true, 1},
+      {FX_InfoTextType::heal, "+25", false, {106 / 255.0f, 1, 100 / 255.0f, 1}, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    FX_InfoText* info = NewInfoText();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->damageText, nullptr);
+    ASSERT_NE(info->coinSprite, nullptr);
+    const af::Color authored = info->damageText->color;
+    const af::Vec3 textOffset = info->damageText->transform().localPosition;
+    ASSERT_NE(textOffset, af::Vec3(0.0f)) << "the template leaves room for the icon";
+    const auto coin = info->coinSprite->sprite;
+    info->SetInfo({0.5f, 3.0f}, "25", c.type);
+    EXPECT_EQ(info->damageText->text, c.text);
+    EXPECT_EQ(info->damageText->color, c.authoredColor ? authored : c.color);
+    EXPECT_EQ(info->coinSprite->gameObject().activeSelf(), c.icon);
+    EXPECT_EQ(info->damageText->transform().localPosition, c.centred ? af::Vec3(0.0f) : textOffset);
+    if (c.centred) EXPECT_EQ(info->damageText->anchor, af::TextAnchor::MiddleCenter);
+    EXPECT_EQ(info->speed, c.speed);
+    EXPECT_EQ(info->transform().position(), af::Vec3(0.5f, 3.0f, 0.0f));
+    if (c.type == FX_InfoTextType::coin) EXPECT_EQ(info->coinSprite->sprite, coin);
+    if (c.type == FX_InfoTextType::gem || c.type == FX_InfoTextType::life) {
+      EXPECT_NE(info->coinSprite->sprite, coin) << "the catalog's icon replaces the coin";
+      EXPECT_NE(info->coinSprite->sprite, nullptr);
+    }
+    if (c.type == FX_InfoTextType::life)
+      EXPECT_EQ(info->coinSprite->transform().localScale, af::Vec3(0.1808706f));
+    if (c.type == FX_InfoTextType::doubleShot)
+      EXPECT_FLOAT_EQ(info->damageText->characterSize, 3.12f * FX_InfoText::kWorldUnitsPerFontSize);
+  }
+}
+
+TEST_F(FloatingTextTest, ATextRisesFadesAndDestroysItself) {
+  DamageText* d = NewDamageText();
+  ASSERT_NE(d, nullptr);
+  d->SetInfo({0.0f, 1.0f}, 5.0f, DamageType::usual);
+  af::Ref<DamageText> ref = d;
+  af::TextMesh* label = d->damageText;
+  const int frames = static_cast<int>(d->animation.duration * 60.0f);
+  Step(frames * 3 / 4);
+  ASSERT_TRUE(ref.get());
+  EXPECT_GT(d->transform().position().y, 1.0f);
+  EXPECT_LT(label->color.a, 1.0f);
+  EXPECT_GT(label->color.a, 0.0f);
+  Step(frames / 4 + 3);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(FloatingTextTest, FastTypesEndSoonerAndPausedTimeHoldsThem) {
+  FX_InfoText* heal = NewInfoText();
+  FX_InfoText* coin = NewInfoText();
+  heal->SetInfo({0, 0}, "5", FX_InfoTextType::heal);
+  coin->SetInfo({0, 0}, "5", FX_InfoTextType::coin);
+  af::Ref<FX_InfoText> healRef = heal, coinRef = coin;
+  const int frames = static_cast<int>(coin->animation.duration * 60.0f);
+
+  af::Time::SetTimeScale(0.0f);
+  Step(frames * 2);
+  EXPECT_TRUE(healRef.get() && coinRef.get()) << "gameplay texts stand still in a pause";
+  af::Time::SetTimeScale(1.0f);
+  Step(frames / 2 + 3);
+  EXPECT_EQ(healRef.get(), nullptr);
+  EXPECT_TRUE(coinRef.get());
+  Step(frames / 2 + 3);
+  EXPECT_EQ(coinRef.get(), nullptr);
+}
+
+}  // namespace

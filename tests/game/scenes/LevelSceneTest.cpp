@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadingScreen.h"
+#include "game/flow/MainAnchor.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+#include "game/scenes/Game.h"
+#include "game/world/LevelController.h"
+#include "game/world/LevelDataManager.h"
+#include "game/world/Rock.h"
+#include "game/world/RockChunk.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using DataManagement::DataManager;
+using DataManagement::PDM;
+
+class LevelSceneTest : public af::test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    physics = std::make_unique<af::PhysicsWorld>(*rt);
+    audio = std::make_unique<af::AudioSystem>(*rt);
+    input = std::make_unique<af::InputSystem>();
+    rt->AddSystem(input.get());
+    scenes = std::make_unique<af::SceneManager>(*rt);
+  }
+  void TearDown() override {
+    scenes.reset();
+    rt->RemoveSystem(input.get());
+    input.reset();
+    audio.reset();
+    physics.reset();
+    rt.reset();
+    GameFixture::TearDown();
+  }
+  // Starts the game from its first scene and runs until the level scene is up.
+  void StartToLevel() {
+    StartGame(*scenes);
+    for (int i = 0; i < 600 && !GameManager::Instance(); ++i) Step();
+    ASSERT_NE(GameManager::Instance(), nullptr) << "the level scene never opened";
+    Step(2);
+  }
+  std::unique_ptr<af::PhysicsWorld> physics;
+  std::unique_ptr<af::AudioSystem> audio;
+  std::unique_ptr<af::InputSystem> input;
+  std::unique_ptr<af::SceneManager> scenes;
+};
+
+TEST(LoadingTarget, NewPlayersAndLevelsInProgressGoToTheLevel) {
+  struct Case {
+    bool first;
+    int level;
+    bool started;
+    int nextScene;
+    int target;
+  };
+  for (const Case c :
+       {Case{true, 0, false, 1, 3}, Case{true, 1, false, 3, 1}, Case{true, 2, true, 1, 3},
+        Case{false, 0, false, 1, 1}, Case{false, 5, false, 3, 3}}) {
+    PDM d;
+    d.level = c.level;
+    d.levelStarted = c.started;
+    d.nextScene = c.nextScene;
+    EXPECT_EQ(LoadingScreen::ChooseTarget(c.first, d), c.target)
+        << c.first << " " << c.level << " " << c.started;
+  }
+}
+
+TEST_F(LevelSceneTest, ANewPlayerLandsInAGeneratedLevel) {
+  StartToLevel();
+  EXPECT_EQ(scenes->activeSceneNumber(), 3);
+  LevelController* lc = LevelController::Instance();
+  ASSERT_NE(lc, nullptr);
+  EXPECT_GT(lc->rocks.size(), 100u);
+  // The chunks were filled after generation: every rock sits in a chunk.
+  for (const auto& r : lc->rocks) {
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->gameObject().GetComponentInParent<RockChunk>(true), nullptr);
+  }
+  ASSERT_NE(LevelDataManager::Instance(), nullptr);
+  EXPECT_FALSE(LevelDataManager::Instance()->itemLevelInfo.empty()) << "item levels initialised";
+  PDM& d = DataManager<PDM>::Data();
+  EXPECT_TRUE(d.levelStarted);
+  EXPECT_EQ(d.planksHP.size(), lc->plankPositions.size());
+  EXPECT_EQ(MainAnchor::Instance()->BottomLine, &lc->BottomLine->transform());
+}
+
+TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
+  StartToLevel();
+  af::SyntheticInput keys(*input);
+  keys.KeyDown("v");
+  Step();
+  keys.KeyUp("v");
+  Step();
+  EXPECT_TRUE(GameManager::Instance()->victory);
+  DataManager<PDM>::Load();
+  EXPECT_EQ(DataManager<PDM>::Data().level, 1);
+  EXPECT_FALSE(DataManager<PDM>::Data().levelStarted);
+}
+
+TEST_F(LevelSceneTest, TheSameLevelIsGeneratedTheSameWay) {
+  StartToLevel();
+  std::vector<af::Vec3> first;
+  for (const auto& r : LevelController::Instance()->rocks)
+    first.push_back(r->transform().position());
+  const size_t gold = LevelController::Instance()->rocks.size();
+  scenes->LoadScene(3);
+  Step(3);
+  std::vector<af::Vec3> second;
+  for (const auto& r : LevelController::Instance()->rocks)
+    second.push_back(r->transform().position());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(gold, LevelController::Instance()->rocks.size());
+}
+
+}  // namespace
