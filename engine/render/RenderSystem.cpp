@@ -47,7 +47,7 @@ void RenderSystem::Render() {
 
   drawList_.clear();
   for (Renderer* r : Renderer::enabledRenderers())
-    drawList_.push_back({r->sortingOrder, r->sortDepth(), r->creationIndex(), r});
+    drawList_.push_back({r->sortingOrder, r->sortDepth(), r->creationIndex(), Ref<Renderer>(r)});
   std::sort(drawList_.begin(), drawList_.end(), [](const Entry& a, const Entry& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;  // far first
@@ -70,12 +70,13 @@ void RenderSystem::Render() {
     builder_.pixelsPerUnit = cam->pixelsPerUnit();
     builder_.time = Time::current ? Time::time() : 0.0;
     for (const Entry& e : drawList_) {
+      Renderer* r = e.renderer.get();
       builder_.Clear();
-      e.renderer->BuildGeometry(builder_);
+      r->BuildGeometry(builder_);
       if (builder_.empty()) continue;
-      const Material* mat = e.renderer->sharedMaterial.get();
+      const Material* mat = r->sharedMaterial.get();
       const Shader* shader = mat ? mat->shader() : Shader::Default();
-      const MaterialPropertyBlock& block = e.renderer->propertyBlock();
+      const MaterialPropertyBlock& block = r->propertyBlock();
       ShaderContext ctx{mat, block.isEmpty() ? nullptr : &block, builder_.mainTexture,
                         builder_.time};
       const Texture* tex = shader->Apply(ctx, builder_.vertices);

@@ -38,7 +38,8 @@ class RenderSystem : public System {
     int sortingOrder;
     float depth;
     uint64_t creation;
-    Renderer* renderer;
+    // Read as null once the renderer is destroyed (objects go at the end of the frame).
+    Ref<Renderer> renderer;
   };
   // This frame's world renderers in drawing order (also with the null device).
   const std::vector<Entry>& drawList() const { return drawList_; }
