@@ -284,6 +284,7 @@ class Reader {
     o.record = static_cast<RecordType>(rt);
     o.offset = static_cast<uint32_t>(start);
     o.inlineValue = nested;
+    o.nested = nested;
     uint32_t index = 0;
     switch (static_cast<RecordType>(rt)) {
       case RecordType::BinaryObjectString: {
