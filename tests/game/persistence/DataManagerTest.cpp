@@ -279,3 +279,23 @@ TEST_F(DataManagerTest, Base64TextCarriesTheSameGraph) {
 
 }  // namespace
 }  // namespace DataManagement
+
+namespace DataManagement {
+namespace {
+
+// Files BinaryFormatter wrote for the test record (see tests/data/saves/README.md).
+TEST_F(DataManagerTest, KeptSaveFilesStillLoadAndAreWrittenTheSameWay) {
+  for (const auto& [file, record] :
+       {std::pair{"filled.gd", Filled()}, std::pair{"defaults.gd", TestRecord()}}) {
+    const auto kept = FileBytes(std::string("tests/data/saves/") + file);
+    ASSERT_FALSE(kept.empty()) << file;
+    WriteBytes(SavePath(), kept);
+    Store::Unload();
+    EXPECT_EQ(Store::Data(), record) << file;
+    Store::Save();
+    EXPECT_EQ(FileBytes(SavePath()), kept) << file;
+  }
+}
+
+}  // namespace
+}  // namespace DataManagement
