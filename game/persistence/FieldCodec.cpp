@@ -113,6 +113,10 @@ Value ScalarValue(Kind k, const void* p) {
 class Collector {
  public:
   Collector() {
+    // Room for a player record with long lists, so the vectors seldom grow.
+    g_.objects.reserve(2048);
+    g_.values.reserve(8192);
+    g_.texts.reserve(512);
     lib_ = static_cast<int32_t>(g_.AddLibrary(kGameAssembly));
     holderLayout_ =
         g_.AddLayout({kTypeHolder,

@@ -188,7 +188,9 @@ TEST_F(DataManagerTest, UnreadableFilesAreMovedAsideAndReplacedByAFreshSave) {
     EXPECT_EQ(Store::Data(), TestRecord());
 
     ASSERT_EQ(log.lines().size(), c.formatError ? 2u : 1u);
-    if (c.formatError) EXPECT_EQ(log.lines()[0].rfind("BinaryDeserialize failed: offset ", 0), 0u);
+    if (c.formatError) {
+      EXPECT_EQ(log.lines()[0].rfind("BinaryDeserialize failed: offset ", 0), 0u);
+    }
     EXPECT_EQ(log.lines().back(), kRecovery);
     // The bad file is kept for rescue, byte for byte...
     const auto aside = FilesWith("pl_data_DataManagement.TestRecord.gd.corrupt.");
