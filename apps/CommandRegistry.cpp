@@ -7,7 +7,9 @@ std::vector<CommandSetup>& Commands() {
   return c;
 }
 
-CommandRegistrar::CommandRegistrar(CommandSetup setup) { Commands().push_back(std::move(setup)); }
+CommandRegistrar::CommandRegistrar(CommandSetup setup) {
+  Commands().push_back(std::move(setup));
+}
 
 int& CommandExit() {
   static int code = 0;

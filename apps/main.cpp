@@ -1,13 +1,29 @@
 // anchorfall: the game (window or headless) and its command-line tools.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "apps/CommandRegistry.h"
+#include "apps/Report.h"
+#include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
+#include "engine/app/DataFolder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Haptics.h"
+#include "game/scenes/Game.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/window/WindowBackend.h"
 
 #ifndef AF_VERSION
 #define AF_VERSION "0.0.0"
@@ -25,22 +41,68 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   bool verbose = false;
+  bool demo = false;
 };
 
 int RunGame(const Options& o) {
   if (o.verbose) af::log::SetMinimumLevel(af::log::Level::Debug);
-  if (!o.headless) {
-    std::fprintf(stderr,
-                 "anchorfall: this build has no window backend yet; run with --headless.\n");
+  af::Runtime rt(o.seed);
+  // A window run keeps its saves in the XDG data folder; a headless one only where told, and
+  // otherwise in a fresh temporary folder, so automated runs never touch a player's save.
+  if (o.headless) {
+    std::string dir = o.dataDir;
+    if (dir.empty()) {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "anchorfall-XXXXXX").string();
+      if (char* made = mkdtemp(tmpl.data())) dir = made;
+    }
+    if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
+  } else if (!af::PreparePersistentDataPath(o.dataDir)) {
     return 1;
   }
-  af::Runtime rt(o.seed);
-  if (!o.dataDir.empty()) af::Paths::SetPersistentDataPath(o.dataDir);
-  rt.CreateScene("Empty", -1);
-  af::HeadlessBackend backend(o.fps);
+
+  // Declared before the render system, which must go first (it holds the window's textures).
+  std::unique_ptr<af::WindowBackend> window;
+  std::unique_ptr<af::RenderDevice> device;
+  if (!o.headless) {
+    window = std::make_unique<af::WindowBackend>();
+    if (!window->ok()) {
+      std::fprintf(stderr, "anchorfall: no window (%s); run with --headless.\n",
+                   window->error().c_str());
+      return 1;
+    }
+    device = window->CreateRenderDevice();
+  } else if (!o.screenshot.empty()) {
+    device = af::CreateOffscreenDevice();  // frames to look at without a display
+  } else {
+    device = af::CreateNullDevice();
+  }
+  af::AudioSystem audio(rt, o.headless ? nullptr : af::OpenSdlAudioDevice());
+  af::InputSystem input;
+  af::RenderSystem render(std::move(device));
+  af::UISystem ui(&render, &input);
+  rt.AddSystem(&input);
+  rt.AddSystem(&ui);
+  rt.AddSystem(&render);
+  render.SetKeepLastFrame(!o.screenshot.empty());
+  if (window) window->SetInput(&input);
+
+  af::PhysicsWorld physics(rt);
+  af::SceneManager scenes(rt);
+  if (!o.headless) af::Haptics::UseControllers(true);
+  if (o.demo)
+    af::demo::BuildDemoScene(rt);
+  else
+    StartGame(scenes);
+  af::HeadlessBackend headless(o.fps);
+  af::Backend& backend = window ? static_cast<af::Backend&>(*window) : headless;
   af::App app(rt, backend);
-  const int64_t frames = o.frames > 0 ? o.frames : 600;
+  const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
   const af::RunResult r = app.Run(frames);
+  if (!o.screenshot.empty() && !render.SaveScreenshot(o.screenshot)) return 1;
+  if (!o.report.empty() &&
+      !af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps}))
+    return 1;
+  af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
               static_cast<unsigned long long>(o.seed), rt.componentCount());
@@ -54,7 +116,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("anchorfall ") + AF_VERSION);
   Options o;
   app.add_flag("--headless", o.headless, "Run without window or sound");
-  app.add_option("--frames", o.frames, "Stop after N frames (headless default: 600)")
+  app.add_option("--frames", o.frames,
+                 "Stop after N frames (headless default: 600; window: until closed)")
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", o.seed, "Seed of the game's random source")->capture_default_str();
   app.add_option("--fps", o.fps, "Simulated frame rate of a headless run")
@@ -65,6 +128,7 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png");
   app.add_flag("--autoplay", o.autoplay, "Let the scripted player play");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
+  app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
 
   for (const auto& setup : af::Commands()) setup(app);
 

@@ -4,7 +4,9 @@
 
 namespace af {
 
-bool HeadlessBackend::PumpEvents(Runtime& rt) { return !rt.quitRequested(); }
+bool HeadlessBackend::PumpEvents(Runtime& rt) {
+  return !rt.quitRequested();
+}
 
 RunResult App::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterFrame) {
   RunResult r;
@@ -26,8 +28,7 @@ RunResult App::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterF
   }
   if (r.quit) rt_.BroadcastQuit();
   r.gameSeconds = rt_.clock().time - t0;
-  r.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return r;
 }
 

@@ -15,10 +15,10 @@ struct SoundRecipe {
   float decay = 0.05f;
   float sustain = 0.6f;
   float release = 0.1f;
-  float noise = 0.0f;        // 0..1: share of white noise mixed into the wave
-  float volume = 0.8f;       // 0..1
-  float vibratoHz = 0.0f;    // pitch wobble rate; 0 for none
-  float vibratoDepth = 0.0f; // pitch wobble as a fraction of the pitch
+  float noise = 0.0f;         // 0..1: share of white noise mixed into the wave
+  float volume = 0.8f;        // 0..1
+  float vibratoHz = 0.0f;     // pitch wobble rate; 0 for none
+  float vibratoDepth = 0.0f;  // pitch wobble as a fraction of the pitch
 };
 
 }  // namespace af

@@ -6,7 +6,9 @@
 
 namespace af {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -38,6 +40,8 @@ void Component::StopRoutine(RoutineHandle h) {
   gameObject_->scene().runtime().routines().Stop(h);
 }
 
-void Component::StopAllRoutines() { gameObject_->scene().runtime().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+  gameObject_->scene().runtime().routines().StopAll(this);
+}
 
 }  // namespace af

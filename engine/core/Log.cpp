@@ -25,10 +25,14 @@ State& S() {
 }
 spdlog::level::level_enum ToSpd(Level l) {
   switch (l) {
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warning: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warning:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -40,7 +44,9 @@ void Write(Level level, std::string_view message) {
   if (level >= s.minimum) s.logger->log(ToSpd(level), "{}", message);
 }
 
-void SetMinimumLevel(Level level) { S().minimum = level; }
+void SetMinimumLevel(Level level) {
+  S().minimum = level;
+}
 
 int AddSink(Sink sink) {
   State& s = S();
@@ -49,12 +55,16 @@ int AddSink(Sink sink) {
   return id;
 }
 
-void RemoveSink(int id) { S().sinks.erase(id); }
+void RemoveSink(int id) {
+  S().sinks.erase(id);
+}
 
 Capture::Capture() {
   id_ = AddSink([this](Level, std::string_view m) { lines_.emplace_back(m); });
 }
-Capture::~Capture() { RemoveSink(id_); }
+Capture::~Capture() {
+  RemoveSink(id_);
+}
 bool Capture::Contains(std::string_view text) const {
   for (const auto& l : lines_)
     if (l.find(text) != std::string::npos) return true;

@@ -24,11 +24,15 @@ struct Color {
   }
 };
 
-inline Quat QuatIdentity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat QuatIdentity() {
+  return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat QuatFromEuler(const Vec3& degrees);
 Vec3 EulerFromQuat(const Quat& q);
 // Rotation about the z axis in degrees: most of the game turns in the x-y plane.
-inline Quat QuatAboutZ(float degrees) { return QuatFromEuler(Vec3(0.0f, 0.0f, degrees)); }
+inline Quat QuatAboutZ(float degrees) {
+  return QuatFromEuler(Vec3(0.0f, 0.0f, degrees));
+}
 
 }  // namespace af

@@ -13,9 +13,17 @@ std::string& Assets() {
 }
 }  // namespace
 
-const std::string& Paths::PersistentDataPath() { return Data(); }
-void Paths::SetPersistentDataPath(std::string path) { Data() = std::move(path); }
-const std::string& Paths::AssetsPath() { return Assets(); }
-void Paths::SetAssetsPath(std::string path) { Assets() = std::move(path); }
+const std::string& Paths::PersistentDataPath() {
+  return Data();
+}
+void Paths::SetPersistentDataPath(std::string path) {
+  Data() = std::move(path);
+}
+const std::string& Paths::AssetsPath() {
+  return Assets();
+}
+void Paths::SetAssetsPath(std::string path) {
+  Assets() = std::move(path);
+}
 
 }  // namespace af

@@ -41,10 +41,20 @@ int Rng::Range(int min, int max) {
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(m >> 32));
 }
 
-Rng& Random::generator() { return Runtime::Current().random(); }
-float Random::value() { return generator().Value(); }
-float Random::Range(float min, float max) { return generator().Range(min, max); }
-int Random::Range(int min, int max) { return generator().Range(min, max); }
-void Random::InitState(uint64_t seed) { generator().Seed(seed); }
+Rng& Random::generator() {
+  return Runtime::Current().random();
+}
+float Random::value() {
+  return generator().Value();
+}
+float Random::Range(float min, float max) {
+  return generator().Range(min, max);
+}
+int Random::Range(int min, int max) {
+  return generator().Range(min, max);
+}
+void Random::InitState(uint64_t seed) {
+  generator().Seed(seed);
+}
 
 }  // namespace af

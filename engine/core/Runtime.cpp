@@ -43,8 +43,8 @@ Scene& Runtime::CreateScene(std::string name, int buildIndex) {
 void Runtime::UnloadScene(Scene* scene) {
   if (!scene || scene == persistent_) return;
   while (!scene->roots_.empty()) DestroyObjectTree(scene->roots_.back());
-  auto it = std::find_if(scenes_.begin(), scenes_.end(),
-                         [&](const auto& p) { return p.get() == scene; });
+  auto it =
+      std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == scene; });
   if (it == scenes_.end()) return;
   scenes_.erase(it);
   if (active_ == scene) {
@@ -87,7 +87,9 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
   target.AddRoot(go);
 }
 
-void Runtime::AddSystem(System* s) { systems_.push_back(s); }
+void Runtime::AddSystem(System* s) {
+  systems_.push_back(s);
+}
 void Runtime::RemoveSystem(System* s) {
   systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }

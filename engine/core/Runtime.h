@@ -20,11 +20,11 @@ namespace af {
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeginFrame() {}            // before anything else: read input events
+  virtual void BeginFrame() {}             // before anything else: read input events
   virtual void FixedStep(float /*dt*/) {}  // the physics step
-  virtual void AfterFixedStep() {}        // after fixed updates: deliver contacts
-  virtual void Render() {}                // after late update
-  virtual void EndFrame() {}              // after end-of-frame destruction
+  virtual void AfterFixedStep() {}         // after fixed updates: deliver contacts
+  virtual void Render() {}                 // after late update
+  virtual void EndFrame() {}               // after end-of-frame destruction
 };
 
 class Runtime {
@@ -125,7 +125,11 @@ class Runtime {
 };
 
 // Shorthands on the current runtime.
-inline void Destroy(Object* obj, float delay = 0.0f) { Runtime::Current().Destroy(obj, delay); }
-inline void DestroyImmediate(Object* obj) { Runtime::Current().DestroyImmediate(obj); }
+inline void Destroy(Object* obj, float delay = 0.0f) {
+  Runtime::Current().Destroy(obj, delay);
+}
+inline void DestroyImmediate(Object* obj) {
+  Runtime::Current().DestroyImmediate(obj);
+}
 
 }  // namespace af

@@ -31,7 +31,9 @@ std::vector<std::string> TemplateNames() {
   return out;
 }
 
-void ClearTemplates() { Registry().clear(); }
+void ClearTemplates() {
+  Registry().clear();
+}
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent, const Vec3& position,
                         const Quat& rotation) {

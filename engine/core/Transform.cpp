@@ -15,7 +15,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   owner_->SetParent(parent ? &parent->gameObject() : nullptr, keepWorld);
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(owner_->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
   const auto& ch = owner_->children();
@@ -40,7 +42,9 @@ Mat4 Transform::localToWorldMatrix() const {
   return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
   const Transform* p = parent();

@@ -13,13 +13,29 @@ Clock& C() {
 }
 }  // namespace
 
-float Time::deltaTime() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime; }
-float Time::unscaledDeltaTime() { return C().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
-double Time::time() { return C().time; }
-double Time::unscaledTime() { return C().unscaledTime; }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = scale < 0.0f ? 0.0f : scale; }
-int64_t Time::frameCount() { return C().frameCount; }
+float Time::deltaTime() {
+  return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return C().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+  return C().fixedDeltaTime;
+}
+double Time::time() {
+  return C().time;
+}
+double Time::unscaledTime() {
+  return C().unscaledTime;
+}
+float Time::timeScale() {
+  return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  C().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+int64_t Time::frameCount() {
+  return C().frameCount;
+}
 
 }  // namespace af

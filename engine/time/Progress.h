@@ -28,7 +28,6 @@ struct Progress {
 
 // Calls `apply(t)` once per frame from the start (t already advanced by that frame's time)
 // until t reaches 1, then ends one frame later.
-Routine Animate(float duration, std::function<void(float)> apply,
-                TimeMode mode = TimeMode::Scaled);
+Routine Animate(float duration, std::function<void(float)> apply, TimeMode mode = TimeMode::Scaled);
 
 }  // namespace af

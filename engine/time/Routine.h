@@ -51,10 +51,10 @@ class Routine {
     std::exception_ptr error;
     const void* owner = nullptr;
     uint64_t id = 0;
-    uint64_t parent = 0;      // routine waiting for this one as its child
-    uint64_t lastPass = 0;    // scheduler pass that last resumed it
-    size_t index = 0;         // slot in the scheduler's list
-    bool running = false;     // inside resume(): may not be destroyed now
+    uint64_t parent = 0;    // routine waiting for this one as its child
+    uint64_t lastPass = 0;  // scheduler pass that last resumed it
+    size_t index = 0;       // slot in the scheduler's list
+    bool running = false;   // inside resume(): may not be destroyed now
     bool stopRequested = false;
 
     Routine get_return_object() {

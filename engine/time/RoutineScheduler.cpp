@@ -37,8 +37,12 @@ WaitAwaiter WaitUntil(std::function<bool()> pred) {
 WaitAwaiter WaitWhile(std::function<bool()> pred) {
   return WaitAwaiter{WaitState{WaitKind::While, 0, 0, std::move(pred), 0}};
 }
-WaitAwaiter NextFrame() { return WaitAwaiter{WaitState{WaitKind::NextFrame, 0, 0, {}, 0}}; }
-WaitAwaiter NextFixedStep() { return WaitAwaiter{WaitState{WaitKind::FixedStep, 0, 0, {}, 0}}; }
+WaitAwaiter NextFrame() {
+  return WaitAwaiter{WaitState{WaitKind::NextFrame, 0, 0, {}, 0}};
+}
+WaitAwaiter NextFixedStep() {
+  return WaitAwaiter{WaitState{WaitKind::FixedStep, 0, 0, {}, 0}};
+}
 WaitAwaiter WaitFor(RoutineHandle other) {
   return WaitAwaiter{WaitState{WaitKind::Other, 0, 0, {}, other.id}};
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-const std::array<const char*, 20> Tools::Suffixes = {
-    "", "K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc",
-    "No", "Dc", "Ud", "Dd", "Td", "Qd", "Id", "Sd", "Od", "Nd"};
+const std::array<const char*, 20> Tools::Suffixes = {"",   "K",  "M",  "B",  "T",  "Qa", "Qi",
+                                                     "Sx", "Sp", "Oc", "No", "Dc", "Ud", "Dd",
+                                                     "Td", "Qd", "Id", "Sd", "Od", "Nd"};
 
 namespace {
 
@@ -16,7 +16,9 @@ float Smooth(float u) {
 }
 
 // Displayed whole numbers round halves away from zero, as number formatting does.
-double RoundForDisplay(double v) { return std::round(v); }
+double RoundForDisplay(double v) {
+  return std::round(v);
+}
 
 std::string WholeNumber(double v) {
   char buf[64];
@@ -65,7 +67,9 @@ af::Vec3 Tools::HalfSmoothFrom(const af::Vec3& a, const af::Vec3& b, float t) {
   return a + (b - a) * w;
 }
 
-int Tools::RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
+int Tools::RoundToInt(float value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 std::string Tools::FormatN0(double value) {
   std::string digits = WholeNumber(value);
@@ -80,4 +84,6 @@ std::string Tools::FormatN0(double value) {
   return negative ? "-" + out : out;
 }
 
-std::string Tools::FormatF0(double value) { return WholeNumber(value); }
+std::string Tools::FormatF0(double value) {
+  return WholeNumber(value);
+}

@@ -58,8 +58,8 @@ TEST_F(ObjectModel, LifeCycleRunsInFrameOrder) {
   log.clear();
   // 0.02 s fixed step at 50 fps: exactly one fixed step per frame.
   Step(1, 50.0f);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update",
-                                           "a.LateUpdate"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
   log.clear();
   Step(1, 50.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
@@ -103,8 +103,8 @@ TEST_F(ObjectModel, DestroyingAParentDestroysItsChildrenChildrenHooksFirst) {
   DestroyImmediate(p);
   EXPECT_FALSE(rc);
   EXPECT_FALSE(rg);
-  EXPECT_EQ(log, (std::vector<std::string>{"g.OnDisable", "g.OnDestroy", "p.OnDisable",
-                                           "p.OnDestroy"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"g.OnDisable", "g.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
   EXPECT_EQ(scene->objectCount(), 0u);
 }
 

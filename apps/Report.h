@@ -1,0 +1,19 @@
+#pragma once
+// The JSON report of a run (--report FILE.json): outcome, timings, the level's summary and
+// the player record.
+#include <string>
+
+#include "engine/app/App.h"
+
+namespace af {
+
+struct ReportInfo {
+  RunResult run;
+  unsigned long long seed = 0;
+  double fps = 60.0;
+};
+
+// False (and a message on stderr) when the file cannot be written.
+bool WriteReport(const std::string& path, const ReportInfo& info);
+
+}  // namespace af

@@ -1,0 +1,121 @@
+#pragma once
+// Input as the game reads it: the primary touch (from the mouse or a touch screen) and
+// keyboard keys by name. Backends and synthetic sources queue events into the InputSystem;
+// it applies them at the start of the next frame, so a person, a test and the autoplayer all
+// take the same path.
+//
+// Positions are screen pixels, origin bottom-left, y up (see Screen); canvas positions are
+// in the 1080 x 1920 interface canvas.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace af {
+
+enum class PointerEventKind { Down, Move, Up };
+
+struct PointerEvent {
+  PointerEventKind kind;
+  Vec2 position;  // screen pixels
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Stationary;
+};
+
+// Key names are lower case: "space", "a", "0", "`", "escape", "return", "left shift", "f1".
+std::string NormalizeKeyName(std::string_view name);
+
+class InputSystem : public System {
+ public:
+  InputSystem();
+  ~InputSystem() override;
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  // The input system made last and still alive, or null.
+  static InputSystem* current();
+
+  void QueuePointer(PointerEventKind kind, Vec2 screen);
+  void QueueKey(std::string_view name, bool down);
+
+  void BeginFrame() override;
+
+  // This frame's state.
+  bool held() const { return held_; }
+  bool pressedThisFrame() const { return down_; }
+  bool releasedThisFrame() const { return up_; }
+  Vec2 position() const { return position_; }
+  Vec2 delta() const { return delta_; }
+  // The pointer events applied this frame, in order (the interface routes them).
+  const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+
+  bool key(std::string_view name) const;
+  bool keyDown(std::string_view name) const;
+  bool keyUp(std::string_view name) const;
+  bool anyKeyDown() const { return !keysDown_.empty(); }
+
+ private:
+  struct KeyEvent {
+    std::string name;
+    bool down;
+  };
+  std::vector<PointerEvent> queue_, frameEvents_;
+  std::vector<KeyEvent> keyQueue_;
+  std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
+  bool held_ = false, down_ = false, up_ = false;
+  Vec2 position_{0.0f}, delta_{0.0f};
+  InputSystem* previous_ = nullptr;
+};
+
+// Static reads of the current input system (all false or zero without one).
+class Input {
+ public:
+  // Button 0 is the primary touch; others read false.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vec3 mousePosition();
+  static Vec2 canvasPosition();
+  // 1 while the touch is held and in the frame it ended, else 0.
+  static int touchCount();
+  static Touch GetTouch(int index);
+
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
+  static bool anyKeyDown();
+};
+
+// Drives the input system like a person would: tests and the autoplayer use it.
+class SyntheticInput {
+ public:
+  explicit SyntheticInput(InputSystem& input) : input_(&input) {}
+  void PointerDown(Vec2 screen) { input_->QueuePointer(PointerEventKind::Down, screen); }
+  void PointerMove(Vec2 screen) { input_->QueuePointer(PointerEventKind::Move, screen); }
+  void PointerUp(Vec2 screen) { input_->QueuePointer(PointerEventKind::Up, screen); }
+  // The same in canvas units.
+  void PointerDownCanvas(Vec2 canvas);
+  void PointerMoveCanvas(Vec2 canvas);
+  void PointerUpCanvas(Vec2 canvas);
+  // Down and up in the same frame.
+  void Tap(Vec2 screen) {
+    PointerDown(screen);
+    PointerUp(screen);
+  }
+  void KeyDown(std::string_view name) { input_->QueueKey(name, true); }
+  void KeyUp(std::string_view name) { input_->QueueKey(name, false); }
+
+ private:
+  InputSystem* input_;
+};
+
+}  // namespace af

@@ -1,0 +1,69 @@
+#pragma once
+// Draws the frame after late update: the world renderers seen by the main camera, sorted,
+// then the overlays (the interface canvases), into the device. Add it to the runtime last.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderDevice.h"
+
+namespace af {
+
+class Renderer;
+
+class RenderSystem : public System {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderDevice> device);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The render system made last and still alive, or null.
+  static RenderSystem* current();
+
+  RenderDevice& device() { return *device_; }
+  void Render() override;
+
+  // Drawn after the world in the order added, each with a batcher it sets its own transform on.
+  using Overlay = std::function<void(Batcher&)>;
+  int AddOverlay(Overlay draw);
+  void RemoveOverlay(int handle);
+
+  struct Entry {
+    int sortingOrder;
+    float depth;
+    uint64_t creation;
+    Renderer* renderer;
+  };
+  // This frame's world renderers in drawing order (also with the null device).
+  const std::vector<Entry>& drawList() const { return drawList_; }
+
+  struct Stats {
+    int renderers = 0, drawCalls = 0, vertices = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+  // Keeps a copy of every finished frame, for --screenshot (costs a read-back per frame).
+  void SetKeepLastFrame(bool on) { keepLastFrame_ = on; }
+  const Bitmap& lastFrame() const { return lastFrame_; }
+  // Writes the last kept frame as PNG.
+  bool SaveScreenshot(const std::string& path) const;
+
+ private:
+  std::unique_ptr<RenderDevice> device_;
+  std::map<int, Overlay> overlays_;
+  int nextOverlay_ = 1;
+  std::vector<Entry> drawList_;
+  GeometryBuilder builder_;
+  Stats stats_;
+  bool keepLastFrame_ = false;
+  Bitmap lastFrame_;
+  RenderSystem* previous_ = nullptr;
+};
+
+}  // namespace af

@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+
+namespace af {
+
+namespace {
+std::atomic<uint64_t> gNextId{1};
+// Never destroyed: textures held in statics may go after everything else at exit.
+std::map<int, std::function<void(uint64_t)>>& Listeners() {
+  static auto* l = new std::map<int, std::function<void(uint64_t)>>();
+  return *l;
+}
+int gNextListener = 1;
+
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+Texture::Texture(int width, int height, FilterMode filter)
+    : filterMode(filter),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(gNextId++),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+Texture::~Texture() {
+  for (auto& [h, fn] : Listeners()) fn(id_);
+}
+
+int Texture::AddReleaseListener(std::function<void(uint64_t)> listener) {
+  const int h = gNextListener++;
+  Listeners()[h] = std::move(listener);
+  return h;
+}
+void Texture::RemoveReleaseListener(int handle) {
+  Listeners().erase(handle);
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+Color Texture::Sample(float u, float v) const {
+  const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  if (filterMode == FilterMode::Point)
+    return GetPixel(static_cast<int>(std::floor(fx + 0.5f)),
+                    static_cast<int>(std::floor(fy + 0.5f)));
+  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  const float tx = fx - x0, ty = fy - y0;
+  const Color top = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  const Color bottom = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Color::Lerp(top, bottom, ty);
+}
+
+}  // namespace af

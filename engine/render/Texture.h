@@ -1,0 +1,55 @@
+#pragma once
+// An RGBA image in memory (8 bits a channel, straight alpha, rows from the top). Devices
+// upload it on first use and again after Apply(); uv (0, 0) is its top-left corner.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace af {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+ public:
+  Texture(int width, int height, FilterMode filter = FilterMode::Bilinear);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Unique for the process; devices key their uploads by it.
+  uint64_t id() const { return id_; }
+  // Grows with every Apply(), so devices know to upload again.
+  uint32_t version() const { return version_; }
+
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  void SetPixel(int x, int y, const Color& c);
+  Color GetPixel(int x, int y) const;
+  // Sampled with the filter mode, clamped at the edges; texel i has its centre at (i+0.5)/w.
+  Color Sample(float u, float v) const;
+  // Marks the pixels changed.
+  void Apply() { ++version_; }
+
+  FilterMode filterMode;
+  std::string name;
+
+  // Told the id of every texture that goes away (devices free their copy).
+  static int AddReleaseListener(std::function<void(uint64_t)> listener);
+  static void RemoveReleaseListener(int handle);
+
+ private:
+  int width_, height_;
+  uint64_t id_;
+  uint32_t version_ = 1;
+  std::vector<uint8_t> pixels_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace af

@@ -1,0 +1,220 @@
+#include "engine/window/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlDevice.h"
+
+namespace af {
+
+using WallClock = std::chrono::steady_clock;
+
+struct WindowBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  InputSystem* input = nullptr;
+  std::string error;
+  bool fullscreen = false;
+  bool minimised = false;
+  bool videoInit = false;
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
+  WallClock::time_point frameStart{};
+  bool first = true;
+
+  // Window coordinates (y down) to screen pixels (y up); HiDPI outputs have more pixels.
+  Vec2 ToScreen(int x, int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const float sx = static_cast<float>(ow) / ww, sy = static_cast<float>(oh) / wh;
+    return {x * sx, oh - y * sy};
+  }
+  Vec2 FingerToScreen(float nx, float ny) const {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return {nx * ow, (1.0f - ny) * oh};
+  }
+};
+
+WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  // Touches arrive as touches only, not also as a mouse (and the other way round).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    m.error = std::string("SDL video: ") + SDL_GetError();
+    return;
+  }
+  m.videoInit = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              o.width, o.height, flags);
+  if (!m.window) {
+    m.error = std::string("SDL window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(m.window, 90, 160);
+  m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+  if (!m.renderer) {
+    log::Warning("No accelerated renderer ({}); using the software one", SDL_GetError());
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!m.renderer) {
+    m.error = std::string("SDL renderer: ") + SDL_GetError();
+    return;
+  }
+  Application::SetUrlOpener(&Application::OpenInBrowser);
+  log::Info("Window {}x{}, renderer {}", o.width, o.height, rendererName());
+}
+
+WindowBackend::~WindowBackend() {
+  Impl& m = *impl_;
+  Application::SetUrlOpener(nullptr);
+  if (m.renderer) SDL_DestroyRenderer(m.renderer);
+  if (m.window) SDL_DestroyWindow(m.window);
+  if (m.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowBackend::ok() const {
+  return impl_->renderer != nullptr;
+}
+const std::string& WindowBackend::error() const {
+  return impl_->error;
+}
+void WindowBackend::SetInput(InputSystem* input) {
+  impl_->input = input;
+}
+
+std::unique_ptr<RenderDevice> WindowBackend::CreateRenderDevice() {
+  return impl_->renderer ? CreateSdlDevice(impl_->renderer) : CreateNullDevice();
+}
+
+std::string WindowBackend::rendererName() const {
+  SDL_RendererInfo info{};
+  if (impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name)
+    return info.name;
+  return "none";
+}
+
+bool WindowBackend::fullscreen() const {
+  return impl_->fullscreen;
+}
+void WindowBackend::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    impl_->fullscreen = on;
+}
+
+bool WindowBackend::PumpEvents(Runtime& rt) {
+  Impl& m = *impl_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        rt.RequestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            rt.BroadcastFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            rt.BroadcastFocus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!m.minimised) rt.BroadcastPause(true);
+            m.minimised = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SHOWN:
+            if (m.minimised) rt.BroadcastPause(false);
+            m.minimised = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (m.input && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          m.input->QueuePointer(
+              e.type == SDL_MOUSEBUTTONDOWN ? PointerEventKind::Down : PointerEventKind::Up,
+              m.ToScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (m.input && e.motion.which != SDL_TOUCH_MOUSEID)
+          m.input->QueuePointer(PointerEventKind::Move, m.ToScreen(e.motion.x, e.motion.y));
+        break;
+      // The first finger down is the primary touch until it lifts; others are ignored.
+      case SDL_FINGERDOWN:
+        if (m.input && !m.fingerDown) {
+          m.fingerDown = true;
+          m.finger = e.tfinger.fingerId;
+          m.input->QueuePointer(PointerEventKind::Down, m.FingerToScreen(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (m.input && m.fingerDown && e.tfinger.fingerId == m.finger)
+          m.input->QueuePointer(PointerEventKind::Move, m.FingerToScreen(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (m.input && m.fingerDown && e.tfinger.fingerId == m.finger) {
+          m.fingerDown = false;
+          m.input->QueuePointer(PointerEventKind::Up, m.FingerToScreen(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+          SetFullscreen(!m.fullscreen);
+          break;
+        }
+        if (m.input) m.input->QueueKey(SDL_GetKeyName(e.key.keysym.sym), true);
+        break;
+      case SDL_KEYUP:
+        if (m.input) m.input->QueueKey(SDL_GetKeyName(e.key.keysym.sym), false);
+        break;
+      default:
+        break;
+    }
+  }
+  return !rt.quitRequested();
+}
+
+float WindowBackend::NextFrameTime() {
+  Impl& m = *impl_;
+  const WallClock::time_point now = WallClock::now();
+  float dt = 1.0f / 60.0f;
+  if (!m.first) dt = std::chrono::duration<float>(now - m.frameStart).count();
+  m.first = false;
+  m.frameStart = now;
+  return dt;
+}
+
+void WindowBackend::Present(Runtime&) {
+  Impl& m = *impl_;
+  if (m.renderer) SDL_RenderPresent(m.renderer);
+  const int fps = Application::targetFrameRate;
+  if (fps <= 0) return;
+  // Sleep most of the remaining frame, then yield up to the deadline: sleep alone
+  // overshoots by up to a millisecond or more.
+  const auto deadline = m.frameStart + std::chrono::duration_cast<WallClock::duration>(
+                                           std::chrono::duration<double>(1.0 / fps));
+  const auto margin = std::chrono::microseconds(1500);
+  if (WallClock::now() + margin < deadline) std::this_thread::sleep_until(deadline - margin);
+  while (WallClock::now() < deadline) std::this_thread::yield();
+}
+
+}  // namespace af

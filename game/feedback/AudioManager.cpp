@@ -1,0 +1,84 @@
+#include "game/feedback/AudioManager.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "game/content/ContentLibrary.h"
+#include "game/feedback/BackgroundMusic.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+
+using DataManagement::PDM;
+
+void AudioManager::Awake() {
+  if (instance_ && instance_.get() != this) {
+    af::Destroy(&gameObject());
+    return;
+  }
+  instance_ = this;
+  gameObject().scene().runtime().DontDestroyOnLoad(&gameObject());
+  if (!audioClipsData) audioClipsData = ContentLibrary::Current().GetAudioClipsData();
+}
+
+const std::vector<af::AudioClipPtr>& AudioManager::ClipsOf(const AudioInfo& info) {
+  auto it = clips_.find(info.audioType);
+  if (it != clips_.end()) return it->second;
+  std::vector<af::AudioClipPtr> made;
+  uint32_t seed = static_cast<uint32_t>(info.audioType) * 7919u + 1u;
+  for (const auto& recipe : info.clips) made.push_back(af::SynthesizeClip(recipe, 44100, seed++));
+  return clips_.emplace(info.audioType, std::move(made)).first->second;
+}
+
+af::AudioSource* AudioManager::FreeSource() {
+  for (auto& ref : pool)
+    if (af::AudioSource* s = ref.get(); s && !s->isPlaying()) return s;
+  af::GameObject* go = nullptr;
+  if (audioClipsData && af::FindTemplate(audioClipsData->audioSourcePrefab().name))
+    go = af::Instantiate(audioClipsData->audioSourcePrefab().name, &transform());
+  if (!go) go = gameObject().scene().CreateGameObject("AudioSource", &gameObject());
+  af::AudioSource* s = go->GetComponent<af::AudioSource>();
+  if (!s) s = go->AddComponent<af::AudioSource>();
+  s->mute = muted_;
+  pool.emplace_back(s);
+  return s;
+}
+
+af::AudioSource* AudioManager::PlayClip(AudioType audioType, float pitch) {
+  AudioManager* m = Instance();
+  if (!m || !m->audioClipsData) return nullptr;
+  if (!DataManagement::DataManager<PDM>::Data().settings_sound_on) return nullptr;
+  const AudioInfo* info = nullptr;
+  for (const auto& i : m->audioClipsData->audioInfos())
+    if (i.audioType == audioType) {
+      info = &i;
+      break;
+    }
+  if (!info || info->clips.empty()) return nullptr;
+  const auto& clips = m->ClipsOf(*info);
+  af::AudioSource* s = m->FreeSource();
+  s->clip = clips[af::Random::Range(0, static_cast<int>(clips.size()))];
+  s->volume = info->volume;
+  s->pitch =
+      (info->randomPitch ? af::Random::Range(info->minPitch, info->maxPitch) : info->pitch) * pitch;
+  s->Play();
+  return s;
+}
+
+void AudioManager::MuteAll(bool mute) {
+  muted_ = mute;
+  for (af::AudioSource* s : GetComponentsInChildren<af::AudioSource>(true)) s->mute = mute;
+  onMute.Invoke(mute);
+}
+
+void AudioManager::MuteMusic(bool mute) {
+  if (BackgroundMusic* music = BackgroundMusic::Instance()) music->Mute(mute);
+}
+
+void AudioManager::SetCutoff(bool pause) {
+  if (af::AudioMixer* mixer = af::AudioMixer::Current())
+    mixer->SetFloat("cutoff", pause ? kPausedCutoff : kOpenCutoff);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The one persistent sound player: a sound is asked for by its type, looked up in the sound
+// table, and played on a free source of a pool that only grows.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/feedback/AudioInfo.h"
+
+namespace af {
+class AudioSource;
+}
+
+class AudioManager : public af::Component {
+ public:
+  // The persistent instance, or null.
+  static AudioManager* Instance() { return instance_.get(); }
+
+  const AudioClipsData* audioClipsData = nullptr;
+  std::vector<af::Ref<af::AudioSource>> pool;  // all children of the manager
+  af::Event<bool> onMute;
+
+  // A second manager destroys itself; the first survives scene changes.
+  void Awake() override;
+
+  static af::AudioSource* PlayClip(AudioType audioType) { return PlayClip(audioType, 1.0f); }
+  // The source used, or null when sound is off or the type has no clips.
+  static af::AudioSource* PlayClip(AudioType audioType, float pitch);
+  void MuteAll(bool mute);
+  void MuteMusic(bool mute);
+  // 350 Hz while paused, 22000 Hz otherwise.
+  static void SetCutoff(bool pause);
+
+  static constexpr float kPausedCutoff = 350.0f;
+  static constexpr float kOpenCutoff = 22000.0f;
+
+ private:
+  af::AudioSource* FreeSource();
+  const std::vector<af::AudioClipPtr>& ClipsOf(const AudioInfo& info);
+
+  static inline af::Ref<AudioManager> instance_;
+  std::map<AudioType, std::vector<af::AudioClipPtr>> clips_;  // synthesised on first use
+  bool muted_ = false;
+};

@@ -1,0 +1,177 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "game/feedback/AudioManager.h"
+#include "game/content/PM.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_ResourceManager.h"
+#include "game/flow/TimeController.h"
+#include "game/world/LevelController.h"
+#include "game/world/LevelDataManager.h"
+#include "game/world/RockChunkManager.h"
+#include "game/world/SceneBackground.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+
+using DataManagement::DataManager;
+using DataManagement::PDM;
+
+namespace {
+PDM& Record() {
+  return DataManager<PDM>::Data();
+}
+}  // namespace
+
+void GameManager::LoadScene(int number) {
+  if (af::SceneManager* sm = af::SceneManager::Current()) {
+    sm->LoadScene(number);
+  } else {
+    af::log::Warning("No scene manager: scene {} not loaded", number);
+  }
+}
+
+void GameManager::Start() {
+  PDM& d = Record();
+  d.CheckData();
+  if (WallTest1) WallTest1->SetActive(false);
+  if (WallTest2) WallTest2->SetActive(false);
+  if (!d.levelStarted) d.ClearLevel();
+
+  // The order matters: generation needs the item levels, the time controller and the grid;
+  // new items, enemies, chests and chunks need the generated level.
+  if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
+  if (auto* tc = TimeController::Instance()) tc->Init();
+  if (auto* coins = UI_CoinManager::Instance()) coins->Init();
+  if (auto* res = UI_ResourceManager::Instance()) res->Init();
+  if (auto* lc = LevelController::Instance()) {
+    const PM* pm = PM::Instance();
+    lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
+  }
+  if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
+  if (auto* bg = SceneBackground::Instance()) bg->Init();
+
+  d.levelStarted = true;
+  if (!d.levelStartEventSent) {
+    af::Analytics::LevelStarted(d.level);
+    d.levelStartEventSent = true;
+  }
+}
+
+void GameManager::Update() {}
+
+void GameManager::StartBattle() {
+  if (startButtonPressed || battleStarted) return;
+  startButtonPressed = true;
+  StartRoutine(BattleStart());
+}
+
+af::Routine GameManager::BattleStart() {
+  co_await af::WaitSeconds(0.5f);
+  if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
+  if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
+  ArrowTransform = nullptr;
+  battleStarted = true;
+  if (TimeController* tc = TimeController::Instance()) tc->CheckPause();
+}
+
+void GameManager::EndLevel_Victory() {
+  if (victory || defeated) return;
+  victory = true;
+  AudioManager::PlayClip(AudioType::victory);
+  levelEnded = true;
+  outcome_ = "victory";
+  PDM& d = Record();
+  af::Analytics::LevelFinished(true, d.tryCount, d.level);
+  if (!d.reviveUsed) d.winRate += 1;
+  d.ClearLevel();
+  d.level += 1;
+  d.nextScene = 1;
+  DataManager<PDM>::Save();
+  af::log::Info("Level won; next level {}", d.level);
+}
+
+void GameManager::EndLevel_Defeated() {
+  if (victory || defeated) return;
+  defeated = true;
+  levelEnded = true;
+  outcome_ = "defeat";
+  onLevelEnded.Invoke();
+  PDM& d = Record();
+  d.tryCount += 1;
+  d.rerollNum = 1;
+  d.winRate = 0;
+  d.characterHP = 1.0f;
+  UpdateRecordDepth();
+  AudioManager::PlayClip(AudioType::lose);
+  af::log::Info("Level lost (attempt {})", d.tryCount);
+}
+
+void GameManager::EndLeve_NoAmmo() {
+  if (victory || defeated) return;
+  AudioManager::PlayClip(AudioType::no_bullets);
+  levelEnded = true;
+  outcome_ = "no_ammo";
+  onLevelEnded.Invoke();
+  PDM& d = Record();
+  d.tryCount += 1;
+  d.nextScene = 3;
+  d.rerollNum = 1;
+  if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
+  UpdateRecordDepth();
+  af::log::Info("Out of ammunition (attempt {})", d.tryCount);
+}
+
+void GameManager::UpdateRecordDepth() {}
+
+void GameManager::DefeatAndGoMainMenu() {
+  PDM& d = Record();
+  af::Analytics::LevelFinished(false, d.tryCount, d.level);
+  d.ClearLevel();
+  d.nextScene = 1;
+  DataManager<PDM>::Save();
+  LoadScene(2);
+}
+
+void GameManager::LoseLifeAndContinue() {
+  DataManager<PDM>::Save();
+  LoadScene(3);
+}
+
+void GameManager::VictoryAndQuit() {
+  DataManager<PDM>::Save();
+  Record().nextScene = 1;
+  LoadScene(2);
+}
+
+void GameManager::ForceQuitLevel() {
+  PDM& d = Record();
+  d.ClearLevel();
+  d.nextScene = 1;
+  LoadScene(2);
+}
+
+void GameManager::ClearAllData() {
+  DataManager<PDM>::Clear();
+  Record().nextScene = 3;
+  LoadScene(3);
+}
+
+void GameManager::PauseGame_Settings(bool pause) {
+  if (TimeController* tc = TimeController::Instance()) tc->PauseSettings(pause);
+}
+
+void GameManager::PauseGame_CardMenu(bool pause) {
+  if (TimeController* tc = TimeController::Instance()) tc->PauseCardMenu(pause);
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (!focused) DataManager<PDM>::Save();
+}
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) DataManager<PDM>::Save();
+}
+void GameManager::OnApplicationQuit() {
+  DataManager<PDM>::Save();
+}

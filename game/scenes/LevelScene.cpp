@@ -1,0 +1,179 @@
+#include "game/scenes/LevelScene.h"
+
+#include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/PM.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/BackgroundMusic.h"
+#include "game/flow/CameraController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LoadingScreen.h"
+#include "game/flow/MainAnchor.h"
+#include "game/flow/TimeController.h"
+#include "game/scenes/LevelWorld.h"
+#include "game/scenes/SceneValues.h"
+#include "game/templates/WorldTemplates.h"
+
+namespace {
+
+struct CameraValues {
+  float orthographicSize = 6.9f;
+  af::Vec3 localPosition{0.0f, -4.2f, -10.0f};
+  af::Color backgroundColor{0.1f, 0.08f, 0.12f, 1.0f};
+  float shakeSpeed = 9.0f;
+  float shakeMaxAmplitudeX = 0.25f;
+  float shakeMaxAmplitudeY = 0.25f;
+  template <class V>
+  void Fields(V& v) {
+    v("orthographicSize", orthographicSize);
+    v("localPosition", localPosition);
+    v("backgroundColor", backgroundColor);
+    v("shakeSpeed", shakeSpeed);
+    v("shakeMaxAmplitudeX", shakeMaxAmplitudeX);
+    v("shakeMaxAmplitudeY", shakeMaxAmplitudeY);
+  }
+};
+
+struct AnchorValues {
+  af::Vec3 position{0.0f, -1.2f, 0.0f};
+  float speed = 1.2f;
+  af::Vec3 checkerCenter{0.0f, -3.4f, 0.0f};
+  af::Vec3 checkerSize{5.4f, 0.5f, 1.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("position", position);
+    v("speed", speed);
+    v("checkerCenter", checkerCenter);
+    v("checkerSize", checkerSize);
+  }
+};
+
+struct LevelSceneValues {
+  CameraValues camera;
+  AnchorValues anchor;
+  template <class V>
+  void Fields(V& v) {
+    v("camera", camera);
+    v("anchor", anchor);
+  }
+};
+
+// The catalog carrier and the persistent sound and music players every scene needs.
+void BuildCommon(af::Scene& scene, af::MusicKind music) {
+  af::GameObject* pm = scene.CreateGameObject("PM");
+  pm->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
+  if (!AudioManager::Instance()) {
+    auto* am = scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
+    am->audioClipsData = ContentLibrary::Current().GetAudioClipsData();
+  }
+  BackgroundMusic* bm = BackgroundMusic::Instance();
+  if (!bm) bm = scene.CreateGameObject("BackgroundMusic")->AddComponent<BackgroundMusic>();
+  // Awake (which makes the source) runs when the scene wakes; start the track then.
+  struct StartMusic : af::Component {
+    af::MusicKind kind = af::MusicKind::Menu;
+    void Start() override {
+      if (BackgroundMusic* m = BackgroundMusic::Instance()) m->Play(kind);
+      af::Destroy(this);
+    }
+  };
+  scene.CreateGameObject("MusicStarter")->AddComponent<StartMusic>()->kind = music;
+}
+
+void BuildLoading(af::Scene& scene, bool first) {
+  BuildCommon(scene, af::MusicKind::Menu);
+  af::GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->tag = "MainCamera";
+  camera->transform().localPosition = af::Vec3(0, 0, -10);
+  camera->AddComponent<af::Camera>()->backgroundColor = af::Color{0.1f, 0.08f, 0.12f, 1.0f};
+
+  af::GameObject* canvasGo = scene.CreateGameObject("Canvas");
+  canvasGo->AddComponent<af::Canvas>();
+  af::RectTransform::Of(*canvasGo).Stretch();
+
+  af::GameObject* back = scene.CreateGameObject("ProgressBack", canvasGo);
+  auto& brt = af::RectTransform::Of(*back);
+  brt.anchoredPosition = af::Vec2(0, -300);
+  brt.sizeDelta = af::Vec2(700, 48);
+  back->AddComponent<af::Image>()->color = af::Color{0.25f, 0.2f, 0.28f, 1.0f};
+
+  af::GameObject* fill = scene.CreateGameObject("Progress", back);
+  af::RectTransform::Of(*fill).Stretch();
+  auto* image = fill->AddComponent<af::Image>();
+  image->color = af::Color{1.0f, 0.82f, 0.3f, 1.0f};
+  image->type = af::Image::Type::Filled;
+  image->fillMethod = af::Image::FillMethod::Horizontal;
+  image->fillAmount = 0.0f;
+
+  af::GameObject* title = scene.CreateGameObject("Title", canvasGo);
+  auto& trt = af::RectTransform::Of(*title);
+  trt.anchoredPosition = af::Vec2(0, 200);
+  trt.sizeDelta = af::Vec2(1000, 200);
+  auto* text = title->AddComponent<af::Text>();
+  text->text = "anchor<color=#FFDF75>fall</color>";
+  text->fontSize = 120;
+  text->bold = true;
+
+  auto* loading = scene.CreateGameObject("LoadingScreen")->AddComponent<LoadingScreen>();
+  loading->firstLoadingScene = first;
+  loading->progressImage = image;
+}
+
+}  // namespace
+
+void BuildFirstLoadingScene(af::Scene& scene) { BuildLoading(scene, true); }
+void BuildLoadingScene(af::Scene& scene) { BuildLoading(scene, false); }
+
+void BuildLevelScene(af::Scene& scene) {
+  LevelSceneValues values;
+  ReadSceneValues("level.json", values);
+  BuildCommon(scene, af::MusicKind::Level);
+
+  af::GameObject* managers = scene.CreateGameObject("GameManager");
+  managers->AddComponent<GameManager>();
+  scene.CreateGameObject("TimeController")->AddComponent<TimeController>();
+
+  // The anchor carries the view: the camera hangs from it, so it follows the descent.
+  af::GameObject* anchorGo = scene.CreateGameObject("MainAnchor");
+  anchorGo->transform().localPosition = values.anchor.position;
+  auto* anchor = anchorGo->AddComponent<MainAnchor>();
+  anchor->speed = values.anchor.speed;
+  af::GameObject* checker = scene.CreateGameObject("Checker", anchorGo);
+  checker->transform().localPosition = values.anchor.checkerCenter;
+  auto* box = checker->AddComponent<af::BoxCollider>();
+  box->isTrigger = true;
+  box->size = values.anchor.checkerSize;
+  anchor->checkerCollder = box;
+  anchor->rocksLayerMask = 1u << kRockLayer;
+  anchor->Chains = &scene.CreateGameObject("Chains", anchorGo)->transform();
+
+  af::GameObject* cameraGo = scene.CreateGameObject("Main Camera", anchorGo);
+  cameraGo->tag = "MainCamera";
+  cameraGo->transform().localPosition = values.camera.localPosition;
+  auto* camera = cameraGo->AddComponent<af::Camera>();
+  camera->orthographicSize = values.camera.orthographicSize;
+  camera->backgroundColor = values.camera.backgroundColor;
+  auto* shake = cameraGo->AddComponent<CameraController>();
+  shake->shakeSpeed = values.camera.shakeSpeed;
+  shake->shakeMaxAmplitudeX = values.camera.shakeMaxAmplitudeX;
+  shake->shakeMaxAmplitudeY = values.camera.shakeMaxAmplitudeY;
+  anchor->camTransform = &cameraGo->transform();
+
+  const LevelWorld world = BuildLevelWorld(scene, cameraGo->transform());
+  anchor->WallLeft = world.wallLeft;
+  anchor->WallRight = world.wallRight;
+  anchor->BottomLine = world.bottomLine;
+
+  // The counters and popups join here once their builder lands.
+}
+
+void RegisterScenes(af::SceneManager& scenes) {
+  scenes.Register(0, "FirstLoading", BuildFirstLoadingScene);
+  scenes.Register(2, "Loading", BuildLoadingScene);
+  scenes.Register(3, "Level", BuildLevelScene);
+}

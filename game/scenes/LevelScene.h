@@ -1,0 +1,15 @@
+#pragma once
+// Builders of the game's scenes, by number: 0 the first loading screen, 2 the loading screen
+// between menu and level, 3 the level. The objects and references an editor would author are
+// made here; authored values come from assets/scenes/*.json.
+namespace af {
+class Scene;
+class SceneManager;
+}  // namespace af
+
+void BuildFirstLoadingScene(af::Scene& scene);
+void BuildLoadingScene(af::Scene& scene);
+void BuildLevelScene(af::Scene& scene);
+
+// Registers every scene the game has with the scene manager.
+void RegisterScenes(af::SceneManager& scenes);

@@ -1,0 +1,195 @@
+#include "game/scenes/LevelWorld.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/templates/WorldTemplates.h"
+#include "game/world/LevelController.h"
+#include "game/world/RockChunkManager.h"
+#include "game/world/RockMeshPool.h"
+#include "game/world/SceneBackground.h"
+#include "game/world/WallController.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json LoadConfig(const char* configPath) {
+  const std::string path =
+      configPath ? configPath : af::Paths::AssetsPath() + "/scenes/level_world.json";
+  std::ifstream in(path);
+  if (!in) {
+    af::log::Error("LevelWorld: cannot read {}", path);
+    return Json::object();
+  }
+  Json j = Json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    af::log::Error("LevelWorld: {} is not a JSON object", path);
+    return Json::object();
+  }
+  return j;
+}
+
+// A value at `section`.`key`, or the fallback (logged) when it is missing or of another type.
+template <class T>
+T Get(const Json& j, const char* section, const char* key, T fallback) {
+  const auto s = j.find(section);
+  if (s != j.end() && s->is_object()) {
+    const auto v = s->find(key);
+    if (v != s->end()) {
+      try {
+        return v->get<T>();
+      } catch (const Json::exception&) {
+      }
+    }
+  }
+  af::log::Warning("LevelWorld: {}.{} missing, using the default", section, key);
+  return fallback;
+}
+
+af::Color ColorOf(const Json& v) {
+  af::Color c;
+  if (v.is_array() && v.size() >= 3) {
+    c.r = v[0].get<float>();
+    c.g = v[1].get<float>();
+    c.b = v[2].get<float>();
+    c.a = v.size() >= 4 ? v[3].get<float>() : 1.0f;
+  }
+  return c;
+}
+
+af::Vec3 Vec3Of(const Json& v) {
+  if (v.is_array() && v.size() >= 3)
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  return af::Vec3(0.0f);
+}
+
+// A material from its entry: the shader name, then every colour (4 numbers) and float.
+af::MaterialPtr MaterialOf(const Json& j, const char* name) {
+  const Json* entry = nullptr;
+  if (auto m = j.find("materials"); m != j.end() && m->contains(name)) entry = &(*m)[name];
+  const std::string shader =
+      entry && entry->contains("shader") ? (*entry)["shader"].get<std::string>() : "Unlit";
+  auto material = std::make_shared<af::Material>(shader);
+  material->name = name;
+  if (entry)
+    for (const auto& [key, value] : entry->items()) {
+      if (key == "shader") continue;
+      if (value.is_array()) material->PropertySet::SetColor(key, ColorOf(value));
+      if (value.is_number()) material->SetFloat(key, value.get<float>());
+    }
+  return material;
+}
+
+const af::SpritePtr& WhitePixel() {
+  static const af::SpritePtr sprite = [] {
+    auto tex = std::make_shared<af::Texture>(1, 1, af::FilterMode::Point);
+    tex->SetPixel(0, 0, af::Color{});
+    return af::Sprite::Create(tex, nullptr, {0.5f, 0.5f}, 1.0f);
+  }();
+  return sprite;
+}
+
+WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, const char* name,
+                          float side, const af::MaterialPtr& material) {
+  af::GameObject* go = scene.CreateGameObject(name, &view.gameObject());
+  go->tag = "Wall";
+  const float w = Get(j, "walls", "width", 0.8f);
+  const float h = Get(j, "walls", "height", 16.0f);
+  go->transform().localPosition = af::Vec3(side * Get(j, "walls", "x", 3.4f), 0.0f, 0.0f);
+  auto* renderer = go->AddComponent<af::MeshRenderer>();
+  renderer->mesh = af::Mesh::Grid(w, h, 1, Get(j, "walls", "rows", 32));
+  renderer->sharedMaterial = material;
+  renderer->sortingOrder = Get(j, "walls", "sortingOrder", 20);
+  auto* box = go->AddComponent<af::BoxCollider>();
+  box->size = af::Vec3(w, h, 1.0f);
+  auto* wall = go->AddComponent<WallController>();
+  wall->material = material;
+  wall->speed = Get(j, "walls", "speed", 1.0f);
+  return wall;
+}
+
+}  // namespace
+
+LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath) {
+  RegisterWorldTemplates();
+  const Json j = LoadConfig(configPath);
+  af::Runtime& rt = scene.runtime();
+  rt.BeginConstruction();
+  LevelWorld out;
+
+  // The controller and its containers.
+  af::GameObject* root = scene.CreateGameObject("LevelController");
+  if (auto s = j.find("LevelController"); s != j.end() && s->contains("position"))
+    root->transform().localPosition = Vec3Of((*s)["position"]);
+  LevelController* level = root->AddComponent<LevelController>();
+  level->bossSpaceHeight = Get(j, "LevelController", "bossSpaceHeight", 7.0f);
+  level->RockPrefab = Get<std::string>(j, "LevelController", "RockPrefab", "Rock");
+  level->RockGoldPrefab = Get<std::string>(j, "LevelController", "RockGoldPrefab", "RockGold");
+  level->MetersParent = scene.CreateGameObject("MetersParent", root);
+  level->PlanksParent = scene.CreateGameObject("PlanksParent", root);
+  level->RocksParent = scene.CreateGameObject("RocksParent", root);
+  level->LevelItemsParent = scene.CreateGameObject("LevelItemsParent", root);
+  level->RockMaterial = MaterialOf(j, "rock");
+  level->GoldMaterial = MaterialOf(j, "gold");
+  level->WallLeftMaterial = MaterialOf(j, "wall");
+  level->WallRightMaterial = MaterialOf(j, "wall");
+  level->BottomLineMaterial = MaterialOf(j, "bottomLine");
+
+  af::GameObject* bottom = scene.CreateGameObject("BottomLine", root);
+  auto* line = bottom->AddComponent<af::SpriteRenderer>();
+  line->sprite = WhitePixel();
+  line->sharedMaterial = level->BottomLineMaterial;
+  line->sortingOrder = Get(j, "bottomLine", "sortingOrder", 15);
+  bottom->transform().localScale =
+      af::Vec3(Get(j, "bottomLine", "width", 6.0f), Get(j, "bottomLine", "height", 0.15f), 1.0f);
+  level->BottomLine = bottom;
+  level->BottomLineSpriteRenderer = line;
+  out.level = level;
+  out.bottomLine = &bottom->transform();
+
+  out.wallLeft = BuildWall(scene, view, j, "WallLeft", -1.0f, level->WallLeftMaterial);
+  out.wallRight = BuildWall(scene, view, j, "WallRight", 1.0f, level->WallRightMaterial);
+
+  // The mesh pool keeps its idle meshes under an inactive object.
+  af::GameObject* poolObject = scene.CreateGameObject("RockMeshPool");
+  out.meshPool = poolObject->AddComponent<RockMeshPool>();
+  out.meshPool->axis = scene.CreateGameObject("Idle", poolObject);
+  out.meshPool->axis->SetActive(false);
+
+  af::GameObject* chunkObject = scene.CreateGameObject("RockChunkManager");
+  chunkObject->transform().localPosition =
+      af::Vec3(0.0f, Get(j, "RockChunkManager", "y", -4.4f), 0.0f);
+  out.chunks = chunkObject->AddComponent<RockChunkManager>();
+  af::GameObject* top = scene.CreateGameObject("TopBorder", &view.gameObject());
+  top->transform().localPosition =
+      af::Vec3(0.0f, Get(j, "RockChunkManager", "TopBorder", 7.0f), 0.0f);
+  af::GameObject* low = scene.CreateGameObject("BottomBorder", &view.gameObject());
+  low->transform().localPosition =
+      af::Vec3(0.0f, Get(j, "RockChunkManager", "BottomBorder", -9.5f), 0.0f);
+  out.chunks->TopBorder = &top->transform();
+  out.chunks->BottomBorder = &low->transform();
+
+  af::GameObject* backdrop = scene.CreateGameObject("SceneBackground", &view.gameObject());
+  auto* renderer = backdrop->AddComponent<af::MeshRenderer>();
+  renderer->mesh = af::Mesh::Grid(Get(j, "SceneBackground", "width", 8.0f),
+                                  Get(j, "SceneBackground", "height", 16.0f), 1,
+                                  Get(j, "SceneBackground", "rows", 24));
+  renderer->sharedMaterial = MaterialOf(j, "backdrop");
+  renderer->sortingOrder = Get(j, "SceneBackground", "sortingOrder", -100);
+  out.background = backdrop->AddComponent<SceneBackground>();
+  out.background->material = renderer->sharedMaterial;
+
+  rt.EndConstruction();
+  return out;
+}

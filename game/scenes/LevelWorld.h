@@ -1,0 +1,36 @@
+#pragma once
+// The level world of the level scene: the shaft's controller with its containers, materials,
+// bottom line and walls, the rock mesh pool, the rock chunks and the backdrop, wired as an
+// editor would have authored them. Authored values come from assets/scenes/level_world.json.
+//
+// Call it once while building the level scene, before the level flow starts. It registers the
+// world's templates and shaders and builds objects only; the level flow then calls, in its
+// start order, LevelController::SpawnRocksNew, RockChunkManager::Init (after enemies and
+// chests) and last SceneBackground::Init. Hand the returned walls and bottom line to the
+// descending anchor (MainAnchor::WallLeft, WallRight, BottomLine; rocks lie on
+// kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask).
+namespace af {
+class Scene;
+class Transform;
+}  // namespace af
+class LevelController;
+class RockMeshPool;
+class RockChunkManager;
+class SceneBackground;
+class WallController;
+
+struct LevelWorld {
+  LevelController* level = nullptr;
+  RockMeshPool* meshPool = nullptr;
+  RockChunkManager* chunks = nullptr;
+  SceneBackground* background = nullptr;
+  WallController* wallLeft = nullptr;
+  WallController* wallRight = nullptr;
+  af::Transform* bottomLine = nullptr;
+};
+
+// `view` is the transform that moves with what the player sees (the camera's): the walls, the
+// backdrop and the chunks' TopBorder and BottomBorder are made as its children, so they follow
+// it. `configPath` defaults to the assets folder's scenes/level_world.json; missing values keep
+// their defaults (and are logged).
+LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath = nullptr);

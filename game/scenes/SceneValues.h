@@ -1,0 +1,19 @@
+#pragma once
+// Authored values of scene components, read from assets/scenes/<file> into a record that lists
+// its fields. Pulls in the JSON reader: include it only in .cpp files.
+#include <string>
+
+#include "engine/content/JsonRead.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+// Fills `out` from the file; what is missing or wrong keeps its value and is logged with the
+// file and the JSON path. False when the file could not be read at all.
+template <class T>
+bool ReadSceneValues(const std::string& file, T& out) {
+  af::content::Problems problems;
+  auto json = af::content::ParseJsonFile(af::Paths::AssetsPath(), "scenes/" + file, problems);
+  if (json) af::content::JsonReader("scenes/" + file, problems).Read(*json, out);
+  for (const auto& p : problems.list()) af::log::Error("{}", p.ToString());
+  return json.has_value();
+}

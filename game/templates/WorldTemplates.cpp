@@ -1,0 +1,159 @@
+#include "game/templates/WorldTemplates.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Art.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/world/HP_Bar.h"
+#include "game/world/Plank.h"
+#include "game/world/Rock.h"
+#include "game/world/RockChunk.h"
+#include "game/world/RockGold.h"
+#include "game/world/RockMeshController.h"
+#include "game/world/WorldShaders.h"
+
+namespace {
+
+// Sizes in scene units at scale 1, for a grid spacing of about 0.5.
+constexpr float kRockRadius = 0.3f;
+constexpr float kPlankWidth = 6.0f;
+constexpr float kPlankThickness = 0.35f;
+constexpr int kRockSortingOrder = 10;
+constexpr int kPlankSortingOrder = 12;
+
+// A slightly irregular octagon: one mesh shared by every rock.
+const af::MeshPtr& RockMesh() {
+  static const af::MeshPtr mesh = [] {
+    static constexpr float kWobble[8] = {1.0f, 0.92f, 1.04f, 0.95f, 1.0f, 0.9f, 1.03f, 0.94f};
+    std::vector<af::Vec2> outline;
+    for (int i = 0; i < 8; ++i) {
+      const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / 8.0f;
+      outline.emplace_back(std::cos(a) * kRockRadius * kWobble[i],
+                           std::sin(a) * kRockRadius * kWobble[i]);
+    }
+    return af::Mesh::Polygon(outline);
+  }();
+  return mesh;
+}
+
+const af::SpritePtr& WhitePixel() {
+  static const af::SpritePtr sprite = [] {
+    auto tex = std::make_shared<af::Texture>(1, 1, af::FilterMode::Point);
+    tex->SetPixel(0, 0, af::Color{});
+    return af::Sprite::Create(tex, nullptr, {0.0f, 0.5f}, 1.0f);
+  }();
+  return sprite;
+}
+
+void BuildRock(af::GameObject& root, Rock& rock) {
+  root.layer = kRockLayer;
+  auto* collider = root.AddComponent<af::SphereCollider>();
+  collider->radius = kRockRadius;
+  rock._meshAxis = &root.scene().CreateGameObject("MeshAxis", &root)->transform();
+}
+
+void BuildMesh(af::GameObject& root) {
+  auto* renderer = root.AddComponent<af::MeshRenderer>();
+  renderer->mesh = RockMesh();
+  renderer->sortingOrder = kRockSortingOrder;
+  auto* mesh = root.AddComponent<RockMeshController>();
+  mesh->meshRenderer = renderer;
+}
+
+void BuildChunk(af::GameObject& root) {
+  auto* chunk = root.AddComponent<RockChunk>();
+  chunk->axis = root.scene().CreateGameObject("Axis", &root);
+}
+
+// A bar of two fills above the plank, hidden until the plank is hurt.
+HP_Bar* BuildBar(af::GameObject& parent) {
+  af::Scene& scene = parent.scene();
+  af::GameObject* barObject = scene.CreateGameObject("HP_Bar", &parent);
+  barObject->transform().localPosition = af::Vec3(0.0f, 0.45f, 0.0f);
+  auto* bar = barObject->AddComponent<HP_Bar>();
+  bar->axis = scene.CreateGameObject("Axis", barObject);
+  bar->axis->transform().localPosition = af::Vec3(-0.8f, 0.0f, 0.0f);
+  bar->axis->transform().localScale = af::Vec3(1.6f, 0.12f, 1.0f);
+  auto fill = [&](const char* name, const af::Color& color, int order) {
+    af::GameObject* go = scene.CreateGameObject(name, bar->axis);
+    auto* sr = go->AddComponent<af::SpriteRenderer>();
+    sr->sprite = WhitePixel();
+    sr->color = color;
+    sr->sortingOrder = order;
+    return &go->transform();
+  };
+  fill("Back", af::Color{0.1f, 0.08f, 0.08f, 0.8f}, kPlankSortingOrder + 1);
+  bar->delay = fill("Delay", af::Color{1.0f, 0.85f, 0.4f, 1.0f}, kPlankSortingOrder + 2);
+  bar->value = fill("Value", af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder + 3);
+  bar->axis->SetActive(false);
+  return bar;
+}
+
+void BuildPlank(af::GameObject& root) {
+  root.layer = kRockLayer;
+  auto* plank = root.AddComponent<Plank>();
+  auto* box = root.AddComponent<af::BoxCollider>();
+  box->size = af::Vec3(kPlankWidth, kPlankThickness, 1.0f);
+  plank->_boxCollider = box;
+
+  af::GameObject* meshObject = root.scene().CreateGameObject("Mesh", &root);
+  auto* renderer = meshObject->AddComponent<af::MeshRenderer>();
+  renderer->mesh = af::Mesh::Grid(kPlankWidth, kPlankThickness);
+  renderer->sortingOrder = kPlankSortingOrder;
+  static const af::MaterialPtr material = [] {
+    auto m = std::make_shared<af::Material>("Rock");
+    m->SetColor("_Color", af::Color{0.78f, 0.55f, 0.33f, 1.0f});
+    m->SetTexture("_Texture", af::Art::LoadSvg(af::Paths::AssetsPath() + "/art/world/plank.svg"));
+    return m;
+  }();
+  renderer->sharedMaterial = material;
+  auto* mesh = meshObject->AddComponent<RockMeshController>();
+  mesh->meshRenderer = renderer;
+  mesh->rockMeshType = RockMeshType::enemy;  // not pooled: it goes with the plank
+  plank->_rockMeshController = mesh;
+  plank->_HP_Bar = BuildBar(root);
+}
+
+void BuildRockExplosion(af::GameObject& root) {
+  auto* ps = root.AddComponent<af::ParticleSystem>();
+  ps->main.duration = 0.5f;
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;  // the rock sets the colour, then plays it
+  ps->main.startLifetime = {0.3f, 0.6f};
+  ps->main.startSpeed = {1.5f, 3.5f};
+  ps->main.startSize = {0.08f, 0.18f};
+  ps->main.gravityModifier = 0.6f;
+  ps->main.maxParticles = 24;
+  ps->emission.rateOverTime = 0.0f;
+  ps->emission.burstCount = 12;
+  ps->shape.radius = 0.15f;
+  ps->sortingOrder = kRockSortingOrder + 5;
+  af::Destroy(&root, 1.5f);
+}
+
+}  // namespace
+
+void RegisterWorldTemplates() {
+  RegisterWorldShaders();
+  af::RegisterTemplate("Rock",
+                       [](af::GameObject& root) { BuildRock(root, *root.AddComponent<Rock>()); });
+  af::RegisterTemplate("RockGold", [](af::GameObject& root) {
+    auto* rock = root.AddComponent<RockGold>();
+    rock->oreType = OreType::gold;
+    BuildRock(root, *rock);
+  });
+  af::RegisterTemplate("RockMeshController", BuildMesh);
+  af::RegisterTemplate("RockChunk", BuildChunk);
+  af::RegisterTemplate("Plank", BuildPlank);
+  af::RegisterTemplate("FX_RockExplosion", BuildRockExplosion);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Object templates of the level world, registered by name with af::RegisterTemplate:
+//   "Rock", "RockGold"       a rock (or gold rock) with its collider and mesh axis
+//   "RockMeshController"     the pooled rock mesh
+//   "RockChunk"              one 5-unit band of the shaft
+//   "Plank"                  the plank at a section seam (the catalog's plankPrefab)
+//   "FX_RockExplosion"       the burst of a broken rock (the catalog's FX_RockExplosion)
+// Safe to call more than once; also registers the world's shaders.
+void RegisterWorldTemplates();
+
+// Physics layer of unbroken rocks and planks: the anchor and bullets look for it.
+inline constexpr int kRockLayer = 6;

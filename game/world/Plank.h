@@ -1,0 +1,26 @@
+#pragma once
+// A plank across the shaft at a section seam. Its hit points are saved as a fraction in the
+// player record's planksHP, so an interrupted level brings it back as it was.
+#include "game/world/Unit.h"
+
+class HP_Bar;
+class RockMeshController;
+namespace af {
+class BoxCollider;
+}
+
+class Plank : public Unit {
+ public:
+  HP_Bar* _HP_Bar = nullptr;
+  af::BoxCollider* _boxCollider = nullptr;
+  RockMeshController* _rockMeshController = nullptr;
+  int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
+
+  // maxHP from generation; _savedHP is the saved fraction of it.
+  void Init(float maxHP, float _savedHP, int saveNum);
+  using Unit::Init;
+  // Saves the fraction, flashes and updates the bar (not after victory).
+  void OnGetDamage() override;
+  // Breaks the mesh, frees the seam, records the plank as destroyed and removes it 1 s later.
+  void Death() override;
+};

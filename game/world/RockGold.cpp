@@ -1,0 +1,107 @@
+#include "game/world/RockGold.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Progress.h"
+#include "game/feedback/AudioManager.h"
+#include "game/flow/GameManager.h"
+#include "game/world/RockMeshController.h"
+
+// The coin counter lands with the currencies; until then gold has nowhere to fly.
+#if __has_include("game/currencies/UI_CoinManager.h")
+#include "game/currencies/UI_CoinManager.h"
+#define AF_HAS_COIN_COUNTER 1
+#endif
+
+namespace {
+
+bool LevelWon() {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->victory;
+}
+
+// The counter the ore flies to; null when the scene has none.
+af::Transform* TargetFor(OreType ore) {
+#ifdef AF_HAS_COIN_COUNTER
+  if (ore == OreType::gold) {
+    UI_CoinManager* coins = UI_CoinManager::Instance();
+    return coins ? coins->Point : nullptr;
+  }
+#endif
+  return nullptr;  // the experience counter is not part of the level yet
+}
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+}  // namespace
+
+void RockGold::Init() {
+  InitMesh(RockMeshType::rockGold);
+}
+
+void RockGold::Death() {
+  if (_isDead) return;
+  _isDead = true;
+  gameObject().layer = kBrokenLayer;
+  if (oreType == OreType::exp) AudioManager::PlayClip(AudioType::glassCrash);
+
+  rb = gameObject().AddComponent<af::Rigidbody>();
+  rb->SetFreezeRotation(true);
+  const float a = af::Random::Range(60.0f, 120.0f) * kDegToRad;
+  const float b = af::Random::Range(60.0f, 120.0f) * kDegToRad;
+  const float r = af::Random::Range(0.0f, 0.5f);
+  const af::Vec3 d = glm::normalize(af::Vec3(std::cos(a), std::sin(b), 0.0f));
+  rb->SetVelocity(d * 3.0f * (1.0f + r));
+
+#ifdef AF_HAS_COIN_COUNTER
+  if (!LevelWon() && oreType == OreType::gold)
+    if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
+#endif
+
+  StartRoutine(Flight());
+}
+
+af::Routine RockGold::Flight() {
+  co_await af::WaitSeconds(1.0f + af::Random::Range(0.0f, 0.3f));
+  if (rb) rb->SetKinematic(true);
+
+  af::Transform* target = TargetFor(oreType);
+  af::Ref<af::GameObject> targetObject(target ? &target->gameObject() : nullptr);
+  if (targetObject) {
+    const af::Vec3 start = transform().position();
+    af::Progress p{glm::distance(start, target->position()) * 0.1f / 6.0f};
+    for (;;) {
+      p.Step(af::Time::unscaledDeltaTime());
+      if (!targetObject) break;  // the counter went away: nothing to fly to
+      const af::Vec3 end = targetObject->transform().position();
+      transform().SetPosition(start + (end - start) * p.t);
+      if (p.done()) break;
+      co_await af::NextFrame();
+    }
+    if (targetObject) {
+      AudioManager::PlayClip(oreType == OreType::gold ? AudioType::coin : AudioType::pop);
+      EarnResources();
+    }
+  }
+  if (_rockMeshController) {
+    _rockMeshController->Destroy();
+    _rockMeshController = nullptr;
+  }
+  af::Destroy(&gameObject());
+}
+
+void RockGold::EarnResources() {
+  if (resourceEarned || !gameObject().activeInHierarchy()) return;
+#ifdef AF_HAS_COIN_COUNTER
+  if (!LevelWon() && oreType == OreType::gold)
+    if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->EarnCoins(cost);
+#endif
+  resourceEarned = true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The shaders of the level world, registered with the render module by name:
+//   "Rock"      rocks and planks: "_Color" tint, "_Texture", flash "_DamageFloat", "_Opacity"
+//   "RockGold"  gold rocks: the same with a brighter top edge
+//   "Wall"      side walls and bottom line: "_BaseColor" with bands scrolled by "_BaseMap"
+// The backdrop uses the render module's own "Backdrop/Gradient".
+// Safe to call more than once.
+void RegisterWorldShaders();

@@ -1,0 +1,18 @@
+# Runs EXE with ARGS; checks the exit code, that the output mentions EXPECT_TEXT and that
+# EXPECT_FILE was written as a PNG.
+file(REMOVE ${EXPECT_FILE})
+execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL ${EXPECT_CODE})
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${out}${err}")
+endif()
+string(FIND "${out}${err}" "${EXPECT_TEXT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "output does not mention '${EXPECT_TEXT}':\n${out}${err}")
+endif()
+if(NOT EXISTS ${EXPECT_FILE})
+  message(FATAL_ERROR "${EXPECT_FILE} was not written")
+endif()
+file(READ ${EXPECT_FILE} head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${EXPECT_FILE} is not a PNG (${head})")
+endif()

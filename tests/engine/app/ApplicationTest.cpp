@@ -1,0 +1,56 @@
+// The data folder and opening web pages.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/DataFolder.h"
+#include "engine/core/Log.h"
+
+namespace af {
+namespace {
+
+TEST(DataFolder, OverrideThenXdgThenHome) {
+  struct Case {
+    const char* over;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/tmp/mine", "/x", "/home/u", "/tmp/mine"},
+      {"", "/x/data", "/home/u", "/x/data/anchorfall"},
+      {"", "relative/data", "/home/u", "/home/u/.local/share/anchorfall"},  // must be absolute
+      {"", "", "/home/u", "/home/u/.local/share/anchorfall"},
+      {"", nullptr, "/home/u", "/home/u/.local/share/anchorfall"},
+      {"", nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ResolveDataFolder(c.over, c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(null)");
+}
+
+TEST(OpenUrl, OnlyWebAddressesReachTheOpener) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](const std::string& u) {
+    opened.push_back(u);
+    return true;
+  });
+  log::Capture cap;
+  for (const char* u : {"https://example.org/privacy", "http://example.org", "javascript:alert(1)",
+                        "file:///etc/passwd", "https://", "https:///path", "https://a b",
+                        "https://x\n--new-window", "-https://x", "ftp://x"})
+    Application::OpenURL(u);
+  Application::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://example.org/privacy", "http://example.org"}));
+  EXPECT_TRUE(cap.Contains("Not opening \"javascript:alert(1)\""));
+}
+
+TEST(OpenUrl, WithoutABrowserItIsLogged) {
+  log::Capture cap;
+  Application::OpenURL("https://example.org/x");
+  EXPECT_TRUE(cap.Contains("https://example.org/x"));
+}
+
+}  // namespace
+}  // namespace af

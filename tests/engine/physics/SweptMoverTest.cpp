@@ -1,0 +1,116 @@
+// Swept movers: fast small spheres moved by queries instead of the solver.
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace af::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class SweptMoverTest : public PhysicsFixture {
+ protected:
+  // A bullet with its own sphere and a child trigger, as the game's bullets are built.
+  GameObject* Bullet(Vec2 pos, Vec2 velocity, int layer = 0) {
+    rt->BeginConstruction();
+    GameObject* go = Make("bullet");
+    go->layer = layer;
+    go->transform().localPosition = Vec3(pos, 0);
+    auto* s = go->AddComponent<SphereCollider>();
+    s->radius = 0.05f;
+    s->isTrigger = true;
+    go->AddComponent<SweptMover>()->velocity = Vec3(velocity, 0);
+    rt->EndConstruction();
+    return go;
+  }
+};
+
+TEST_F(SweptMoverTest, FastBulletMeetsThinRocksItJumpsOverInPathOrder) {
+  // 4 units per step; rocks 0.05 thick would be skipped by a sampled overlap test.
+  for (float dir : {1.0f, -1.0f}) {
+    SCOPED_TRACE(dir);
+    log.lines.clear();
+    std::vector<GameObject*> rocks;
+    for (int i = 0; i < 3; ++i) {
+      rocks.push_back(Box("rock" + std::to_string(i), {dir * (1.0f + i), 0}, {0.05f, 1}));
+      Listen(rocks.back());
+    }
+    GameObject* b = Bullet({0, 0}, {dir * 200, 0});
+    Listen(b);
+    Steps(1);
+    EXPECT_NEAR(b->transform().position().x, dir * 4, 1e-4f);
+    EXPECT_THAT(log.lines,
+                ElementsAre("rock0 enter bullet", "bullet enter rock0", "rock1 enter bullet",
+                            "bullet enter rock1", "rock2 enter bullet", "bullet enter rock2",
+                            "rock0 exit bullet", "bullet exit rock0", "rock1 exit bullet",
+                            "bullet exit rock1", "rock2 exit bullet", "bullet exit rock2"));
+    Steps(3);
+    EXPECT_EQ(log.lines.size(), 12u);
+    DestroyImmediate(b);
+    for (GameObject* r : rocks) DestroyImmediate(r);
+  }
+}
+
+TEST_F(SweptMoverTest, BulletInsideARockEntersOnceAndExitsWhenClear) {
+  Box("rock", {1, 0}, {1, 1});
+  GameObject* b = Bullet({0, 0}, {10, 0});  // 0.2 per step through a rock 1 wide
+  Listen(b);
+  Steps(20);
+  EXPECT_THAT(log.lines, ElementsAre("bullet enter rock", "bullet exit rock"));
+}
+
+TEST_F(SweptMoverTest, SweepsHonourLayersIgnoredPairsAndDynamicBodies) {
+  Box("same", {1, 0}, {0.1f, 1}, 0);
+  Box("other", {2, 0}, {0.1f, 1}, 5);
+  GameObject* paired = Box("paired", {3, 0}, {0.1f, 1}, 0);
+  GameObject* ball = Ball("ball", {4, 0}, 0.2f);
+  ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+  Physics::IgnoreLayerCollision(4, 5);
+  GameObject* b = Bullet({0, 0}, {250, 0}, 4);
+  Physics::IgnoreCollision(*b->GetComponent<Collider>(), *paired->GetComponent<Collider>());
+  Listen(b);
+  Listen(ball);
+  Steps(1);
+  // The older collider of a pair hears first.
+  EXPECT_THAT(log.lines, ElementsAre("bullet enter same", "ball enter bullet", "bullet enter ball",
+                                     "bullet exit same", "ball exit bullet", "bullet exit ball"));
+}
+
+TEST_F(SweptMoverTest, EachSphereReportsToItsOwnObject) {
+  GameObject* b = Bullet({0, 0}, {100, 0});
+  GameObject* child = Make("damage", b);
+  auto* s = child->AddComponent<SphereCollider>();
+  s->radius = 0.3f;  // reaches a rock the bullet's own sphere passes above
+  s->isTrigger = true;
+  Listen(b);
+  Listen(child);
+  Box("low", {1, -0.3f}, {0.2f, 0.2f});
+  Steps(1);
+  EXPECT_THAT(log.lines, ElementsAre("damage enter low", "damage exit low"));
+  EXPECT_NEAR(child->transform().position().x, 2, 1e-4f);
+}
+
+TEST_F(SweptMoverTest, BulletDestroyedInItsOwnEnterStopsAndTheRockGetsItsExit) {
+  GameObject* r1 = Box("rock1", {1, 0}, {0.1f, 1});
+  Box("rock2", {2, 0}, {0.1f, 1});
+  Listen(r1);
+  GameObject* b = Bullet({0, 0}, {150, 0});
+  Probe* p = Listen(b);
+  p->onEnter = [&](Collider&) { DestroyImmediate(b); };
+  Steps(1);
+  EXPECT_THAT(log.lines,
+              ElementsAre("rock1 enter bullet", "bullet enter rock1", "rock1 exit bullet"));
+  Steps(2);
+  EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST_F(SweptMoverTest, SweptSpheresAreNotInTheWorld) {
+  GameObject* b = Bullet({0, 0}, {0, 0});
+  Steps(1);
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+  EXPECT_EQ(world->bodyCount(), 0);
+  b->GetComponent<SweptMover>()->SetEnabled(false);  // an ordinary collider again
+  EXPECT_THAT(Names(Physics::OverlapPoint({0, 0})), ElementsAreArray({"bullet"}));
+}
+
+}  // namespace
+}  // namespace af::test

@@ -1,0 +1,72 @@
+// The order the world is drawn in: sorting order, then far to near, then creation.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace af {
+namespace {
+
+class DrawList : public test::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    render = std::make_unique<RenderSystem>(CreateNullDevice());
+    rt->AddSystem(render.get());
+    Make("Camera")->AddComponent<Camera>();
+  }
+  void TearDown() override {
+    rt->RemoveSystem(render.get());
+    RuntimeFixture::TearDown();
+    render.reset();
+  }
+  SpriteRenderer* Sprite(const std::string& name, int order, float z) {
+    GameObject* go = Make(name);
+    go->transform().localPosition = {0, 0, z};
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sortingOrder = order;
+    return sr;
+  }
+  std::string Order() {
+    std::string out;
+    for (const auto& e : render->drawList()) out += e.renderer->gameObject().name;
+    return out;
+  }
+  std::unique_ptr<RenderSystem> render;
+};
+
+TEST_F(DrawList, SortsByOrderThenDepthThenCreation) {
+  Sprite("A", 0, 0);
+  Sprite("B", -1, 0);
+  Sprite("C", 0, 1);  // farther than A and D: drawn before them
+  SpriteRenderer* d = Sprite("D", 0, 0);
+  Sprite("E", 0, 0)->SetEnabled(false);
+  Sprite("F", 0, 0)->gameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(Order(), "BCAD");
+
+  d->sortingOrder = -2;
+  Step();
+  EXPECT_EQ(Order(), "DBCA");
+}
+
+TEST_F(DrawList, FollowsEnablingAndDestruction) {
+  SpriteRenderer* a = Sprite("A", 0, 0);
+  SpriteRenderer* b = Sprite("B", 0, 0);
+  Sprite("C", 0, 0);
+  a->SetEnabled(false);
+  Destroy(&b->gameObject());
+  Step();
+  EXPECT_EQ(Order(), "BC");  // destruction waits for the end of the frame
+  Step();
+  EXPECT_EQ(Order(), "C");
+  a->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Order(), "AC");                 // back in its creation place
+  EXPECT_EQ(render->stats().drawCalls, 0);  // the null device draws nothing
+}
+
+}  // namespace
+}  // namespace af

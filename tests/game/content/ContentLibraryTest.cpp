@@ -1,0 +1,192 @@
+// The shipped content, and broken copies of it: every problem is reported with its file and
+// JSON path, and nothing crashes.
+#include <gtest/gtest.h>
+
+#include "engine/core/Paths.h"
+#include "game/content/ContentLibrary.h"
+#include "tests/game/content/ContentTestFolder.h"
+
+namespace {
+
+using af::content::Json;
+
+std::string AllProblems(const ContentLibrary& lib) {
+  std::string s;
+  for (const auto& p : lib.problems().list()) s += p.ToString() + "\n";
+  return s;
+}
+
+TEST(ShippedContent, PassesTheCheck) {
+  auto lib = ContentLibrary::Load(af::Paths::AssetsPath() + "/content");
+  EXPECT_TRUE(lib->problems().empty()) << AllProblems(*lib);
+  const PM_Info* pm = lib->catalog();
+  ASSERT_NE(pm, nullptr);
+  EXPECT_GE(pm->levelInfos().size(), 12u);
+  EXPECT_GE(pm->levelThemes().size(), 5u);
+  EXPECT_EQ(lib->items().size(), 25u);
+  // Every reference of the catalog resolved.
+  for (const auto& l : pm->levelInfos()) EXPECT_NE(l.get(), nullptr) << l.key;
+  for (const auto& e : af::content::Entries<ItemID>()) {
+    if (e.value != ItemID::none) {
+      EXPECT_NE(pm->GetItemData(e.value), nullptr) << e.name;
+    }
+  }
+  EXPECT_EQ(pm->GetItemData(ItemID::none), nullptr);
+  const ItemData* glock = pm->GetItemData(ItemID::glock);
+  ASSERT_NE(glock, nullptr);
+  ASSERT_NE(glock->weaponInfo.get(), nullptr);
+  EXPECT_GT(glock->weaponInfo->basicDamage(), 0.0f);
+  // Level 0 is the tutorial's level with its own items.
+  const LevelInfo* first = pm->GetLevelInfo(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->customItems);
+  EXPECT_FALSE(first->startItemsPack.empty());
+}
+
+TEST(ShippedContent, LevelsGrowHarderWorldByWorld) {
+  auto lib = ContentLibrary::Load(af::Paths::AssetsPath() + "/content");
+  const auto& levels = lib->catalog()->levelInfos();
+  for (size_t i = 1; i < levels.size(); ++i) {
+    EXPECT_GE(levels[i]->start_hp, levels[i - 1]->start_hp) << levels[i].key;
+    EXPECT_GE(levels[i]->end_hp, levels[i - 1]->end_hp) << levels[i].key;
+    EXPECT_GT(levels[i]->end_hp, levels[i]->start_hp) << levels[i].key;
+    EXPECT_GE(levels[i]->goldCost, levels[i - 1]->goldCost) << levels[i].key;
+    EXPECT_GE(levels[i]->levelCount * levels[i]->levelDepth,
+              levels[i - 1]->levelCount * levels[i - 1]->levelDepth)
+        << levels[i].key;
+  }
+}
+
+struct BreakCase {
+  const char* label;
+  const char* file;
+  std::function<void(Json&)> change;  // null: `text` replaces the file
+  const char* text;
+  const char* path;
+  const char* message;
+  const char* reportedIn = nullptr;  // where the problem is reported, when not in `file`
+};
+
+class BrokenContent : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BrokenContent, IsReportedWithFileAndPath) {
+  const BreakCase& c = GetParam();
+  af::test::ContentTestFolder folder;
+  if (c.change)
+    folder.Edit(c.file, c.change);
+  else
+    folder.WriteText(c.file, c.text);
+  auto lib = ContentLibrary::Load(folder.root());
+  EXPECT_TRUE(lib->problems().Contains(c.reportedIn ? c.reportedIn : c.file, c.path, c.message))
+      << c.label << "; reported:\n"
+      << AllProblems(*lib);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenContent,
+    ::testing::Values(
+        BreakCase{"unknown field", "items/glock.json", [](Json& j) { j["dmage"] = 3; }, "", "$",
+                  "unknown field 'dmage'"},
+        BreakCase{"missing required field", "weapons/glock.json",
+                  [](Json& j) { j.erase("_shotCount"); }, "", "$",
+                  "missing required field '_shotCount'"},
+        BreakCase{"wrong type", "levels/level_01.json", [](Json& j) { j["levelCount"] = "four"; },
+                  "", "$.levelCount", "wrong type"},
+        BreakCase{"wrong type deep inside", "items/glock.json",
+                  [](Json& j) { j["perks"][1]["_requiredLevel"] = true; }, "",
+                  "$.perks[1]._requiredLevel", "wrong type"},
+        BreakCase{"unknown enum member", "items/axe.json",
+                  [](Json& j) { j["itemClass"] = "upgrade_9"; }, "", "$.itemClass",
+                  "unknown enum member 'upgrade_9'"},
+        BreakCase{"unknown sound wave", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][7]["clips"][0]["wave"] = "Beep"; }, "",
+                  "$._audioInfos[7].clips[0].wave", "unknown enum member 'Beep'"},
+        BreakCase{"dangling level", "catalog.json",
+                  [](Json& j) { j["_levelInfos"].push_back("level_99"); }, "", "$._levelInfos[12]",
+                  "dangling reference: no record 'level_99' in levels/"},
+        BreakCase{"dangling item in a level pack", "levels/level_00.json",
+                  [](Json& j) { j["startItemsPack"][1] = "sawblade"; }, "", "$.startItemsPack[1]",
+                  "no record 'sawblade' in items/"},
+        BreakCase{"dangling card of a perk", "items/shotgun.json",
+                  [](Json& j) { j["perks"][1]["_cardInfo"] = "shotgunPellets"; }, "",
+                  "$.perks[1]._cardInfo", "in cards/"},
+        BreakCase{"not JSON", "cards/heal.json", nullptr, "{\n  \"_cardID\": \"heal\"\n  oops\n}",
+                  "", "not valid JSON at line 3"},
+        BreakCase{"loop start at the last level", "catalog.json",
+                  [](Json& j) { j["_levelInfoLoop_Start"] = 11; }, "", "$._levelInfoLoop_Start",
+                  "so later levels can loop back"},
+        BreakCase{"negative loop start", "catalog.json",
+                  [](Json& j) { j["_levelInfoLoop_Start"] = -1; }, "", "$._levelInfoLoop_Start",
+                  "must be from 0"},
+        BreakCase{"one theme", "catalog.json",
+                  [](Json& j) { j["_levelThemes"] = Json::array({"sandstone"}); }, "",
+                  "$._levelThemes", "at least 2 themes"},
+        BreakCase{"shape does not match the size", "items/shotgun.json",
+                  [](Json& j) { j["width"] = 2; }, "", "$.shape", "shape is 3 by 1"},
+        BreakCase{"space item of the wrong size", "items/space_3_1.json",
+                  [](Json& j) {
+                    j["width"] = 1;
+                    j["height"] = 3;
+                    j["shape"] = Json::array({"#", "#", "#"});
+                  },
+                  "", "$.width", "space_3_1 needs width 3 and height 1"},
+        BreakCase{"weapon without weapon info", "items/uzi.json",
+                  [](Json& j) { j.erase("weaponInfo"); }, "", "$.weaponInfo",
+                  "a weapon needs its weaponInfo"},
+        BreakCase{"chest outside the shaft", "levels/level_02.json",
+                  [](Json& j) {
+                    j["levelItemDatas"][0]["position"] = Json::array({0, -400, 0});
+                  },
+                  "", "$.levelItemDatas[0].position", "outside the shaft"},
+        BreakCase{"rock grid that never ends", "levels/level_03.json",
+                  [](Json& j) { j["space"] = 0; }, "", "$.space", "must be above 0"},
+        BreakCase{"two entries for one sound", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][9]["audioType"] = "glock"; }, "",
+                  "$._audioInfos[9].audioType", "a second entry for 'glock'"},
+        BreakCase{"a sound type without entry", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"].erase(40); }, "", "$._audioInfos",
+                  "no entry for AudioType 'saw_impact'"},
+        BreakCase{"envelope longer than the sound", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][2]["clips"][0]["duration"] = 0.01; }, "",
+                  "$._audioInfos[2].clips[0].duration", "shorter than attack + decay + release"},
+        BreakCase{"card file named after another id", "cards/heal.json",
+                  [](Json& j) { j["_cardID"] = "bulletDamage"; }, "", "$._cardID",
+                  "expected bulletDamage.json"},
+        BreakCase{"too few epic cards", "cards/doubleShootChance.json",
+                  [](Json& j) { j["_rarity"] = "rare"; }, "", "", "an offer needs two epic cards",
+                  "cards/"},
+        BreakCase{"missing art", "items/saw.json",
+                  [](Json& j) { j["iconSprites"][0] = "art/items/sawblade.svg"; }, "",
+                  "$.iconSprites[0]", "missing file 'art/items/sawblade.svg'"},
+        BreakCase{"feature titles are keys", "features/tab_loadout.json",
+                  [](Json& j) { j["title"] = "Arsenal"; }, "", "$.title", "title already used"},
+        BreakCase{"unlocking a space item", "catalog.json",
+                  [](Json& j) { j["_newWeaponUnlockInfos"][0]["itemData"] = "space_1_1"; }, "",
+                  "$._newWeaponUnlockInfos[0].itemData", "is a space item"}),
+    [](const auto& info) {
+      std::string n = info.param.label;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(BrokenContent, AMissingFileIsReportedAndTheRestStillLoads) {
+  af::test::ContentTestFolder folder;
+  folder.Remove("items/dagger.json");
+  auto lib = ContentLibrary::Load(folder.root());
+  EXPECT_TRUE(lib->problems().Contains("items/", "", "no item for ItemID 'dagger'"));
+  EXPECT_TRUE(lib->problems().Contains("item_lists/item_data_list.json", "$.itemDatas[16]",
+                                       "no record 'dagger' in items/"));
+  ASSERT_NE(lib->catalog(), nullptr);
+  EXPECT_EQ(lib->catalog()->GetItemData(ItemID::dagger), nullptr);
+  EXPECT_NE(lib->catalog()->GetItemData(ItemID::axe), nullptr);
+}
+
+TEST(BrokenContent, AnEmptyFolderGivesProblemsNotACrash) {
+  auto lib = ContentLibrary::Load("/nonexistent/af/content");
+  EXPECT_TRUE(lib->problems().Contains("catalog.json", "", "file missing or unreadable"));
+  EXPECT_EQ(lib->catalog(), nullptr);
+  EXPECT_EQ(lib->GetItemDataList(), nullptr);
+}
+
+}  // namespace
