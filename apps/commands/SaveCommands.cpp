@@ -1,6 +1,7 @@
-// `anchorfall save dump FILE [--graph]`: any [MS-NRBF] file as readable JSON.
+// `anchorfall save dump FILE [--graph | --record]`: any [MS-NRBF] file as readable JSON.
 //   records (default): the records in file order with their members and values
 //   --graph: the object graph from the root, lists, enums and type values shown as .NET has them
+//   --record: the player record of a save, as `save encode` reads it
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "apps/CommandRegistry.h"
+#include "apps/commands/PlayerSave.h"
 #include "engine/serialization/Nrbf.h"
 
 namespace {
@@ -209,9 +211,11 @@ class ObjectGraph {
 struct DumpOptions {
   std::string file;
   bool graph = false;
+  bool record = false;
 };
 
 int Dump(const DumpOptions& o) {
+  if (o.record) return af::DumpPlayerRecord(o.file);
   std::ifstream f(o.file, std::ios::binary);
   if (!f) {
     std::fprintf(stderr, "anchorfall save dump: cannot open %s\n", o.file.c_str());
@@ -230,11 +234,18 @@ int Dump(const DumpOptions& o) {
 }
 
 af::CommandRegistrar reg([](CLI::App& app) {
-  auto* save = app.add_subcommand("save", "Save file tools");
+  // Other save tools may have made the group already.
+  CLI::App* save = nullptr;
+  for (CLI::App* sub : app.get_subcommands({}))
+    if (sub->get_name() == "save") save = sub;
+  if (!save) save = app.add_subcommand("save", "Save file tools");
   auto* dump = save->add_subcommand("dump", "Print an [MS-NRBF] file (a save) as JSON");
   auto o = std::make_shared<DumpOptions>();
   dump->add_option("FILE", o->file, "The file to read")->required();
-  dump->add_flag("--graph", o->graph, "The object graph from the root instead of the records");
+  auto* graph =
+      dump->add_flag("--graph", o->graph, "The object graph from the root instead of the records");
+  dump->add_flag("--record", o->record, "The player record of a save, as `save encode` reads it")
+      ->excludes(graph);
   dump->callback([o] { af::CommandExit() = Dump(*o); });
   save->require_subcommand(1);
 });
