@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Progress.h"
+#include "engine/ui/WorldPoint.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/world/RockMeshController.h"
@@ -68,11 +69,12 @@ af::Routine RockGold::Flight() {
   af::Ref<af::GameObject> targetObject(target ? &target->gameObject() : nullptr);
   if (targetObject) {
     const af::Vec3 start = transform().position();
-    af::Progress p{glm::distance(start, target->position()) * 0.1f / 6.0f};
+    // The counters live on the screen canvas: fly to where the camera shows them.
+    af::Progress p{glm::distance(start, af::WorldPositionOf(*target, start.z)) * 0.1f / 6.0f};
     for (;;) {
       p.Step(af::Time::unscaledDeltaTime());
       if (!targetObject) break;  // the counter went away: nothing to fly to
-      const af::Vec3 end = targetObject->transform().position();
+      const af::Vec3 end = af::WorldPositionOf(targetObject->transform(), start.z);
       transform().SetPosition(start + (end - start) * p.t);
       if (p.done()) break;
       co_await af::NextFrame();
