@@ -1,4 +1,5 @@
-// `anchorfall save dump FILE.gd`: the player record of a save file as readable JSON.
+// `anchorfall save dump --record FILE.gd`: the player record of a save file as readable JSON
+// (the dump command itself is in SaveCommands.cpp).
 // `anchorfall save encode FILE.json FILE.gd`: a player record written back from such JSON (for
 // tests, and for players who repair a save by hand).
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "apps/CommandRegistry.h"
+#include "apps/commands/PlayerSave.h"
 #include "engine/content/JsonRead.h"
 #include "engine/content/JsonWrite.h"
 #include "engine/core/Paths.h"
@@ -29,7 +31,9 @@ std::string UseFolderOf(const std::string& file) {
   return p.filename().string();
 }
 
-int Dump(const std::string& file) {
+}  // namespace
+
+int af::DumpPlayerRecord(const std::string& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     std::fprintf(stderr, "save dump: no file %s\n", file.c_str());
@@ -48,6 +52,8 @@ int Dump(const std::string& file) {
   std::printf("%s\n", af::content::JsonWriter::Write(record).dump(2).c_str());
   return 0;
 }
+
+namespace {
 
 int Encode(const std::string& jsonFile, const std::string& saveFile) {
   std::ifstream in(jsonFile, std::ios::binary);
@@ -85,14 +91,10 @@ af::CommandRegistrar reg([](CLI::App& app) {
   if (!save) save = app.add_subcommand("save", "Save file tools");
   save->require_subcommand(1);
 
-  auto* dump = save->add_subcommand("dump", "Show a player record's save file as JSON");
-  auto dumpFile = std::make_shared<std::string>();
-  dump->add_option("FILE", *dumpFile, "The save file (pl_data_DataManagement.PDM.gd)")->required();
-  dump->callback([dumpFile] { af::CommandExit() = Dump(*dumpFile); });
-
   auto* encode = save->add_subcommand("encode", "Write a player record's save file from JSON");
   auto files = std::make_shared<std::pair<std::string, std::string>>();
-  encode->add_option("JSON", files->first, "The player record as `save dump` shows it")->required();
+  encode->add_option("JSON", files->first, "The player record as `save dump --record` shows it")
+      ->required();
   encode->add_option("FILE", files->second, "The save file to write")->required();
   encode->callback([files] { af::CommandExit() = Encode(files->first, files->second); });
 });

@@ -163,6 +163,7 @@ struct Object {
   Kind kind = Kind::Class;
   // Written inside the record that refers to it (a value type), not as a record of its own.
   bool inlineValue = false;
+  bool nested = false;  // as read: the record stood inside another record
   int32_t id = 0;       // the id it had in the file read (0 for built objects)
   uint32_t layout = 0;  // Class: index into Graph::layouts; Array: index into Graph::arrays
   uint32_t text = 0;    // String: index into Graph::texts

@@ -1,4 +1,5 @@
 // The reader: one pass over the records, references resolved at the end.
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -36,7 +37,15 @@ size_t MinSize(PrimitiveType t) {
 class Reader {
  public:
   Reader(std::span<const uint8_t> in, const ReadLimits& limits)
-      : in_(in), limits_(limits), slotBudget_(64 * in.size() + 4096) {}
+      : in_(in),
+        limits_(limits),
+        slotBudget_(64 * in.size() + 4096),
+        idTableSize_(in.size() / 4 + 16) {
+    // Rough sizes of a typical stream, so the vectors seldom grow.
+    graph_.objects.reserve(in.size() / 24);
+    graph_.values.reserve(in.size() / 5);
+    graph_.texts.reserve(in.size() / 64);
+  }
 
   Graph Run() {
     if (in_.empty()) Fail("the stream is empty");
@@ -268,10 +277,31 @@ class Reader {
     return first;
   }
 
+  // Writers count ids up from 1 (negated for value types), so most ids index a table; others
+  // (and all of a hostile stream) go to a hash map.
+  uint32_t* Dense(int32_t id) {
+    const int64_t k = id >= 0 ? int64_t(id) * 2 : -int64_t(id) * 2 - 1;
+    if (k >= static_cast<int64_t>(idTableSize_)) return nullptr;
+    if (static_cast<size_t>(k) >= dense_.size())
+      dense_.resize(std::min<size_t>(idTableSize_, k * 2 + 64), kNone);
+    return &dense_[k];
+  }
+  const uint32_t* FindId(int32_t id) {
+    if (uint32_t* d = Dense(id)) return *d == kNone ? nullptr : d;
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &it->second;
+  }
+
   uint32_t Register(size_t at, int32_t id, Object o) {
     const uint32_t index = static_cast<uint32_t>(graph_.objects.size());
-    if (!byId_.emplace(id, index).second)
-      Fail(at, "object id " + std::to_string(id) + " is used twice");
+    bool fresh;
+    if (uint32_t* d = Dense(id)) {
+      fresh = *d == kNone;
+      if (fresh) *d = index;
+    } else {
+      fresh = byId_.emplace(id, index).second;
+    }
+    if (!fresh) Fail(at, "object id " + std::to_string(id) + " is used twice");
     graph_.objects.push_back(o);
     return index;
   }
@@ -284,6 +314,7 @@ class Reader {
     o.record = static_cast<RecordType>(rt);
     o.offset = static_cast<uint32_t>(start);
     o.inlineValue = nested;
+    o.nested = nested;
     uint32_t index = 0;
     switch (static_cast<RecordType>(rt)) {
       case RecordType::BinaryObjectString: {
@@ -299,11 +330,11 @@ class Reader {
         o.id = I32();
         const size_t metaAt = pos_;
         const int32_t metaId = I32();
-        auto it = byId_.find(metaId);
-        if (it == byId_.end() || graph_.objects[it->second].kind != Object::Kind::Class)
+        const uint32_t* meta = FindId(metaId);
+        if (!meta || graph_.objects[*meta].kind != Object::Kind::Class)
           Fail(metaAt, "ClassWithId refers to metadata " + std::to_string(metaId) +
                            " that no earlier class record defines");
-        o.layout = graph_.objects[it->second].layout;
+        o.layout = graph_.objects[*meta].layout;
         index = ReadMembers(start, o);
         break;
       }
@@ -468,15 +499,14 @@ class Reader {
 
   Graph Finish(int32_t rootId) {
     for (const PendingRef& r : refs_) {
-      auto it = byId_.find(r.id);
-      if (it == byId_.end())
+      const uint32_t* index = FindId(r.id);
+      if (!index)
         Fail(r.offset, "reference to object " + std::to_string(r.id) + " that is never defined");
-      graph_.values[r.slot].index = it->second;
+      graph_.values[r.slot].index = *index;
     }
-    auto it = byId_.find(rootId);
-    if (it == byId_.end())
-      Fail(1, "the root object " + std::to_string(rootId) + " is never defined");
-    graph_.root = Value::Ref(it->second);
+    const uint32_t* root = FindId(rootId);
+    if (!root) Fail(1, "the root object " + std::to_string(rootId) + " is never defined");
+    graph_.root = Value::Ref(*root);
     return std::move(graph_);
   }
 
@@ -486,6 +516,9 @@ class Reader {
   uint64_t slotBudget_;
   int depth_ = 0;
   Graph graph_;
+  static constexpr uint32_t kNone = UINT32_MAX;
+  size_t idTableSize_;  // ids are dense below this (zig-zag: 0, -1, 1, -2, ...)
+  std::vector<uint32_t> dense_;
   std::unordered_map<int32_t, uint32_t> byId_;
   std::unordered_map<int32_t, uint32_t> libById_;
   std::vector<PendingRef> refs_;

@@ -79,6 +79,9 @@ class DataManager : public DataBase {
     ApplyFields(View(target), repository);
   }
   static void ChangeDataPathPrefix(std::string prefix) { dataPathPrefix = std::move(prefix); }
+  // Forgets the instance in memory, so that the next Data() loads the file again, as after a
+  // restart (tests and tools).
+  static void Unload() { m_Data.reset(); }
 
  private:
   static RecordView View(T& t) { return {T::kStoredTypeName, &StoredTypeOf<T>().Slots(&t), &t}; }

@@ -113,6 +113,10 @@ Value ScalarValue(Kind k, const void* p) {
 class Collector {
  public:
   Collector() {
+    // Room for a player record with long lists, so the vectors seldom grow.
+    g_.objects.reserve(2048);
+    g_.values.reserve(8192);
+    g_.texts.reserve(512);
     lib_ = static_cast<int32_t>(g_.AddLibrary(kGameAssembly));
     holderLayout_ =
         g_.AddLayout({kTypeHolder,
@@ -171,7 +175,12 @@ class Collector {
     return Value::Ref(e);
   }
 
-  Value String(std::string_view s) { return Value::Ref(g_.AddString(std::string(s))); }
+  // .NET has one empty string object; equal non-empty strings are objects of their own.
+  Value String(std::string_view s) {
+    if (!s.empty()) return Value::Ref(g_.AddString(std::string(s)));
+    if (emptyString_ == UINT32_MAX) emptyString_ = g_.AddString({});
+    return Value::Ref(emptyString_);
+  }
 
   // A System.Type value: one holder object per type, shared like .NET's type objects.
   Value TypeObject(std::string_view fullName, bool game) {
@@ -208,6 +217,13 @@ class Collector {
       default:
         return ScalarValue(t.kind, p);
     }
+  }
+
+  uint32_t& EmptyArrayFor(const StoredType& element) {
+    for (auto& [type, array] : emptyArrays_)
+      if (type == &element) return array;
+    emptyArrays_.emplace_back(&element, UINT32_MAX);
+    return emptyArrays_.back().second;
   }
 
   uint32_t& LayoutFor(const StoredType& t) {
@@ -289,8 +305,15 @@ class Collector {
            {"_items", "_size", "_version"},
            {items, TypeRef::Of(PrimitiveType::Int32), TypeRef::Of(PrimitiveType::Int32)}});
     const uint32_t list = g_.AddClass(layout);
-    const uint32_t array =
-        g_.AddArray({ArrayShape::Single, {int32_t(capacity)}, {}, element}, capacity);
+    // New lists share one empty items array per element type, as .NET's do.
+    uint32_t array;
+    if (n == 0) {
+      uint32_t& empty = EmptyArrayFor(e);
+      if (empty == UINT32_MAX) empty = g_.AddArray({ArrayShape::Single, {0}, {}, element}, 0);
+      array = empty;
+    } else {
+      array = g_.AddArray({ArrayShape::Single, {int32_t(capacity)}, {}, element}, capacity);
+    }
     {
       const uint32_t first = g_.objects[list].first;
       g_.values[first] = Value::Ref(array);
@@ -321,6 +344,8 @@ class Collector {
   uint32_t fieldLayout_;
   std::vector<std::pair<std::string_view, uint32_t>> types_;
   std::vector<std::pair<const StoredType*, uint32_t>> layouts_;
+  std::vector<std::pair<const StoredType*, uint32_t>> emptyArrays_;
+  uint32_t emptyString_ = UINT32_MAX;
 };
 
 std::string_view Describe(const Graph& g, const Value& v, std::string& scratch) {

@@ -6,7 +6,7 @@
 //     int hp = 3; bool open = false;
 //     template <class V> void Fields(V& v) { v("hp", hp, StoredDataAttribute{}); v("open", open); }
 //     const char* StoredTypeName() const override { return "Chest"; }
-//     void VisitFields(FieldVisitor& v) override { VisitFields(*this, v); }
+//     void VisitFields(FieldVisitor& v) override { DataManagement::VisitFields(*this, v); }
 //   };
 #include "engine/core/Component.h"
 #include "game/persistence/FieldDataRepository.h"

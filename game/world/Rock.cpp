@@ -11,11 +11,7 @@
 #include "game/world/RockMeshController.h"
 #include "game/world/RockMeshPool.h"
 
-// The rock counter lands with the currencies; until then broken rocks pay nothing.
-#if __has_include("game/currencies/UI_ResourceManager.h")
 #include "game/currencies/UI_ResourceManager.h"
-#define AF_HAS_RESOURCE_COUNTER 1
-#endif
 
 void Rock::Init() {
   InitMesh(RockMeshType::rock);
@@ -46,10 +42,8 @@ void Rock::Death() {
     _rockMeshController = nullptr;
   }
   af::Destroy(&gameObject());
-#ifdef AF_HAS_RESOURCE_COUNTER
   if (UI_ResourceManager* resources = UI_ResourceManager::Instance())
     resources->EarnResources(static_cast<int>(std::ceil(MaxHP)));
-#endif
 
   PM* pm = PM::Instance();
   if (!pm || !pm->Data) return;

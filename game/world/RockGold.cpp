@@ -14,11 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/world/RockMeshController.h"
 
-// The coin counter lands with the currencies; until then gold has nowhere to fly.
-#if __has_include("game/currencies/UI_CoinManager.h")
 #include "game/currencies/UI_CoinManager.h"
-#define AF_HAS_COIN_COUNTER 1
-#endif
 
 namespace {
 
@@ -29,12 +25,10 @@ bool LevelWon() {
 
 // The counter the ore flies to; null when the scene has none.
 af::Transform* TargetFor(OreType ore) {
-#ifdef AF_HAS_COIN_COUNTER
   if (ore == OreType::gold) {
     UI_CoinManager* coins = UI_CoinManager::Instance();
     return coins ? coins->Point : nullptr;
   }
-#endif
   return nullptr;  // the experience counter is not part of the level yet
 }
 
@@ -60,10 +54,8 @@ void RockGold::Death() {
   const af::Vec3 d = glm::normalize(af::Vec3(std::cos(a), std::sin(b), 0.0f));
   rb->SetVelocity(d * 3.0f * (1.0f + r));
 
-#ifdef AF_HAS_COIN_COUNTER
   if (!LevelWon() && oreType == OreType::gold)
     if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
-#endif
 
   StartRoutine(Flight());
 }
@@ -99,9 +91,7 @@ af::Routine RockGold::Flight() {
 
 void RockGold::EarnResources() {
   if (resourceEarned || !gameObject().activeInHierarchy()) return;
-#ifdef AF_HAS_COIN_COUNTER
   if (!LevelWon() && oreType == OreType::gold)
     if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->EarnCoins(cost);
-#endif
   resourceEarned = true;
 }

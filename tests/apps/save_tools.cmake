@@ -1,4 +1,4 @@
-# save encode then save dump gives the record back; bad JSON writes nothing and exits 1.
+# save encode then save dump --record gives the record back; bad JSON writes nothing and exits 1.
 set(dir ${WORK_DIR}/save_tools)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
@@ -7,7 +7,7 @@ execute_process(COMMAND ${EXE} save encode ${dir}/in.json ${dir}/out.gd RESULT_V
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "encode failed: ${code}")
 endif()
-execute_process(COMMAND ${EXE} save dump ${dir}/out.gd RESULT_VARIABLE code OUTPUT_VARIABLE out)
+execute_process(COMMAND ${EXE} save dump --record ${dir}/out.gd RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "dump failed: ${code}")
 endif()

@@ -1,0 +1,303 @@
+// The save store through DataManager<T>: first start, versions, recovery, Clear and Delete.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "tests/game/persistence/TestRecords.h"
+
+namespace DataManagement {
+namespace {
+
+using Store = DataManager<TestRecord>;
+const char* const kRecovery =
+    "Something goes wrong!. Create new file for pl_data_DataManagement.TestRecord.gd.";
+
+// The same record as saved by another version of the game: one field retired, one not yet
+// added, and a save record that changed as well.
+struct OldSlot {
+  static constexpr const char* kStoredTypeName = "DataManagement.SlotSave";
+  int bonus = 77;
+  int level = 5;
+  template <class V>
+  void Fields(V& v) {
+    v("bonus", bonus);
+    v("level", level);
+  }
+};
+struct OldRecord : DataManager<OldRecord> {
+  static constexpr const char* kStoredTypeName = "DataManagement.TestRecord";
+  int retired = 99;
+  int coins = 41;
+  std::vector<OldSlot> slots{OldSlot{}};
+  std::string name = "old";
+  template <class V>
+  void Fields(V& v) {
+    v("retired", retired);
+    v("coins", coins);
+    v("slots", slots);
+    v("name", name);
+  }
+};
+
+// A version in which redGems was a float: its value does not fit the field of today.
+struct FloatGemsRecord : DataManager<FloatGemsRecord> {
+  static constexpr const char* kStoredTypeName = "DataManagement.TestRecord";
+  int coins = 7;
+  float redGems = 3.5f;
+  float hp = 0.25f;
+  template <class V>
+  void Fields(V& v) {
+    v("coins", coins);
+    v("redGems", redGems);
+    v("hp", hp);
+  }
+};
+
+class DataManagerTest : public SaveFolder {
+ protected:
+  void TearDown() override {
+    DataManager<OldRecord>::Unload();
+    DataManager<FloatGemsRecord>::Unload();
+    SaveFolder::TearDown();
+  }
+};
+
+TEST_F(DataManagerTest, FirstStartUsesDefaultsAndTheFirstSaveCreatesTheFile) {
+  af::log::Capture log;
+  EXPECT_FALSE(Store::Exists());
+  EXPECT_EQ(Store::Data(), TestRecord());
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));  // reading writes nothing
+  EXPECT_TRUE(log.lines().empty());
+
+  Store::Data() = Filled();
+  Store::Save();
+  EXPECT_TRUE(Store::Exists());
+  Store::Unload();
+  EXPECT_EQ(Store::Data(), Filled());
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(FilesWith(".tmp").empty());
+}
+
+TEST_F(DataManagerTest, NamesAndPaths) {
+  EXPECT_EQ(Store::DataPath(), "pl_data_DataManagement.TestRecord.gd");
+  EXPECT_EQ(BinarySerializer::GetFullPath("x.gd"), dir.string() + "//x.gd");
+  EXPECT_EQ(BinarySerializer::GetFullPath("mini", "txt"), dir.string() + "//mini.txt");
+  EXPECT_FALSE(Store::IsTestBuild());
+  Store::ChangeDataPathPrefix("beta_");
+  EXPECT_EQ(Store::DataPath(), "beta_pl_data_DataManagement.TestRecord.gd");
+  Store::Data().coins = 3;
+  Store::Save();
+  EXPECT_TRUE(std::filesystem::exists(dir / "beta_pl_data_DataManagement.TestRecord.gd"));
+  Store::ChangeDataPathPrefix("");
+}
+
+TEST_F(DataManagerTest, EntriesAreTheFieldsInDeclarationOrder) {
+  const FieldDataRepository r = Store::GetFieldsData(Filled());
+  EXPECT_EQ(r.ObjectType(), "DataManagement.TestRecord");
+  const auto fields = r.Fields();
+  std::vector<std::string> names, types;
+  for (const auto& f : fields) names.push_back(f.FieldName), types.push_back(f.FieldType);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"coins", "redGems", "music", "hp", "depth", "played", "name",
+                                      "chosen", "planks", "randoms", "chests", "gears", "titles",
+                                      "curve", "stamps", "slots", "stats"}));
+  EXPECT_EQ(types[0], "System.Int32");
+  EXPECT_EQ(types[7], "Gear");
+  EXPECT_EQ(types[8],
+            "System.Collections.Generic.List`1[[System.Single, mscorlib, Version=4.0.0.0, "
+            "Culture=neutral, PublicKeyToken=b77a5c561934e089]]");
+  EXPECT_EQ(types[15],
+            "System.Collections.Generic.List`1[[DataManagement.SlotSave, Assembly-CSharp, "
+            "Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]");
+  EXPECT_EQ(types[16], "DataManagement.StatsSave");
+  // Integers, floats and booleans are boxed primitives; the enum a boxed object of its type.
+  EXPECT_EQ(fields[0].Value, af::nrbf::Value::Int32(1234));
+  EXPECT_EQ(fields[3].Value, af::nrbf::Value::Single(0.375f));
+  EXPECT_EQ(fields[2].Value, af::nrbf::Value::Bool(false));
+  EXPECT_EQ(r.graph().ClassName(fields[7].Value), "Gear");
+}
+
+TEST_F(DataManagerTest, EncodeDecodeEncodeGivesTheSameBytes) {
+  const auto first = af::nrbf::Write(Store::GetFieldsData(Filled()).graph());
+  const FieldDataRepository back(af::nrbf::Read(first));
+  EXPECT_EQ(af::nrbf::Write(back.graph()), first);
+  TestRecord r;
+  Store::SetFieldsData(r, back);
+  EXPECT_EQ(r, Filled());
+}
+
+TEST_F(DataManagerTest, FilesOfOtherVersionsLoadByFieldName) {
+  DataManager<OldRecord>::Save();  // the old version's defaults
+  af::log::Capture log;
+  const TestRecord& r = Store::Data();
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(r.coins, 41);
+  EXPECT_EQ(r.name, "old");
+  EXPECT_EQ(r.redGems, 20);  // added since: the constructor's value
+  EXPECT_EQ(r.randoms, (std::vector<int>{7, 8, 9}));
+  ASSERT_EQ(r.slots.size(), 1u);
+  EXPECT_EQ(r.slots[0].level, 5);
+  EXPECT_EQ(r.slots[0].label, "slot");  // a save record's new member keeps its default too
+  EXPECT_EQ(r.slots[0].gear, Gear::drill);
+}
+
+TEST_F(DataManagerTest, BytesBehindTheEndRecordAreIgnored) {
+  // What the old in-place writer left when a shorter record was saved over a longer one.
+  TestRecord longer = Filled();
+  longer.titles.assign(200, "padding padding");
+  Store::Data() = longer;
+  Store::Save();
+  const auto longBytes = FileBytes(SavePath());
+  Store::Data() = Filled();
+  Store::Save();
+  auto torn = FileBytes(SavePath());
+  ASSERT_LT(torn.size(), longBytes.size());
+  torn.insert(torn.end(), longBytes.begin() + torn.size(), longBytes.end());
+  WriteBytes(SavePath(), torn);
+
+  af::log::Capture log;
+  Store::Unload();
+  EXPECT_EQ(Store::Data(), Filled());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(DataManagerTest, UnreadableFilesAreMovedAsideAndReplacedByAFreshSave) {
+  Store::Data() = Filled();
+  Store::Save();
+  const auto good = FileBytes(SavePath());
+  // A valid graph whose root is not a repository.
+  af::nrbf::Graph list;
+  list.root = af::nrbf::Value::Ref(list.AddString("not a save"));
+
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool formatError;  // logs "BinaryDeserialize failed: " first
+  };
+  const std::vector<Case> cases = {
+      {"truncated", {good.begin(), good.begin() + good.size() / 2}, true},
+      {"garbage", std::vector<uint8_t>(300, 0x5A), true},
+      {"empty", {}, true},
+      {"another root type", af::nrbf::Write(list), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& f : FilesWith(".corrupt.")) std::filesystem::remove(f);
+    WriteBytes(SavePath(), c.bytes);
+    Store::Unload();
+    af::log::Capture log;
+    EXPECT_EQ(Store::Data(), TestRecord());
+
+    ASSERT_EQ(log.lines().size(), c.formatError ? 2u : 1u);
+    if (c.formatError) {
+      EXPECT_EQ(log.lines()[0].rfind("BinaryDeserialize failed: offset ", 0), 0u);
+    }
+    EXPECT_EQ(log.lines().back(), kRecovery);
+    // The bad file is kept for rescue, byte for byte...
+    const auto aside = FilesWith("pl_data_DataManagement.TestRecord.gd.corrupt.");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileBytes(aside[0]), c.bytes);
+    // ...and a fresh file holding the defaults took its place.
+    Store::Unload();
+    af::log::Capture again;
+    EXPECT_EQ(Store::Data(), TestRecord());
+    EXPECT_TRUE(again.lines().empty());
+  }
+}
+
+TEST_F(DataManagerTest, AValueThatDoesNotFitStopsTheWalkAndWhatCameBeforeIsSaved) {
+  DataManager<FloatGemsRecord>::Save();
+  af::log::Capture log;
+  const TestRecord& r = Store::Data();
+  EXPECT_EQ(r.coins, 7);     // applied before the failure
+  EXPECT_EQ(r.redGems, 20);  // the value that did not fit
+  EXPECT_EQ(r.hp, 1.0f);     // after it: not applied
+  EXPECT_EQ(log.lines(), std::vector<std::string>{kRecovery});
+  EXPECT_EQ(FilesWith(".corrupt.").size(), 1u);
+
+  Store::Unload();
+  EXPECT_EQ(Store::Data().coins, 7);  // the new file holds what was applied
+  EXPECT_EQ(Store::Data().hp, 1.0f);
+}
+
+TEST_F(DataManagerTest, ClearLeavesTheFileUntilTheNextSave) {
+  Store::Data().coins = 5;
+  Store::Save();
+  Store::Clear();
+  EXPECT_EQ(Store::Data().coins, 0);
+  EXPECT_TRUE(Store::Exists());
+  Store::Unload();  // a restart without a save
+  EXPECT_EQ(Store::Data().coins, 5);
+
+  Store::Data().coins = 6;
+  Store::Load();  // discards the unsaved change
+  EXPECT_EQ(Store::Data().coins, 5);
+}
+
+TEST_F(DataManagerTest, DeleteRemovesTheFileAndTheRecord) {
+  Store::Data().coins = 5;
+  Store::Save();
+  Store::Delete();
+  EXPECT_FALSE(Store::Exists());
+  EXPECT_EQ(Store::Data().coins, 0);
+  Store::Unload();
+  EXPECT_EQ(Store::Data().coins, 0);
+}
+
+TEST_F(DataManagerTest, AnEncodingErrorIsLoggedAndLeavesTheFile) {
+  Store::Data().coins = 5;
+  Store::Save();
+  const auto before = FileBytes(SavePath());
+  af::nrbf::Graph bad;  // no root object
+  af::log::Capture log;
+  BinarySerializer::BinarySerialize(Store::DataPath(), bad);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: ", 0), 0u);
+  EXPECT_EQ(FileBytes(SavePath()), before);
+}
+
+TEST_F(DataManagerTest, AnIoErrorWhileSavingReachesTheCaller) {
+  af::Paths::SetPersistentDataPath((dir / "missing" / "folder").string());
+  Store::Data().coins = 5;
+  EXPECT_THROW(Store::Save(), std::system_error);
+  af::Paths::SetPersistentDataPath(dir.string());
+}
+
+TEST_F(DataManagerTest, Base64TextCarriesTheSameGraph) {
+  const FieldDataRepository r = Store::GetFieldsData(Filled());
+  const std::string text = BinarySerializer::SerializeToString(r);
+  TestRecord back;
+  Store::SetFieldsData(back, BinarySerializer::LoadPreferencesBase64<FieldDataRepository>(text));
+  EXPECT_EQ(back, Filled());
+
+  af::log::Capture log;
+  EXPECT_FALSE(
+      BinarySerializer::LoadPreferencesBase64<FieldDataRepository>("no*base64").HasFields());
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("BinaryDeserialize failed: ", 0), 0u);
+  EXPECT_THROW(BinarySerializer::LoadPreferencesBase64<FieldDataRepository>(
+                   BinarySerializer::SerializeToString(r.Fields()[0])),
+               CastError);
+}
+
+}  // namespace
+}  // namespace DataManagement
+
+namespace DataManagement {
+namespace {
+
+// Files BinaryFormatter wrote for the test record (see tests/data/saves/README.md).
+TEST_F(DataManagerTest, KeptSaveFilesStillLoadAndAreWrittenTheSameWay) {
+  for (const auto& [file, record] :
+       {std::pair{"filled.gd", Filled()}, std::pair{"defaults.gd", TestRecord()}}) {
+    const auto kept = FileBytes(std::string("tests/data/saves/") + file);
+    ASSERT_FALSE(kept.empty()) << file;
+    WriteBytes(SavePath(), kept);
+    Store::Unload();
+    EXPECT_EQ(Store::Data(), record) << file;
+    Store::Save();
+    EXPECT_EQ(FileBytes(SavePath()), kept) << file;
+  }
+}
+
+}  // namespace
+}  // namespace DataManagement
