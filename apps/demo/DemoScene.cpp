@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -82,6 +84,8 @@ class DemoController : public Component {
   Ref<ParticleSystem> burst;
   Ref<Text> buttonLabel;
   Ref<AudioSource> clickSound;
+  std::vector<Ref<Rigidbody>> bodies;
+  std::vector<Vec3> bodyStarts;
   int taps = 0;
   float flash = 0.0f;
   float flashClock = 0.0f;
@@ -122,6 +126,12 @@ class DemoController : public Component {
     if (floating) {
       floating->transform().localPosition.y = 3.2f + 0.15f * std::sin(t * 3.0f);
     }
+    // Bodies that fell past the shelf start again from the top.
+    for (size_t i = 0; i < bodies.size(); ++i)
+      if (Rigidbody* rb = bodies[i].get(); rb && rb->position().y < -9.0f) {
+        rb->MovePosition(bodyStarts[i]);
+        rb->SetVelocity(Vec3(0.0f));
+      }
     if (fading) fading->alpha = 0.5f + 0.5f * std::sin(t * 1.5f);
     if (radial) radial->fillAmount = std::fmod(t * 0.25f, 1.0f);
     if (bar) bar->fillAmount = 0.5f + 0.5f * std::sin(t * 0.7f);
@@ -290,6 +300,33 @@ Scene& BuildDemoScene(Runtime& rt) {
     burst->emission.rateOverTime = 0.0f;
     burst->sortingOrder = 7;
     ctl->burst = burst;
+  }
+  // Falling and bouncing bodies on a shelf.
+  {
+    GameObject* shelf = s.CreateGameObject("Shelf");
+    shelf->transform().localPosition = {2.4f, -2.6f, 0};
+    auto* mr = shelf->AddComponent<MeshRenderer>();
+    mr->mesh = Mesh::Grid(3.6f, 0.25f);
+    mr->sharedMaterial = std::make_shared<Material>();
+    mr->sharedMaterial->SetColor(Color{0.55f, 0.58f, 0.62f, 1});
+    shelf->AddComponent<BoxCollider>()->size = {3.6f, 0.25f, 1};
+    const SpritePtr looks[] = {star, crate, gem, star};
+    for (int i = 0; i < 4; ++i) {
+      GameObject* go = s.CreateGameObject("Falling " + std::to_string(i));
+      const Vec3 start{1.0f + 0.9f * i, 4.0f + 1.0f * i, 0};
+      go->transform().localPosition = start;
+      go->transform().localScale = {0.6f, 0.6f, 1};
+      auto* sr = go->AddComponent<SpriteRenderer>();
+      sr->sprite = looks[i];
+      sr->sortingOrder = 3;
+      auto* col = go->AddComponent<SphereCollider>();
+      col->radius = 0.5f;
+      col->material.bounciness = 0.75f;
+      auto* rb = go->AddComponent<Rigidbody>();
+      rb->SetAngularVelocity(1.5f - i);
+      ctl->bodies.emplace_back(rb);
+      ctl->bodyStarts.push_back(start);
+    }
   }
   // World text with a colour tag.
   {

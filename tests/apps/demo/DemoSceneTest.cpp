@@ -1,10 +1,13 @@
-// The demo reacts to a tap on its button: label, sound and a burst of particles.
+// The demo: bodies fall and bounce; a tap on its button changes the label, plays a sound and
+// bursts particles.
 #include <gtest/gtest.h>
 
 #include "apps/demo/DemoScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -23,8 +26,20 @@ TEST(Demo, ButtonTapPlaysASoundAndBursts) {
   rt.AddSystem(&ui);
   rt.AddSystem(&render);
   render.SetKeepLastFrame(true);
+  PhysicsWorld physics(rt);
   Scene& s = demo::BuildDemoScene(rt);
-  for (int i = 0; i < 10; ++i) rt.Frame(1.0f / 60);
+  // The first body falls onto the shelf and bounces back up.
+  auto* body = s.Find("Falling 0")->GetComponent<Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  const float startY = body->position().y;
+  bool bounced = false;
+  for (int i = 0; i < 120; ++i) {
+    rt.Frame(1.0f / 60);
+    bounced = bounced || body->velocity().y > 1.0f;
+  }
+  EXPECT_TRUE(bounced);
+  EXPECT_LT(body->position().y, startY);
+  EXPECT_GT(body->position().y, -2.6f);  // held by the shelf
 
   auto* sound = s.Find("Demo")->GetComponent<AudioSource>();
   auto* burst = s.Find("Burst")->GetComponent<ParticleSystem>();
