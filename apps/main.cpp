@@ -39,7 +39,6 @@ struct Options {
   std::string dataDir;
   std::string report;
   std::string screenshot;
-  bool autoplay = false;
   bool verbose = false;
   bool demo = false;
 };
@@ -126,7 +125,6 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE");
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png");
-  app.add_flag("--autoplay", o.autoplay, "Let the scripted player play");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
   app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
 

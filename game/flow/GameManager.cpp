@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_ResourceManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
@@ -47,6 +48,8 @@ void GameManager::Start() {
   if (auto* tc = TimeController::Instance()) tc->Init();
   if (auto* coins = UI_CoinManager::Instance()) coins->Init();
   if (auto* res = UI_ResourceManager::Instance()) res->Init();
+  // The level's screen shows the gem count too; its counter only needs the value.
+  if (auto* gems = UI_GemManager::Instance()) gems->Init();
   if (auto* lc = LevelController::Instance()) {
     const PM* pm = PM::Instance();
     lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
