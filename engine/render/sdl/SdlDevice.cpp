@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SdlDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
@@ -26,6 +27,7 @@ class SdlDevice : public RenderDevice {
     listener_ = Texture::AddReleaseListener([this](uint64_t id) { Forget(id); });
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r_, &info) == 0 && info.name) name_ = info.name;
+    software_ = name_ == "software";
   }
   ~SdlDevice() override {
     Texture::RemoveReleaseListener(listener_);
@@ -64,16 +66,33 @@ class SdlDevice : public RenderDevice {
 
   void Draw(const Texture* texture, const DeviceVertex* v, int n, const int* idx, int ni) override {
     SDL_Texture* t = texture ? Upload(*texture) : nullptr;
-    // Untextured geometry blends with the renderer's draw mode. Opaque runs (rocks) skip
-    // blending: the software renderer fills them several times faster.
-    bool opaque = !t;
-    for (int i = 0; i < n && opaque; ++i) opaque = v[i].a == 255;
-    SDL_SetRenderDrawBlendMode(r_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, ni) != 0 &&
-        !warned_) {
-      log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());
-      warned_ = true;
+    if (!t) {
+      // Untextured geometry blends with the renderer's draw mode. Opaque runs (rocks) skip
+      // blending: the software renderer fills them several times faster.
+      bool opaque = true;
+      for (int i = 0; i < n && opaque; ++i) opaque = v[i].a == 255;
+      SDL_SetRenderDrawBlendMode(r_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      Geometry(nullptr, v, n, idx, ni);
+      return;
     }
+    Uploaded& up = textures_.at(texture->id());
+    if (!software_) {
+      Geometry(t, v, n, idx, ni);
+      return;
+    }
+    // SDL's software blitter copies an upright rectangle many times faster than its triangle
+    // rasteriser fills it: such quads are blitted, the rest stays geometry, in order.
+    int start = 0;  // first index not drawn yet
+    for (int i = 0; i + 6 <= ni; i += 6) {
+      SDL_Rect src, dst;
+      if (!AsBlit(v, n, idx + i, up, src, dst)) continue;
+      if (start < i) TexturedGeometry(up, v, n, idx + start, i - start);
+      start = i + 6;
+      if (dst.w <= 0 || dst.h <= 0) continue;  // covers no pixel
+      SetMod(up, v[idx[i]]);
+      if (SDL_RenderCopy(r_, t, &src, &dst) != 0) Warn("SDL_RenderCopy");
+    }
+    if (start < ni) TexturedGeometry(up, v, n, idx + start, ni - start);
   }
 
   bool ReadPixels(Bitmap& out) override {
@@ -95,7 +114,88 @@ class SdlDevice : public RenderDevice {
   struct Uploaded {
     SDL_Texture* texture;
     uint32_t version;
+    int w, h;
+    uint8_t mod[4] = {255, 255, 255, 255};  // colour and alpha modulation set on it
+    bool modKnown = true;
   };
+
+  void Warn(const char* what) {
+    if (warned_) return;
+    log::Error("{} failed: {}", what, SDL_GetError());
+    warned_ = true;
+  }
+
+  void Geometry(SDL_Texture* t, const DeviceVertex* v, int n, const int* idx, int ni) {
+    if (SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, ni) != 0)
+      Warn("SDL_RenderGeometry");
+  }
+
+  // Blits take their colour from the texture's modulation, geometry from its vertices (and
+  // the modulation on top), so the modulation goes back to white first. SDL may itself turn
+  // geometry into copies and leave the modulation of the last one set: forget what it is.
+  void TexturedGeometry(Uploaded& up, const DeviceVertex* v, int n, const int* idx, int ni) {
+    static constexpr DeviceVertex kWhite{0, 0, 255, 255, 255, 255, 0, 0};
+    SetMod(up, kWhite);
+    Geometry(up.texture, v, n, idx, ni);
+    up.modKnown = false;
+  }
+
+  static void SetMod(Uploaded& up, const DeviceVertex& c) {
+    uint8_t* m = up.mod;
+    if (!up.modKnown || m[0] != c.r || m[1] != c.g || m[2] != c.b) {
+      SDL_SetTextureColorMod(up.texture, c.r, c.g, c.b);
+      m[0] = c.r;
+      m[1] = c.g;
+      m[2] = c.b;
+    }
+    if (!up.modKnown || m[3] != c.a) {
+      SDL_SetTextureAlphaMod(up.texture, c.a);
+      m[3] = c.a;
+    }
+    up.modKnown = true;
+  }
+
+  // Whether indices q[0..6) are the triangles (a b c) (a c d) of an upright, unmirrored
+  // rectangle of one colour over whole texels; if so, the blit that fills the same pixels.
+  static bool AsBlit(const DeviceVertex* v, int n, const int* q, const Uploaded& up, SDL_Rect& src,
+                     SDL_Rect& dst) {
+    if (q[3] != q[0] || q[4] != q[2]) return false;
+    for (int k : {0, 1, 2, 5})
+      if (q[k] < 0 || q[k] >= n) return false;
+    const DeviceVertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+    auto sameColor = [&a](const DeviceVertex& o) {
+      return o.r == a.r && o.g == a.g && o.b == a.b && o.a == a.a;
+    };
+    if (!sameColor(b) || !sameColor(c) || !sameColor(d)) return false;
+    // a-b along x and b-c along y, or the other way round; the uvs along the same axes.
+    const bool xFirst = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.v == b.v &&
+                        b.u == c.u && c.v == d.v && d.u == a.u;
+    const bool yFirst = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.u == b.u &&
+                        b.v == c.v && c.u == d.u && d.v == a.v;
+    if (!xFirst && !yFirst) return false;
+    const DeviceVertex& xe = xFirst ? b : d;  // a's neighbour along x
+    const DeviceVertex& ye = xFirst ? d : b;  // a's neighbour along y
+    auto texel = [](float t, int size, int& out) {
+      const float p = t * static_cast<float>(size);
+      out = static_cast<int>(std::lround(p));
+      return std::abs(p - static_cast<float>(out)) < 1e-3f;
+    };
+    int u0, u1, v0, v1;
+    if (!texel(a.u, up.w, u0) || !texel(xe.u, up.w, u1) || !texel(a.v, up.h, v0) ||
+        !texel(ye.v, up.h, v1))
+      return false;
+    // Mirrored quads stay geometry: SDL's flipping copy goes through temporary surfaces.
+    if (u0 == u1 || v0 == v1 || (xe.x > a.x) != (u1 > u0) || (ye.y > a.y) != (v1 > v0))
+      return false;
+    src = {std::min(u0, u1), std::min(v0, v1), std::abs(u1 - u0), std::abs(v1 - v0)};
+    // The rasteriser truncates vertices to whole pixels and fills up to the far edge.
+    const int x0 = static_cast<int>(std::min(a.x, xe.x));
+    const int x1 = static_cast<int>(std::max(a.x, xe.x));
+    const int y0 = static_cast<int>(std::min(a.y, ye.y));
+    const int y1 = static_cast<int>(std::max(a.y, ye.y));
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+  }
 
   SDL_Rect ToSdl(const PixelRect& r) const {
     return {static_cast<int>(r.x), static_cast<int>(h_ - (r.y + r.height)),
@@ -114,9 +214,12 @@ class SdlDevice : public RenderDevice {
         return nullptr;
       }
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(
-          t, tex.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-      it = textures_.emplace(tex.id(), Uploaded{t, 0}).first;
+      // The software rasteriser samples the nearest texel whatever the mode; its blits are
+      // kept to the same.
+      SDL_SetTextureScaleMode(t, tex.filterMode == FilterMode::Point || software_
+                                     ? SDL_ScaleModeNearest
+                                     : SDL_ScaleModeLinear);
+      it = textures_.emplace(tex.id(), Uploaded{t, 0, tex.width(), tex.height()}).first;
     }
     SDL_UpdateTexture(it->second.texture, nullptr, tex.pixels().data(), tex.width() * 4);
     it->second.version = tex.version();
@@ -137,6 +240,7 @@ class SdlDevice : public RenderDevice {
   int listener_ = 0;
   int w_ = 1, h_ = 1;
   bool warned_ = false;
+  bool software_ = false;
 };
 
 }  // namespace
