@@ -190,10 +190,13 @@ class SdlDevice : public RenderDevice {
     src = {std::min(u0, u1), std::min(v0, v1), std::abs(u1 - u0), std::abs(v1 - v0)};
     // The rasteriser truncates vertices to whole pixels and fills up to the far edge.
     const int x0 = static_cast<int>(std::min(a.x, xe.x));
-    const int x1 = static_cast<int>(std::max(a.x, xe.x));
     const int y0 = static_cast<int>(std::min(a.y, ye.y));
-    const int y1 = static_cast<int>(std::max(a.y, ye.y));
-    dst = {x0, y0, x1 - x0, y1 - y0};
+    int w = static_cast<int>(std::max(a.x, xe.x)) - x0;
+    int h = static_cast<int>(std::max(a.y, ye.y)) - y0;
+    // Drawn at its own size (text): keep it one to one rather than stretch by a pixel.
+    if (std::abs(w - src.w) <= 1 && std::abs(std::abs(xe.x - a.x) - src.w) < 0.01f) w = src.w;
+    if (std::abs(h - src.h) <= 1 && std::abs(std::abs(ye.y - a.y) - src.h) < 0.01f) h = src.h;
+    dst = {x0, y0, w, h};
     return true;
   }
 
