@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -28,6 +29,7 @@ class SdlDevice : public RenderDevice {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r_, &info) == 0 && info.name) name_ = info.name;
     software_ = name_ == "software";
+    if (software_) format_ = SDL_PIXELFORMAT_ARGB8888;
   }
   ~SdlDevice() override {
     Texture::RemoveReleaseListener(listener_);
@@ -209,8 +211,8 @@ class SdlDevice : public RenderDevice {
     auto it = textures_.find(tex.id());
     if (it != textures_.end() && it->second.version == tex.version()) return it->second.texture;
     if (it == textures_.end()) {
-      SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         tex.width(), tex.height());
+      SDL_Texture* t =
+          SDL_CreateTexture(r_, format_, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
       if (!t) {
         log::Error("Could not create a {}x{} texture: {}", tex.width(), tex.height(),
                    SDL_GetError());
@@ -224,7 +226,14 @@ class SdlDevice : public RenderDevice {
                                      : SDL_ScaleModeLinear);
       it = textures_.emplace(tex.id(), Uploaded{t, 0, tex.width(), tex.height()}).first;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, tex.pixels().data(), tex.width() * 4);
+    if (format_ == SDL_PIXELFORMAT_RGBA32) {
+      SDL_UpdateTexture(it->second.texture, nullptr, tex.pixels().data(), tex.width() * 4);
+    } else {
+      converted_.resize(tex.pixels().size());
+      SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_RGBA32, tex.pixels().data(),
+                        tex.width() * 4, format_, converted_.data(), tex.width() * 4);
+      SDL_UpdateTexture(it->second.texture, nullptr, converted_.data(), tex.width() * 4);
+    }
     it->second.version = tex.version();
     return it->second.texture;
   }
@@ -244,6 +253,9 @@ class SdlDevice : public RenderDevice {
   int w_ = 1, h_ = 1;
   bool warned_ = false;
   bool software_ = false;
+  // Textures in the target's layout where SDL blits that fastest.
+  uint32_t format_ = SDL_PIXELFORMAT_RGBA32;
+  std::vector<uint8_t> converted_;
 };
 
 }  // namespace
@@ -253,7 +265,7 @@ std::unique_ptr<RenderDevice> CreateSdlDevice(SDL_Renderer* renderer) {
 }
 
 std::unique_ptr<RenderDevice> CreateOffscreenDevice(int width, int height) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
     log::Error("No offscreen surface: {}", SDL_GetError());
     return CreateNullDevice(width, height);
