@@ -124,7 +124,6 @@ void GameManager::EndLevel_Defeated() {
   d.rerollNum = 1;
   d.winRate = 0;
   d.characterHP = 1.0f;
-  UpdateRecordDepth();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);
 }
@@ -140,11 +139,8 @@ void GameManager::EndLeve_NoAmmo() {
   d.nextScene = 3;
   d.rerollNum = 1;
   if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
-  UpdateRecordDepth();
   af::log::Info("Out of ammunition (attempt {})", d.tryCount);
 }
-
-void GameManager::UpdateRecordDepth() {}
 
 void GameManager::DefeatAndGoMainMenu() {
   PDM& d = Record();
