@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,8 @@ void GameManager::LoadScene(int number) {
 void GameManager::Start() {
   PDM& d = Record();
   d.CheckData();
+  af::Application::vSyncCount = 0;
+  af::Application::targetFrameRate = 60;
   if (WallTest1) WallTest1->SetActive(false);
   if (WallTest2) WallTest2->SetActive(false);
   if (!d.levelStarted) d.ClearLevel();
