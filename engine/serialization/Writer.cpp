@@ -1,4 +1,5 @@
 // The writer, laying a graph out in the order .NET's BinaryFormatter uses.
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -20,7 +21,7 @@ class Writer {
   std::vector<uint8_t> Run() {
     if (!root_.isObject() || root_.index >= g_.objects.size())
       throw EncodeError("the root is not an object of the graph");
-    out_.reserve(256 + g_.values.size() * 6);
+    out_.resize(256 + g_.values.size() * 6);
     ids_[root_.index] = next_++;
     U8(uint8_t(RecordType::SerializedStreamHeader));
     I32(1);  // root id
@@ -34,16 +35,27 @@ class Writer {
       WriteObject(o);
     }
     U8(uint8_t(RecordType::MessageEnd));
+    out_.resize(size_);
     return std::move(out_);
   }
 
  private:
-  void U8(uint8_t v) { out_.push_back(v); }
+  // out_ is sized ahead and size_ counts what is written: one bounds check per value, not a
+  // vector resize or a push_back per byte.
+  uint8_t* Room(size_t n) {
+    if (out_.size() - size_ < n) [[unlikely]]
+      out_.resize(std::max(out_.size() * 2, size_ + n));
+    uint8_t* p = out_.data() + size_;
+    size_ += n;
+    return p;
+  }
+  void Bytes(const void* p, size_t n) {
+    if (n) std::memcpy(Room(n), p, n);
+  }
+  void U8(uint8_t v) { *Room(1) = v; }
   template <class T>
   void Fixed(T v) {
-    const size_t at = out_.size();
-    out_.resize(at + sizeof(T));
-    std::memcpy(out_.data() + at, &v, sizeof(T));
+    std::memcpy(Room(sizeof(T)), &v, sizeof(T));
   }
   void I32(int32_t v) { Fixed(v); }
   void String(const std::string& s) {
@@ -55,7 +67,7 @@ class Writer {
       if (n) b |= 0x80;
       U8(b);
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Bytes(s.data(), s.size());
   }
 
   const Object& Obj(uint32_t index) const {
@@ -63,12 +75,17 @@ class Writer {
     return g_.objects[index];
   }
 
-  void Primitive(const Value& v, PrimitiveType declared) {
-    if (v.kind != Value::Kind::Primitive || v.type != declared)
-      throw EncodeError(std::string("a value declared ") + Name(declared) + " holds " +
-                        (v.kind == Value::Kind::Primitive ? Name(v.type)
-                         : v.isNull()                     ? "null"
-                                                          : "an object"));
+  // Apart from Primitive, so that the common path stays small enough to inline.
+  [[noreturn, gnu::noinline]] static void WrongPrimitive(const Value& v, PrimitiveType declared) {
+    throw EncodeError(std::string("a value declared ") + Name(declared) + " holds " +
+                      (v.kind == Value::Kind::Primitive ? Name(v.type)
+                       : v.isNull()                     ? "null"
+                                                        : "an object"));
+  }
+
+  [[gnu::always_inline]] void Primitive(const Value& v, PrimitiveType declared) {
+    if (v.kind != Value::Kind::Primitive || v.type != declared) [[unlikely]]
+      WrongPrimitive(v, declared);
     switch (declared) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
@@ -91,9 +108,15 @@ class Writer {
       case PrimitiveType::DateTime:
         Fixed(v.bits);
         break;
+      default:
+        Unusual(v, declared);
+    }
+  }
+  [[gnu::noinline]] void Unusual(const Value& v, PrimitiveType declared) {
+    switch (declared) {
       case PrimitiveType::Char: {
         const std::string s = Utf8(static_cast<uint32_t>(v.bits));
-        out_.insert(out_.end(), s.begin(), s.end());
+        Bytes(s.data(), s.size());
         break;
       }
       case PrimitiveType::Decimal:
@@ -136,6 +159,9 @@ class Writer {
 
   void WriteObject(uint32_t index) {
     const Object& o = Obj(index);
+    if (o.kind != Object::Kind::String &&
+        (o.first > g_.values.size() || o.count > g_.values.size() - o.first))
+      throw EncodeError("an object whose values lie outside the graph");
     const int32_t id = ids_[index];
     switch (o.kind) {
       case Object::Kind::String:
@@ -183,7 +209,7 @@ class Writer {
       if (!system) I32(libIds_[L.library]);
     }
     for (uint32_t i = 0; i < o.count; ++i) {
-      const Value& v = g_.values.at(o.first + i);
+      const Value& v = g_.values[o.first + i];
       if (L.typed && L.memberTypes[i].kind == BinaryType::Primitive)
         Primitive(v, L.memberTypes[i].primitive);
       else
@@ -230,13 +256,12 @@ class Writer {
       TypeInfo(a.element);
     }
     if (k == BinaryType::Primitive) {
-      for (uint32_t i = 0; i < o.count; ++i)
-        Primitive(g_.values.at(o.first + i), a.element.primitive);
+      for (uint32_t i = 0; i < o.count; ++i) Primitive(g_.values[o.first + i], a.element.primitive);
       return;
     }
     for (uint32_t i = 0; i < o.count;) {
       uint32_t nulls = 0;
-      while (i + nulls < o.count && g_.values.at(o.first + i + nulls).isNull()) ++nulls;
+      while (i + nulls < o.count && g_.values[o.first + i + nulls].isNull()) ++nulls;
       if (nulls == 0) {
         Record(g_.values[o.first + i]);
         ++i;
@@ -301,6 +326,7 @@ class Writer {
   const Graph& g_;
   const Value root_;
   std::vector<uint8_t> out_;
+  size_t size_ = 0;
   std::vector<int32_t> ids_;
   std::vector<int32_t> layoutMeta_;  // id of the object whose record carried the layout
   std::vector<int32_t> libIds_;
