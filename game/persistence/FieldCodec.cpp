@@ -358,7 +358,8 @@ std::string_view Describe(const Graph& g, const Value& v, std::string& scratch) 
   return scratch;
 }
 
-[[noreturn]] void Mismatch(const char* name, const StoredType& t, const Graph& g, const Value& v) {
+[[noreturn, gnu::cold, gnu::noinline]] void Mismatch(const char* name, const StoredType& t,
+                                                     const Graph& g, const Value& v) {
   std::string scratch;
   throw FieldMismatch(
       fmt::format("field {} holds {}, not {}", name, Describe(g, v, scratch), t.fullName));
@@ -414,9 +415,10 @@ class Applier {
  public:
   explicit Applier(const Graph& g) : g_(g), layouts_(g.layouts.size()) {}
 
+  // Small, for the numbers and flags that most members are; objects go to ApplyObject.
   void Apply(const StoredType& t, void* p, const Value& v, const char* name, int depth) {
-    if (depth > kMaxDepth)
-      throw FieldMismatch(fmt::format("field {} nests records deeper than {}", name, kMaxDepth));
+    if (depth > kMaxDepth) [[unlikely]]
+      TooDeep(name);
     if (v.isNull()) return Reset(t, p);
     switch (t.kind) {
       case Kind::Bool:
@@ -443,6 +445,19 @@ class Applier {
         else
           Mismatch(name, t, g_, v);
         return;
+      default:
+        return ApplyObject(t, p, v, name, depth);
+    }
+  }
+
+ private:
+  [[noreturn, gnu::cold, gnu::noinline]] static void TooDeep(const char* name) {
+    throw FieldMismatch(fmt::format("field {} nests records deeper than {}", name, kMaxDepth));
+  }
+
+  [[gnu::noinline]] void ApplyObject(const StoredType& t, void* p, const Value& v, const char* name,
+                                     int depth) {
+    switch (t.kind) {
       case Kind::String: {
         if (!v.isObject() || g_.object(v).kind != Object::Kind::String) Mismatch(name, t, g_, v);
         *static_cast<std::string*>(p) = g_.text(g_.object(v));
@@ -469,10 +484,11 @@ class Applier {
       }
       case Kind::List:
         return ApplyList(t, p, v, name, depth);
+      default:
+        return;  // scalars are Apply's
     }
   }
 
- private:
   // A layout found to match a stored type: the slot of each member, where value__ is.
   struct Checked {
     const StoredType* type = nullptr;
