@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "engine/serialization/Nrbf.h"
 
@@ -21,7 +22,7 @@ class Writer {
   std::vector<uint8_t> Run() {
     if (!root_.isObject() || root_.index >= g_.objects.size())
       throw EncodeError("the root is not an object of the graph");
-    out_.resize(256 + g_.values.size() * 6);
+    Grow(256 + g_.values.size() * 8);
     ids_[root_.index] = next_++;
     U8(uint8_t(RecordType::SerializedStreamHeader));
     I32(1);  // root id
@@ -35,19 +36,24 @@ class Writer {
       WriteObject(o);
     }
     U8(uint8_t(RecordType::MessageEnd));
-    out_.resize(size_);
-    return std::move(out_);
+    return std::vector<uint8_t>(out_.get(), out_.get() + size_);
   }
 
  private:
-  // out_ is sized ahead and size_ counts what is written: one bounds check per value, not a
-  // vector resize or a push_back per byte.
+  // A plain buffer, not a vector: one bounds check per value rather than a resize or a
+  // push_back per byte, and no zero-filling of room that is written over anyway.
   uint8_t* Room(size_t n) {
-    if (out_.size() - size_ < n) [[unlikely]]
-      out_.resize(std::max(out_.size() * 2, size_ + n));
-    uint8_t* p = out_.data() + size_;
+    if (capacity_ - size_ < n) [[unlikely]]
+      Grow(std::max(capacity_ * 2, size_ + n));
+    uint8_t* p = out_.get() + size_;
     size_ += n;
     return p;
+  }
+  void Grow(size_t capacity) {
+    std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
+    if (size_) std::memcpy(bigger.get(), out_.get(), size_);
+    out_ = std::move(bigger);
+    capacity_ = capacity;
   }
   void Bytes(const void* p, size_t n) {
     if (n) std::memcpy(Room(n), p, n);
@@ -325,8 +331,9 @@ class Writer {
 
   const Graph& g_;
   const Value root_;
-  std::vector<uint8_t> out_;
+  std::unique_ptr<uint8_t[]> out_;
   size_t size_ = 0;
+  size_t capacity_ = 0;
   std::vector<int32_t> ids_;
   std::vector<int32_t> layoutMeta_;  // id of the object whose record carried the layout
   std::vector<int32_t> libIds_;
