@@ -18,9 +18,9 @@ struct Clock {
   // Duration of one physics step in game seconds.
   float fixedDeltaTime = 0.02f;
   // A frame longer than this (a hitch, a debugger stop) counts as this long.
-  float maximumDeltaTime = 1.0f / 3.0f;
+  float maximumDeltaTime = 0.1f;
   // At most this many fixed steps run in one frame; the rest of a long frame is dropped.
-  int maxFixedStepsPerFrame = 4;
+  int maxFixedStepsPerFrame = 5;  // covers a capped frame: 5 x 0.02 s = 0.1 s
   // Number of the current frame (1 in the first); between frames, the last one run.
   int64_t frameCount = 0;
   // True while fixed updates run: Time::deltaTime() then reads the fixed step.

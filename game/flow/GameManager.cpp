@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,8 @@ void GameManager::LoadScene(int number) {
 void GameManager::Start() {
   PDM& d = Record();
   d.CheckData();
+  af::Application::vSyncCount = 0;
+  af::Application::targetFrameRate = 60;
   if (WallTest1) WallTest1->SetActive(false);
   if (WallTest2) WallTest2->SetActive(false);
   if (!d.levelStarted) d.ClearLevel();
@@ -124,7 +127,6 @@ void GameManager::EndLevel_Defeated() {
   d.rerollNum = 1;
   d.winRate = 0;
   d.characterHP = 1.0f;
-  UpdateRecordDepth();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);
 }
@@ -140,11 +142,8 @@ void GameManager::EndLeve_NoAmmo() {
   d.nextScene = 3;
   d.rerollNum = 1;
   if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
-  UpdateRecordDepth();
   af::log::Info("Out of ammunition (attempt {})", d.tryCount);
 }
-
-void GameManager::UpdateRecordDepth() {}
 
 void GameManager::DefeatAndGoMainMenu() {
   PDM& d = Record();

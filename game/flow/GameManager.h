@@ -58,7 +58,6 @@ class GameManager : public af::Singleton<GameManager> {
 
  private:
   af::Routine BattleStart();
-  void UpdateRecordDepth();
   static void LoadScene(int number);
   std::string outcome_;
 };

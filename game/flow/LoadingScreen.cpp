@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -21,6 +22,8 @@ int LoadingScreen::ChooseTarget(bool firstLoadingScene, const PDM& record) {
 
 void LoadingScreen::Start() {
   af::Time::SetTimeScale(1.0f);
+  af::Application::vSyncCount = 0;
+  af::Application::targetFrameRate = 60;
   PDM& d = DataManager<PDM>::Data();
   nextScene = ChooseTarget(firstLoadingScene, d);
   d.nextScene = 1;

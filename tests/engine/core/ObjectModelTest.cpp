@@ -255,3 +255,33 @@ TEST_F(ObjectModel, ApplicationNotificationsReachEnabledComponents) {
 
 }  // namespace
 }  // namespace af
+
+namespace af {
+namespace {
+
+TEST_F(ObjectModel, LongFramesAreCappedAndFixedStepsKeepPace) {
+  struct Stepper : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* s = Make("s")->AddComponent<Stepper>();
+  struct Case {
+    float frame;
+    double gameTime;
+    int steps;
+  };
+  // 1/60 s frames alternate 0 and 1 steps; a 2 s hitch counts as 0.1 s: five steps, no catch-up.
+  for (const Case c : {Case{0.05f, 0.05, 2}, Case{2.0f, 0.1, 5}, Case{0.02f, 0.02, 1}}) {
+    const double t0 = rt->clock().time;
+    s->steps = 0;
+    rt->Frame(c.frame);
+    EXPECT_NEAR(rt->clock().time - t0, c.gameTime, 1e-6) << c.frame;
+    EXPECT_EQ(s->steps, c.steps) << c.frame;
+  }
+  s->steps = 0;
+  for (int i = 0; i < 50; ++i) rt->Frame(1.0f / 60);
+  EXPECT_NEAR(s->steps, 41, 1) << "50 frames of 1/60 s make about 41.7 steps of 0.02 s";
+}
+
+}  // namespace
+}  // namespace af
