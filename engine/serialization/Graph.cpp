@@ -136,28 +136,6 @@ int ClassLayout::Find(std::string_view member) const {
   return -1;
 }
 
-Value Value::Int32(int32_t v) {
-  return Integer(PrimitiveType::Int32, v);
-}
-Value Value::Int64(int64_t v) {
-  return Integer(PrimitiveType::Int64, v);
-}
-Value Value::Integer(PrimitiveType t, int64_t v) {
-  return {Kind::Primitive, t, 0, static_cast<uint64_t>(v)};
-}
-Value Value::Single(float v) {
-  return {Kind::Primitive, PrimitiveType::Single, 0, std::bit_cast<uint32_t>(v)};
-}
-Value Value::Double(double v) {
-  return {Kind::Primitive, PrimitiveType::Double, 0, std::bit_cast<uint64_t>(v)};
-}
-float Value::asSingle() const {
-  return std::bit_cast<float>(static_cast<uint32_t>(bits));
-}
-double Value::asDouble() const {
-  return std::bit_cast<double>(bits);
-}
-
 uint32_t Graph::AddLibrary(std::string name) {
   libraries.push_back({std::move(name)});
   return static_cast<uint32_t>(libraries.size() - 1);

@@ -16,6 +16,7 @@
 //
 // The reader is safe on any input: it checks every length against the bytes left, allocates
 // nothing the input cannot justify, limits nesting, and reports the offset of what was wrong.
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -143,18 +144,24 @@ struct Value {
   static Value Null() { return {}; }
   static Value Ref(uint32_t object) { return {Kind::Object, PrimitiveType::None, object, 0}; }
   static Value Bool(bool b) { return {Kind::Primitive, PrimitiveType::Boolean, 0, b ? 1u : 0u}; }
-  static Value Int32(int32_t v);
-  static Value Int64(int64_t v);
-  static Value Single(float v);
-  static Value Double(double v);
-  static Value Integer(PrimitiveType t, int64_t v);
+  static Value Int32(int32_t v) { return Integer(PrimitiveType::Int32, v); }
+  static Value Int64(int64_t v) { return Integer(PrimitiveType::Int64, v); }
+  static Value Single(float v) {
+    return {Kind::Primitive, PrimitiveType::Single, 0, std::bit_cast<uint32_t>(v)};
+  }
+  static Value Double(double v) {
+    return {Kind::Primitive, PrimitiveType::Double, 0, std::bit_cast<uint64_t>(v)};
+  }
+  static Value Integer(PrimitiveType t, int64_t v) {
+    return {Kind::Primitive, t, 0, static_cast<uint64_t>(v)};
+  }
 
   bool isNull() const { return kind == Kind::Null; }
   bool isObject() const { return kind == Kind::Object; }
   bool is(PrimitiveType t) const { return kind == Kind::Primitive && type == t; }
   int64_t asInt() const { return static_cast<int64_t>(bits); }
-  float asSingle() const;
-  double asDouble() const;
+  float asSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
+  double asDouble() const { return std::bit_cast<double>(bits); }
   bool operator==(const Value&) const = default;
 };
 

@@ -94,13 +94,21 @@ class Reader {
     return "unknown record type " + std::to_string(rt);
   }
 
-  [[noreturn]] void Fail(const std::string& what) const { throw FormatError(pos_, what); }
-  [[noreturn]] void Fail(size_t at, const std::string& what) const { throw FormatError(at, what); }
+  [[noreturn, gnu::cold]] void Fail(const std::string& what) const {
+    throw FormatError(pos_, what);
+  }
+  [[noreturn, gnu::cold]] void Fail(size_t at, const std::string& what) const {
+    throw FormatError(at, what);
+  }
 
-  void Need(size_t n) const {
-    if (in_.size() - pos_ < n)
-      Fail("needs " + std::to_string(n) + " bytes, only " + std::to_string(in_.size() - pos_) +
-           " left");
+  [[gnu::always_inline]] void Need(size_t n) const {
+    if (in_.size() - pos_ < n) [[unlikely]]
+      FailNeed(n);
+  }
+  // Apart from Need, so that the check itself inlines.
+  [[noreturn, gnu::cold, gnu::noinline]] void FailNeed(size_t n) const {
+    Fail("needs " + std::to_string(n) + " bytes, only " + std::to_string(in_.size() - pos_) +
+         " left");
   }
   size_t Left() const { return in_.size() - pos_; }
   uint8_t U8() {
@@ -141,15 +149,16 @@ class Reader {
     return s;
   }
 
-  Value Primitive(PrimitiveType t) {
-    const size_t at = pos_;
+  // Inlined into the loops over members and elements: most values of a stream are these.
+  [[gnu::always_inline]] Value Primitive(PrimitiveType t) {
     Value v;
     v.kind = Value::Kind::Primitive;
     v.type = t;
     switch (t) {
       case PrimitiveType::Boolean: {
         const uint8_t b = U8();
-        if (b > 1) Fail(at, "boolean byte " + std::to_string(b));
+        if (b > 1) [[unlikely]]
+          FailBoolean(b);
         v.bits = b;
         break;
       }
@@ -181,6 +190,19 @@ class Reader {
       case PrimitiveType::DateTime:
         v.bits = Fixed<uint64_t>();
         break;
+      default:
+        return Unusual(t);
+    }
+    return v;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void FailBoolean(uint8_t b) const {
+    Fail(pos_ - 1, "boolean byte " + std::to_string(b));
+  }
+  [[gnu::noinline]] Value Unusual(PrimitiveType t) {
+    Value v;
+    v.kind = Value::Kind::Primitive;
+    v.type = t;
+    switch (t) {
       case PrimitiveType::Char:
         v.bits = Char();
         break;
@@ -188,7 +210,7 @@ class Reader {
         v = graph_.Decimal(String());
         break;
       default:
-        Fail(at, std::string("no raw value for primitive type ") + Name(t));
+        Fail(std::string("no raw value for primitive type ") + Name(t));
     }
     return v;
   }
@@ -292,7 +314,7 @@ class Reader {
     return it == byId_.end() ? nullptr : &it->second;
   }
 
-  uint32_t Register(size_t at, int32_t id, Object o) {
+  uint32_t Register(size_t at, int32_t id, const Object& o) {
     const uint32_t index = static_cast<uint32_t>(graph_.objects.size());
     bool fresh;
     if (uint32_t* d = Dense(id)) {

@@ -1,6 +1,8 @@
 // The writer, laying a graph out in the order .NET's BinaryFormatter uses.
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "engine/serialization/Nrbf.h"
 
@@ -20,7 +22,7 @@ class Writer {
   std::vector<uint8_t> Run() {
     if (!root_.isObject() || root_.index >= g_.objects.size())
       throw EncodeError("the root is not an object of the graph");
-    out_.reserve(256 + g_.values.size() * 6);
+    Grow(256 + g_.values.size() * 8);
     ids_[root_.index] = next_++;
     U8(uint8_t(RecordType::SerializedStreamHeader));
     I32(1);  // root id
@@ -34,16 +36,32 @@ class Writer {
       WriteObject(o);
     }
     U8(uint8_t(RecordType::MessageEnd));
-    return std::move(out_);
+    return std::vector<uint8_t>(out_.get(), out_.get() + size_);
   }
 
  private:
-  void U8(uint8_t v) { out_.push_back(v); }
+  // A plain buffer, not a vector: one bounds check per value rather than a resize or a
+  // push_back per byte, and no zero-filling of room that is written over anyway.
+  uint8_t* Room(size_t n) {
+    if (capacity_ - size_ < n) [[unlikely]]
+      Grow(std::max(capacity_ * 2, size_ + n));
+    uint8_t* p = out_.get() + size_;
+    size_ += n;
+    return p;
+  }
+  void Grow(size_t capacity) {
+    std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
+    if (size_) std::memcpy(bigger.get(), out_.get(), size_);
+    out_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+  void Bytes(const void* p, size_t n) {
+    if (n) std::memcpy(Room(n), p, n);
+  }
+  void U8(uint8_t v) { *Room(1) = v; }
   template <class T>
   void Fixed(T v) {
-    const size_t at = out_.size();
-    out_.resize(at + sizeof(T));
-    std::memcpy(out_.data() + at, &v, sizeof(T));
+    std::memcpy(Room(sizeof(T)), &v, sizeof(T));
   }
   void I32(int32_t v) { Fixed(v); }
   void String(const std::string& s) {
@@ -55,7 +73,7 @@ class Writer {
       if (n) b |= 0x80;
       U8(b);
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Bytes(s.data(), s.size());
   }
 
   const Object& Obj(uint32_t index) const {
@@ -63,12 +81,17 @@ class Writer {
     return g_.objects[index];
   }
 
-  void Primitive(const Value& v, PrimitiveType declared) {
-    if (v.kind != Value::Kind::Primitive || v.type != declared)
-      throw EncodeError(std::string("a value declared ") + Name(declared) + " holds " +
-                        (v.kind == Value::Kind::Primitive ? Name(v.type)
-                         : v.isNull()                     ? "null"
-                                                          : "an object"));
+  // Apart from Primitive, so that the common path stays small enough to inline.
+  [[noreturn, gnu::noinline]] static void WrongPrimitive(const Value& v, PrimitiveType declared) {
+    throw EncodeError(std::string("a value declared ") + Name(declared) + " holds " +
+                      (v.kind == Value::Kind::Primitive ? Name(v.type)
+                       : v.isNull()                     ? "null"
+                                                        : "an object"));
+  }
+
+  [[gnu::always_inline]] void Primitive(const Value& v, PrimitiveType declared) {
+    if (v.kind != Value::Kind::Primitive || v.type != declared) [[unlikely]]
+      WrongPrimitive(v, declared);
     switch (declared) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
@@ -91,9 +114,15 @@ class Writer {
       case PrimitiveType::DateTime:
         Fixed(v.bits);
         break;
+      default:
+        Unusual(v, declared);
+    }
+  }
+  [[gnu::noinline]] void Unusual(const Value& v, PrimitiveType declared) {
+    switch (declared) {
       case PrimitiveType::Char: {
         const std::string s = Utf8(static_cast<uint32_t>(v.bits));
-        out_.insert(out_.end(), s.begin(), s.end());
+        Bytes(s.data(), s.size());
         break;
       }
       case PrimitiveType::Decimal:
@@ -136,6 +165,9 @@ class Writer {
 
   void WriteObject(uint32_t index) {
     const Object& o = Obj(index);
+    if (o.kind != Object::Kind::String &&
+        (o.first > g_.values.size() || o.count > g_.values.size() - o.first))
+      throw EncodeError("an object whose values lie outside the graph");
     const int32_t id = ids_[index];
     switch (o.kind) {
       case Object::Kind::String:
@@ -183,7 +215,7 @@ class Writer {
       if (!system) I32(libIds_[L.library]);
     }
     for (uint32_t i = 0; i < o.count; ++i) {
-      const Value& v = g_.values.at(o.first + i);
+      const Value& v = g_.values[o.first + i];
       if (L.typed && L.memberTypes[i].kind == BinaryType::Primitive)
         Primitive(v, L.memberTypes[i].primitive);
       else
@@ -230,13 +262,12 @@ class Writer {
       TypeInfo(a.element);
     }
     if (k == BinaryType::Primitive) {
-      for (uint32_t i = 0; i < o.count; ++i)
-        Primitive(g_.values.at(o.first + i), a.element.primitive);
+      for (uint32_t i = 0; i < o.count; ++i) Primitive(g_.values[o.first + i], a.element.primitive);
       return;
     }
     for (uint32_t i = 0; i < o.count;) {
       uint32_t nulls = 0;
-      while (i + nulls < o.count && g_.values.at(o.first + i + nulls).isNull()) ++nulls;
+      while (i + nulls < o.count && g_.values[o.first + i + nulls].isNull()) ++nulls;
       if (nulls == 0) {
         Record(g_.values[o.first + i]);
         ++i;
@@ -300,7 +331,9 @@ class Writer {
 
   const Graph& g_;
   const Value root_;
-  std::vector<uint8_t> out_;
+  std::unique_ptr<uint8_t[]> out_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
   std::vector<int32_t> ids_;
   std::vector<int32_t> layoutMeta_;  // id of the object whose record carried the layout
   std::vector<int32_t> libIds_;

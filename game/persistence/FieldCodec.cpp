@@ -358,7 +358,8 @@ std::string_view Describe(const Graph& g, const Value& v, std::string& scratch) 
   return scratch;
 }
 
-[[noreturn]] void Mismatch(const char* name, const StoredType& t, const Graph& g, const Value& v) {
+[[noreturn, gnu::cold, gnu::noinline]] void Mismatch(const char* name, const StoredType& t,
+                                                     const Graph& g, const Value& v) {
   std::string scratch;
   throw FieldMismatch(
       fmt::format("field {} holds {}, not {}", name, Describe(g, v, scratch), t.fullName));
@@ -408,97 +409,140 @@ const Slot* FindSlot(const std::vector<Slot>& slots, std::string_view name, size
   return nullptr;
 }
 
-void Apply(const StoredType& t, void* p, const Graph& g, const Value& v, const char* name,
-           int depth);
+// Applies values of one graph. What a class layout was checked to hold for a stored type (its
+// name, the member of each slot) is worked out once per layout, not once per object.
+class Applier {
+ public:
+  explicit Applier(const Graph& g) : g_(g), layouts_(g.layouts.size()) {}
 
-void ApplyRecordMembers(const std::vector<Slot>& slots, void* p, const Graph& g, const Object& o,
-                        int depth) {
-  const ClassLayout& L = g.layoutOf(o);
-  const auto members = g.members(o);
-  size_t cursor = 0;
-  for (size_t i = 0; i < members.size(); ++i)
-    if (const Slot* s = FindSlot(slots, L.memberNames[i], cursor))
-      Apply(*s->type, At(p, *s), g, members[i], s->name, depth + 1);
-}
-
-void Apply(const StoredType& t, void* p, const Graph& g, const Value& v, const char* name,
-           int depth) {
-  if (depth > kMaxDepth)
-    throw FieldMismatch(fmt::format("field {} nests records deeper than {}", name, kMaxDepth));
-  if (v.isNull()) return Reset(t, p);
-  switch (t.kind) {
-    case Kind::Bool:
-      if (!v.is(PrimitiveType::Boolean)) Mismatch(name, t, g, v);
-      *static_cast<bool*>(p) = v.bits != 0;
-      return;
-    case Kind::Int32:
-      if (!v.is(PrimitiveType::Int32)) Mismatch(name, t, g, v);
-      *static_cast<int32_t*>(p) = static_cast<int32_t>(v.asInt());
-      return;
-    case Kind::Int64:  // widening from Int32 loses nothing
-      if (!v.is(PrimitiveType::Int64) && !v.is(PrimitiveType::Int32)) Mismatch(name, t, g, v);
-      *static_cast<int64_t*>(p) = v.asInt();
-      return;
-    case Kind::Float:
-      if (!v.is(PrimitiveType::Single)) Mismatch(name, t, g, v);
-      *static_cast<float*>(p) = v.asSingle();
-      return;
-    case Kind::Double:
-      if (v.is(PrimitiveType::Single))
-        *static_cast<double*>(p) = v.asSingle();
-      else if (v.is(PrimitiveType::Double))
-        *static_cast<double*>(p) = v.asDouble();
-      else
-        Mismatch(name, t, g, v);
-      return;
-    case Kind::String: {
-      if (!v.isObject() || g.object(v).kind != Object::Kind::String) Mismatch(name, t, g, v);
-      *static_cast<std::string*>(p) = g.text(g.object(v));
-      return;
-    }
-    case Kind::Enum: {
-      const Object* o = g.ClassObject(v);
-      const Value* n = o ? g.Member(*o, "value__") : nullptr;
-      if (!n || g.layoutOf(*o).name != t.fullName || !n->is(PrimitiveType::Int32))
-        Mismatch(name, t, g, v);
-      t.setEnum(p, static_cast<int32_t>(n->asInt()));
-      return;
-    }
-    case Kind::Record: {
-      const Object* o = g.ClassObject(v);
-      if (!o || g.layoutOf(*o).name != t.fullName) Mismatch(name, t, g, v);
-      t.reset(p);
-      ApplyRecordMembers(t.Slots(p), p, g, *o, depth);
-      return;
-    }
-    case Kind::List: {
-      const Object* o = g.ClassObject(v);
-      if (!o || !g.layoutOf(*o).name.starts_with(kListPrefix)) Mismatch(name, t, g, v);
-      const Value* items = g.Member(*o, "_items");
-      const Value* size = g.Member(*o, "_size");
-      if (!items || !size || !size->is(PrimitiveType::Int32)) Mismatch(name, t, g, v);
-      const int64_t n = size->asInt();
-      const bool hasArray = items->isObject() && g.object(*items).kind == Object::Kind::Array;
-      const int64_t room = hasArray ? g.object(*items).count : 0;
-      if (n < 0 || n > room || (!hasArray && !items->isNull()))
-        throw FieldMismatch(
-            fmt::format("field {} is a list whose size {} does not fit its items", name, n));
-      t.resize(p, static_cast<size_t>(n));
-      if (n == 0) return;
-      const auto elements = g.members(g.object(*items));
-      const StoredType& e = *t.element;
-      for (int64_t i = 0; i < n; ++i) {
-        if (e.kind == Kind::Bool) {
-          if (!elements[i].is(PrimitiveType::Boolean)) Mismatch(name, e, g, elements[i]);
-          t.setBit(p, static_cast<size_t>(i), elements[i].bits != 0);
-        } else {
-          Apply(e, t.at(p, static_cast<size_t>(i)), g, elements[i], name, depth + 1);
-        }
-      }
-      return;
+  // Small, for the numbers and flags that most members are; objects go to ApplyObject.
+  void Apply(const StoredType& t, void* p, const Value& v, const char* name, int depth) {
+    if (depth > kMaxDepth) [[unlikely]]
+      TooDeep(name);
+    if (v.isNull()) return Reset(t, p);
+    switch (t.kind) {
+      case Kind::Bool:
+        if (!v.is(PrimitiveType::Boolean)) Mismatch(name, t, g_, v);
+        *static_cast<bool*>(p) = v.bits != 0;
+        return;
+      case Kind::Int32:
+        if (!v.is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
+        *static_cast<int32_t*>(p) = static_cast<int32_t>(v.asInt());
+        return;
+      case Kind::Int64:  // widening from Int32 loses nothing
+        if (!v.is(PrimitiveType::Int64) && !v.is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
+        *static_cast<int64_t*>(p) = v.asInt();
+        return;
+      case Kind::Float:
+        if (!v.is(PrimitiveType::Single)) Mismatch(name, t, g_, v);
+        *static_cast<float*>(p) = v.asSingle();
+        return;
+      case Kind::Double:
+        if (v.is(PrimitiveType::Single))
+          *static_cast<double*>(p) = v.asSingle();
+        else if (v.is(PrimitiveType::Double))
+          *static_cast<double*>(p) = v.asDouble();
+        else
+          Mismatch(name, t, g_, v);
+        return;
+      default:
+        return ApplyObject(t, p, v, name, depth);
     }
   }
-}
+
+ private:
+  [[noreturn, gnu::cold, gnu::noinline]] static void TooDeep(const char* name) {
+    throw FieldMismatch(fmt::format("field {} nests records deeper than {}", name, kMaxDepth));
+  }
+
+  [[gnu::noinline]] void ApplyObject(const StoredType& t, void* p, const Value& v, const char* name,
+                                     int depth) {
+    switch (t.kind) {
+      case Kind::String: {
+        if (!v.isObject() || g_.object(v).kind != Object::Kind::String) Mismatch(name, t, g_, v);
+        *static_cast<std::string*>(p) = g_.text(g_.object(v));
+        return;
+      }
+      case Kind::Enum: {
+        const Object* o = g_.ClassObject(v);
+        const Checked* c = o ? Check(t, *o, p) : nullptr;
+        const Value* n = c && c->value >= 0 ? &g_.values.at(o->first + c->value) : nullptr;
+        if (!n || !n->is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
+        t.setEnum(p, static_cast<int32_t>(n->asInt()));
+        return;
+      }
+      case Kind::Record: {
+        const Object* o = g_.ClassObject(v);
+        const Checked* c = o ? Check(t, *o, p) : nullptr;
+        if (!c) Mismatch(name, t, g_, v);
+        t.reset(p);
+        const auto members = g_.members(*o);
+        for (size_t i = 0; i < std::min(members.size(), c->slots.size()); ++i)
+          if (const Slot* s = c->slots[i])
+            Apply(*s->type, At(p, *s), members[i], s->name, depth + 1);
+        return;
+      }
+      case Kind::List:
+        return ApplyList(t, p, v, name, depth);
+      default:
+        return;  // scalars are Apply's
+    }
+  }
+
+  // A layout found to match a stored type: the slot of each member, where value__ is.
+  struct Checked {
+    const StoredType* type = nullptr;
+    std::vector<const Slot*> slots;  // Record: by member index; null for members not stored
+    int value = -1;                  // Enum: index of value__
+  };
+
+  // The checked layout of a class object for t, or null when its class is not t's.
+  const Checked* Check(const StoredType& t, const Object& o, void* p) {
+    Checked& c = layouts_.at(o.layout);
+    if (c.type == &t) return &c;
+    const ClassLayout& L = g_.layouts[o.layout];
+    if (L.name != t.fullName) return nullptr;
+    c.slots.clear();
+    c.value = t.kind == Kind::Enum ? L.Find("value__") : -1;
+    if (t.kind == Kind::Record) {
+      const auto& slots = t.Slots(p);
+      size_t cursor = 0;
+      for (const std::string& member : L.memberNames)
+        c.slots.push_back(FindSlot(slots, member, cursor));
+    }
+    c.type = &t;
+    return &c;
+  }
+
+  void ApplyList(const StoredType& t, void* p, const Value& v, const char* name, int depth) {
+    const Object* o = g_.ClassObject(v);
+    if (!o || !g_.layoutOf(*o).name.starts_with(kListPrefix)) Mismatch(name, t, g_, v);
+    const Value* items = g_.Member(*o, "_items");
+    const Value* size = g_.Member(*o, "_size");
+    if (!items || !size || !size->is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
+    const int64_t n = size->asInt();
+    const bool hasArray = items->isObject() && g_.object(*items).kind == Object::Kind::Array;
+    const int64_t room = hasArray ? g_.object(*items).count : 0;
+    if (n < 0 || n > room || (!hasArray && !items->isNull()))
+      throw FieldMismatch(
+          fmt::format("field {} is a list whose size {} does not fit its items", name, n));
+    t.resize(p, static_cast<size_t>(n));
+    if (n == 0) return;
+    const auto elements = g_.members(g_.object(*items));
+    const StoredType& e = *t.element;
+    for (int64_t i = 0; i < n; ++i) {
+      if (e.kind == Kind::Bool) {
+        if (!elements[i].is(PrimitiveType::Boolean)) Mismatch(name, e, g_, elements[i]);
+        t.setBit(p, static_cast<size_t>(i), elements[i].bits != 0);
+      } else {
+        Apply(e, t.at(p, static_cast<size_t>(i)), elements[i], name, depth + 1);
+      }
+    }
+  }
+
+  const Graph& g_;
+  std::vector<Checked> layouts_;  // by layout index
+};
 
 }  // namespace
 
@@ -531,6 +575,7 @@ void ApplyFields(const RecordView& record, const FieldDataRepository& repository
   const Graph& g = repository.graph();
   const Object& root = g.object(g.root);
   const Object& fields = g.object(*g.Member(root, "Fields"));
+  Applier applier(g);
   size_t cursor = 0;
   for (const Value& entry : g.members(fields)) {
     const Object* e = g.ClassObject(entry);
@@ -539,13 +584,13 @@ void ApplyFields(const RecordView& record, const FieldDataRepository& repository
     if (!name || !value || !name->isObject() || g.object(*name).kind != Object::Kind::String)
       throw FieldMismatch("an entry of Fields is not a FieldData");
     if (const Slot* s = FindSlot(*record.slots, g.text(g.object(*name)), cursor))
-      Apply(*s->type, At(record.base, *s), g, *value, s->name, 0);
+      applier.Apply(*s->type, At(record.base, *s), *value, s->name, 0);
   }
 }
 
 void ApplyValue(const StoredType& type, void* field, const Graph& g, const Value& v,
                 const char* name) {
-  Apply(type, field, g, v, name, 0);
+  Applier(g).Apply(type, field, v, name, 0);
 }
 
 std::string ValueText(const StoredType& t, const void* p) {

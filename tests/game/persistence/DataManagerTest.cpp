@@ -52,6 +52,52 @@ struct FloatGemsRecord : DataManager<FloatGemsRecord> {
   }
 };
 
+// One saved class, read into two record types that carry its name.
+struct SlotPair : DataManager<SlotPair> {
+  static constexpr const char* kStoredTypeName = "DataManagement.SlotPair";
+  std::vector<OldSlot> now{OldSlot{1, 2}};
+  std::vector<OldSlot> before{OldSlot{3, 4}, OldSlot{5, 6}};
+  std::vector<OldSlot> again{OldSlot{7, 8}};
+  template <class V>
+  void Fields(V& v) {
+    v("now", now);
+    v("before", before);
+    v("again", again);
+  }
+};
+struct SlotWithTag {
+  static constexpr const char* kStoredTypeName = "DataManagement.SlotSave";
+  std::string tag = "tag";
+  int level = 0;
+  int bonus = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("tag", tag);
+    v("level", level);
+    v("bonus", bonus);
+  }
+};
+struct BonusOnly {
+  static constexpr const char* kStoredTypeName = "DataManagement.SlotSave";
+  int bonus = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("bonus", bonus);
+  }
+};
+struct SlotPairLater : DataManager<SlotPairLater> {
+  static constexpr const char* kStoredTypeName = "DataManagement.SlotPair";
+  std::vector<SlotWithTag> now;
+  std::vector<BonusOnly> before;
+  std::vector<SlotWithTag> again;
+  template <class V>
+  void Fields(V& v) {
+    v("now", now);
+    v("before", before);
+    v("again", again);
+  }
+};
+
 class DataManagerTest : public SaveFolder {
  protected:
   void TearDown() override {
@@ -138,6 +184,24 @@ TEST_F(DataManagerTest, FilesOfOtherVersionsLoadByFieldName) {
   EXPECT_EQ(r.slots[0].level, 5);
   EXPECT_EQ(r.slots[0].label, "slot");  // a save record's new member keeps its default too
   EXPECT_EQ(r.slots[0].gear, Gear::drill);
+}
+
+TEST(DataManagerApply, OneSavedClassAppliesToEachRecordTypeByItsOwnMembers) {
+  // The three lists share one class record in the file; the reading types take turns and have
+  // their members at other offsets.
+  const auto bytes = af::nrbf::Write(DataManager<SlotPair>::GetFieldsData(SlotPair{}).graph());
+  SlotPairLater r;
+  DataManager<SlotPairLater>::SetFieldsData(r, FieldDataRepository(af::nrbf::Read(bytes)));
+  ASSERT_EQ(r.now.size(), 1u);
+  EXPECT_EQ(r.now[0].bonus, 1);
+  EXPECT_EQ(r.now[0].level, 2);
+  EXPECT_EQ(r.now[0].tag, "tag");
+  ASSERT_EQ(r.before.size(), 2u);
+  EXPECT_EQ(r.before[0].bonus, 3);
+  EXPECT_EQ(r.before[1].bonus, 5);
+  ASSERT_EQ(r.again.size(), 1u);
+  EXPECT_EQ(r.again[0].bonus, 7);
+  EXPECT_EQ(r.again[0].level, 8);
 }
 
 TEST_F(DataManagerTest, BytesBehindTheEndRecordAreIgnored) {
