@@ -9,7 +9,8 @@
 void DamageText::SetInfo(af::Vec2 pos, float damage, DamageType damageType) {
   transform().SetPosition(af::Vec3(pos.x, pos.y, 0.0f));
   if (!damageText) return;
-  const std::string number = "-" + Tools::FormatF0(damage);
+  std::string number = "-";  // appended, not "-" + s: gcc 12 warns falsely on that
+  number += Tools::FormatF0(damage);
   switch (damageType) {
     case DamageType::usual:
       damageText->text = number;

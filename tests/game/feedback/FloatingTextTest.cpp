@@ -106,18 +106,24 @@ TEST_F(FloatingTextTest, InfoTextsByType) {
     EXPECT_EQ(info->damageText->color, c.authoredColor ? authored : c.color);
     EXPECT_EQ(info->coinSprite->gameObject().activeSelf(), c.icon);
     EXPECT_EQ(info->damageText->transform().localPosition, c.centred ? af::Vec3(0.0f) : textOffset);
-    if (c.centred) EXPECT_EQ(info->damageText->anchor, af::TextAnchor::MiddleCenter);
+    if (c.centred) {
+      EXPECT_EQ(info->damageText->anchor, af::TextAnchor::MiddleCenter);
+    }
     EXPECT_EQ(info->speed, c.speed);
     EXPECT_EQ(info->transform().position(), af::Vec3(0.5f, 3.0f, 0.0f));
-    if (c.type == FX_InfoTextType::coin) EXPECT_EQ(info->coinSprite->sprite, coin);
+    if (c.type == FX_InfoTextType::coin) {
+      EXPECT_EQ(info->coinSprite->sprite, coin);
+    }
     if (c.type == FX_InfoTextType::gem || c.type == FX_InfoTextType::life) {
       EXPECT_NE(info->coinSprite->sprite, coin) << "the catalog's icon replaces the coin";
       EXPECT_NE(info->coinSprite->sprite, nullptr);
     }
-    if (c.type == FX_InfoTextType::life)
+    if (c.type == FX_InfoTextType::life) {
       EXPECT_EQ(info->coinSprite->transform().localScale, af::Vec3(0.1808706f));
-    if (c.type == FX_InfoTextType::doubleShot)
+    }
+    if (c.type == FX_InfoTextType::doubleShot) {
       EXPECT_FLOAT_EQ(info->damageText->characterSize, 3.12f * FX_InfoText::kWorldUnitsPerFontSize);
+    }
   }
 }
 
