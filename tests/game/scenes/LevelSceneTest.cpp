@@ -105,6 +105,31 @@ TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
   EXPECT_FALSE(DataManager<PDM>::Data().levelStarted);
 }
 
+TEST_F(LevelSceneTest, LeavingAWonLevelGoesThroughTheLoadingScreenToTheNextLevel) {
+  StartToLevel();
+  GameManager* won = GameManager::Instance();
+  won->EndLevel_Victory();
+  won->VictoryAndQuit();
+  af::Ref<GameManager> old(won);
+  int frames = 0;
+  bool sawLoading = false;
+  while ((old || !GameManager::Instance()) && frames < 600) {
+    Step();
+    ++frames;
+    sawLoading |= scenes->activeSceneNumber() == 2;
+  }
+  EXPECT_TRUE(sawLoading);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  Step(2);
+  // The bar takes at least its 1.5 s; the menu is not built, so the next level opens.
+  EXPECT_GE(frames, 90);
+  EXPECT_EQ(scenes->activeSceneNumber(), 3);
+  const PDM& d = DataManager<PDM>::Data();
+  EXPECT_EQ(d.level, 1);
+  EXPECT_TRUE(d.levelStarted);
+  EXPECT_FALSE(GameManager::Instance()->victory);
+}
+
 TEST_F(LevelSceneTest, TheSameLevelIsGeneratedTheSameWay) {
   StartToLevel();
   std::vector<af::Vec3> first;
