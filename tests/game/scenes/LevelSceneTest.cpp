@@ -107,10 +107,9 @@ TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
 
 TEST_F(LevelSceneTest, LeavingAWonLevelGoesThroughTheLoadingScreenToTheNextLevel) {
   StartToLevel();
-  GameManager* won = GameManager::Instance();
-  won->EndLevel_Victory();
-  won->VictoryAndQuit();
-  af::Ref<GameManager> old(won);
+  af::Ref<GameManager> old(GameManager::Instance());
+  old->EndLevel_Victory();
+  old->VictoryAndQuit();  // between frames the scene changes at once
   int frames = 0;
   bool sawLoading = false;
   while ((old || !GameManager::Instance()) && frames < 600) {
