@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -119,6 +120,14 @@ void BuildLoading(af::Scene& scene, bool first) {
   text->text = "anchor<color=#FFDF75>fall</color>";
   text->fontSize = 120;
   text->bold = true;
+
+  af::GameObject* emblem = scene.CreateGameObject("Anchor", canvasGo);
+  auto& ert = af::RectTransform::Of(*emblem);
+  ert.anchoredPosition = af::Vec2(0, 520);
+  ert.sizeDelta = af::Vec2(360, 360);
+  auto* emblemImage = emblem->AddComponent<af::Image>();
+  emblemImage->sprite = af::Art::LoadSprite("world/anchor.svg");
+  emblemImage->preserveAspect = true;
 
   auto* loading = scene.CreateGameObject("LoadingScreen")->AddComponent<LoadingScreen>();
   loading->firstLoadingScene = first;
