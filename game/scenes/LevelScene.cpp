@@ -70,10 +70,9 @@ struct LevelSceneValues {
 void BuildCommon(af::Scene& scene, af::MusicKind music) {
   af::GameObject* pm = scene.CreateGameObject("PM");
   pm->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
-  if (!AudioManager::Instance()) {
-    auto* am = scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
-    am->audioClipsData = ContentLibrary::Current().GetAudioClipsData();
-  }
+  // The manager finds its sound table itself when it wakes.
+  if (!AudioManager::Instance())
+    scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
   BackgroundMusic* bm = BackgroundMusic::Instance();
   if (!bm) bm = scene.CreateGameObject("BackgroundMusic")->AddComponent<BackgroundMusic>();
   // Awake (which makes the source) runs when the scene wakes; start the track then.
