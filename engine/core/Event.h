@@ -26,6 +26,7 @@ class Event {
   }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t size() const { return listeners_.size(); }
+  size_t listenerCount() const { return listeners_.size(); }
 
   // A listener may add or remove listeners; those added now wait for the next Invoke.
   void Invoke(Args... args) {

@@ -28,6 +28,10 @@ void UI_Popups::NonEnoughItems() {
   Show("Not enough items");
 }
 
+void UI_Popups::NonEnoughCoins() {
+  Show("Not enough coins");
+}
+
 void UI_Popups::WeaponChoose() {
   Show("You need to choose 6 items");
 }

@@ -14,6 +14,8 @@ class UI_Popups : public af::Singleton<UI_Popups> {
   // `level` counts from 0; shown from 1.
   void UnlocksAtLevel_X(int level);
   void NonEnoughItems();
+  // A reroll the coins do not cover.
+  void NonEnoughCoins();
   void WeaponChoose();
 
  private:

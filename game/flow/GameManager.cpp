@@ -6,6 +6,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/time/Clock.h"
+#include "game/backpack/ArrowController.h"
+#include "game/backpack/GridController.h"
+#include "game/backpack/InventoryTab.h"
+#include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/backpack/UI_Inventory.h"
+#include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
@@ -14,6 +21,7 @@
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/Tutorial_Game.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
 #include "game/world/RockChunkManager.h"
@@ -49,6 +57,7 @@ void GameManager::Start() {
   // new items, enemies, chests and chunks need the generated level.
   if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
   if (auto* tc = TimeController::Instance()) tc->Init();
+  if (auto* grid = GridController::Instance()) grid->Init();
   if (auto* coins = UI_CoinManager::Instance()) coins->Init();
   if (auto* res = UI_ResourceManager::Instance()) res->Init();
   // The level's screen shows the gem count too; its counter only needs the value.
@@ -57,7 +66,13 @@ void GameManager::Start() {
     const PM* pm = PM::Instance();
     lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
   }
+  if (auto* offers = NewItemsManager::Instance()) offers->Init();
   if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
+  if (auto* tab = InventoryTab::Instance()) tab->Show();
+  if (auto* inventory = UI_Inventory::Instance()) {
+    inventory->UpdateStartButton();
+    inventory->UpdateRerollButton();
+  }
   if (auto* bg = SceneBackground::Instance()) bg->Init();
 
   d.levelStarted = true;
@@ -81,21 +96,45 @@ void GameManager::Update() {
     PDM& d = Record();
     d.rerollNum = 0;
     d.coins = 1000000;
+    if (auto* coins = UI_CoinManager::Instance()) coins->UpdateCoins();
+    if (auto* inventory = UI_Inventory::Instance()) inventory->UpdateRerollButton();
+    if (auto* offers = NewItemsManager::Instance()) offers->UpdateRerollButton();
   }
   if (Input::GetKeyDown("v")) EndLevel_Victory();
 }
 
 void GameManager::StartBattle() {
   if (startButtonPressed || battleStarted) return;
+  if (Tutorial_Game::StageNum() > 0) return;
+  GridController* grid = GridController::Instance();
+  if (!grid || !grid->CanStartBattle()) return;
   startButtonPressed = true;
+  if (auto* inventory = UI_Inventory::Instance()) inventory->Hide();
   StartRoutine(BattleStart());
 }
 
 af::Routine GameManager::BattleStart() {
+  GridController* grid = GridController::Instance();
+  const std::vector<Item*> weaponOrder = grid ? grid->GetWeaponsOrder() : std::vector<Item*>{};
+  if (auto* arrows = ArrowController::Instance()) arrows->Hide();
+  if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
+  if (grid) {
+    // Copy: upgrades leave the list as they fly off.
+    const std::vector<af::Ref<Item>> placed(grid->items.begin(), grid->items.end());
+    PDM& d = Record();
+    for (const af::Ref<Item>& item : placed) {
+      if (!item) continue;
+      item->GoToWeapon();
+      if (item->itemData)
+        if (auto* save = d.GetItemSaveData(item->itemData->itemID)) save->newOne = false;
+    }
+  }
   co_await af::WaitSeconds(0.5f);
+  af::log::Info("Battle starts with {} weapon(s); no weapon slots exist yet", weaponOrder.size());
   if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
   if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
   ArrowTransform = nullptr;
+  if (auto* tab = InventoryTab::Instance()) tab->Hide();
   battleStarted = true;
   if (TimeController* tc = TimeController::Instance()) tc->CheckPause();
 }

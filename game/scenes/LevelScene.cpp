@@ -17,6 +17,7 @@
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
+#include "game/scenes/Backpack.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/SceneValues.h"
@@ -182,7 +183,9 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->WallRight = world.wallRight;
   anchor->BottomLine = world.bottomLine;
 
-  BuildLevelHud(scene);
+  const LevelHud hud = BuildLevelHud(scene);
+  const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());
+  if (GameManager* gm = managers->GetComponent<GameManager>()) gm->ArrowTransform = backpack.startArrow;
 }
 
 void RegisterScenes(af::SceneManager& scenes) {
