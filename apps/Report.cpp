@@ -5,13 +5,54 @@
 
 #include "engine/content/JsonWrite.h"
 #include "engine/scene/SceneManager.h"
+#include "game/backpack/GridController.h"
+#include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
+#include "game/scenes/UiMap.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {
+
+namespace {
+
+nlohmann::ordered_json BackpackReport() {
+  nlohmann::ordered_json b = nlohmann::ordered_json::object();
+  const GridController* grid = GridController::Instance();
+  if (!grid) return b;
+  b["width"] = grid->width;
+  b["height"] = grid->height;
+  nlohmann::ordered_json open = nlohmann::ordered_json::array();
+  for (const GridCell* c : grid->gridCells)
+    if (!c->isBlocked) open.push_back({c->adress.x, c->adress.y});
+  b["openCells"] = open;
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  for (const Item* i : grid->items)
+    if (i->itemData && i->adressGridCell)
+      items.push_back({{"id", content::EnumName(i->itemData->itemID)},
+                       {"level", i->level},
+                       {"anchor", {i->adressGridCell->adress.x, i->adressGridCell->adress.y}}});
+  b["items"] = items;
+  nlohmann::ordered_json offers = nlohmann::ordered_json::array();
+  if (const NewItemsManager* nim = NewItemsManager::Instance()) {
+    for (const Item* i : nim->items)
+      if (i->itemData)
+        offers.push_back({{"id", content::EnumName(i->itemData->itemID)}, {"level", i->level}});
+    b["rerollCost"] = nim->GetRerollCost();
+  }
+  b["offers"] = offers;
+  std::vector<std::string> order;
+  for (const Item* w : grid->GetWeaponsOrder()) order.push_back(content::EnumName(w->itemData->itemID));
+  b["weaponOrder"] = order;
+  b["canStartBattle"] = grid->CanStartBattle();
+  return b;
+}
+
+}  // namespace
 
 bool WriteReport(const std::string& path, const ReportInfo& info) {
   nlohmann::ordered_json j;
@@ -43,6 +84,11 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
     level["dangerZoneShown"] = a->dangerZoneShown;
   }
   j["level"] = level;
+  j["backpack"] = BackpackReport();
+  nlohmann::ordered_json ui = nlohmann::ordered_json::array();
+  for (const UiElement& e : CollectUiElements())
+    ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
+  j["ui"] = ui;
   j["player"] =
       content::JsonWriter::Write(DataManagement::DataManager<DataManagement::PDM>::Data());
 

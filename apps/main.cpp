@@ -16,6 +16,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,7 @@ struct Options {
   std::string dataDir;
   std::string report;
   std::string screenshot;
+  std::string input;
   bool verbose = false;
   bool demo = false;
 };
@@ -79,6 +81,17 @@ int RunGame(const Options& o) {
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
+  std::unique_ptr<af::InputScript> script;
+  if (!o.input.empty()) {
+    std::vector<af::ScriptedEvent> events;
+    std::string error;
+    if (!af::LoadInputScript(o.input, events, error)) {
+      std::fprintf(stderr, "anchorfall: --input %s\n", error.c_str());
+      return 2;
+    }
+    script = std::make_unique<af::InputScript>(input, std::move(events));
+    rt.AddSystem(script.get());
+  }
   rt.AddSystem(&input);
   rt.AddSystem(&ui);
   rt.AddSystem(&render);
@@ -125,6 +138,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE");
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png");
+  app.add_option("--input", o.input,
+                 "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
   app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
 

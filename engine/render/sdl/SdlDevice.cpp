@@ -138,8 +138,56 @@ class SdlDevice : public RenderDevice {
   void TexturedGeometry(Uploaded& up, const DeviceVertex* v, int n, const int* idx, int ni) {
     static constexpr DeviceVertex kWhite{0, 0, 255, 255, 255, 255, 0, 0};
     SetMod(up, kWhite);
-    Geometry(up.texture, v, n, idx, ni);
+    if (software_ && SplitQuarterTurns(v, n, idx, ni))
+      Geometry(up.texture, split_.data(), static_cast<int>(split_.size()), splitIdx_.data(),
+               static_cast<int>(splitIdx_.size()));
+    else
+      Geometry(up.texture, v, n, idx, ni);
     up.modKnown = false;
+  }
+
+  // SDL's software renderer turns a triangle pair that forms a rectangle into a rotated copy
+  // and mirrors those turned by a quarter. Such quads go in as four triangles round their
+  // centre, which it keeps as geometry. False when there is none (nothing copied).
+  bool SplitQuarterTurns(const DeviceVertex* v, int n, const int* idx, int ni) {
+    auto same = [](float p, float q) { return std::abs(p - q) < 0.01f; };
+    auto turned = [&](const DeviceVertex& a, const DeviceVertex& b) {
+      return (same(a.x, b.x) && a.u != b.u) || (same(a.y, b.y) && a.v != b.v);
+    };
+    auto isQuad = [&](const int* q) {
+      for (int k = 0; k < 6; ++k)
+        if (q[k] < 0 || q[k] >= n) return false;
+      return q[3] == q[0] && q[4] == q[2];
+    };
+    bool any = false;
+    for (int i = 0; i + 6 <= ni && !any; i += 6)
+      any = isQuad(idx + i) && turned(v[idx[i]], v[idx[i + 1]]);
+    if (!any) return false;
+    split_.assign(v, v + n);
+    splitIdx_.clear();
+    int i = 0;
+    for (; i + 6 <= ni; i += 6) {
+      const int* q = idx + i;
+      if (!isQuad(q) || !turned(v[q[0]], v[q[1]])) {
+        splitIdx_.insert(splitIdx_.end(), q, q + 6);
+        continue;
+      }
+      const int corners[4] = {q[0], q[1], q[2], q[5]};
+      DeviceVertex o = v[q[0]];
+      o.x = o.y = o.u = o.v = 0.0f;
+      for (int c : corners) {
+        o.x += v[c].x * 0.25f;
+        o.y += v[c].y * 0.25f;
+        o.u += v[c].u * 0.25f;
+        o.v += v[c].v * 0.25f;
+      }
+      const int centre = static_cast<int>(split_.size());
+      split_.push_back(o);
+      for (int k = 0; k < 4; ++k)
+        splitIdx_.insert(splitIdx_.end(), {corners[k], corners[(k + 1) % 4], centre});
+    }
+    splitIdx_.insert(splitIdx_.end(), idx + i, idx + ni);
+    return true;
   }
 
   static void SetMod(Uploaded& up, const DeviceVertex& c) {
@@ -253,6 +301,8 @@ class SdlDevice : public RenderDevice {
   int w_ = 1, h_ = 1;
   bool warned_ = false;
   bool software_ = false;
+  std::vector<DeviceVertex> split_;
+  std::vector<int> splitIdx_;
   // Textures in the target's layout where SDL blits that fastest.
   uint32_t format_ = SDL_PIXELFORMAT_RGBA32;
   std::vector<uint8_t> converted_;

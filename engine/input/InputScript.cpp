@@ -1,0 +1,129 @@
+#include "engine/input/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace af {
+
+namespace {
+
+bool Fail(std::string& error, size_t line, const std::string& what) {
+  error = "line " + std::to_string(line) + ": " + what;
+  return false;
+}
+
+bool Coordinate(const nlohmann::json& j, const char* name, float limit, float& out,
+                std::string& why) {
+  const auto it = j.find(name);
+  if (it == j.end() || !it->is_number()) {
+    why = std::string("\"") + name + "\" must be a number";
+    return false;
+  }
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || v < 0.0 || v > limit) {
+    why = std::string("\"") + name + "\" must lie between 0 and " +
+          std::to_string(static_cast<int>(limit));
+    return false;
+  }
+  out = static_cast<float>(v);
+  return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::string& error) {
+  out.clear();
+  std::string text;
+  size_t line = 0;
+  int64_t last = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return Fail(error, line, "not a JSON object");
+    ScriptedEvent e;
+    const auto frame = j.find("frame");
+    if (frame == j.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0)
+      return Fail(error, line, "\"frame\" must be a whole number from 0");
+    e.frame = frame->get<int64_t>();
+    if (e.frame < last)
+      return Fail(error, line,
+                  "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
+    const auto type = j.find("type");
+    if (type == j.end() || !type->is_string())
+      return Fail(error, line, "\"type\" must be \"down\", \"move\", \"up\" or \"key\"");
+    const std::string t = type->get<std::string>();
+    if (t == "key") {
+      const auto key = j.find("key");
+      if (key == j.end() || !key->is_string() || key->get<std::string>().empty())
+        return Fail(error, line, "a key event needs \"key\", a key name such as \"v\"");
+      e.kind = ScriptedEvent::Kind::Key;
+      e.key = NormalizeKeyName(key->get<std::string>());
+    } else {
+      if (t == "down")
+        e.kind = ScriptedEvent::Kind::Down;
+      else if (t == "move")
+        e.kind = ScriptedEvent::Kind::Move;
+      else if (t == "up")
+        e.kind = ScriptedEvent::Kind::Up;
+      else
+        return Fail(error, line, "unknown type \"" + t + "\" (down, move, up or key)");
+      std::string why;
+      if (!Coordinate(j, "x", 540.0f, e.position.x, why) ||
+          !Coordinate(j, "y", 960.0f, e.position.y, why))
+        return Fail(error, line, why);
+    }
+    last = e.frame;
+    out.push_back(std::move(e));
+  }
+  return true;
+}
+
+bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out,
+                     std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (!ParseInputScript(in, out, error)) {
+    error = path + ", " + error;
+    return false;
+  }
+  return true;
+}
+
+InputScript::InputScript(InputSystem& input, std::vector<ScriptedEvent> events)
+    : input_(&input), events_(std::move(events)) {}
+
+void InputScript::BeginFrame() {
+  for (const std::string& k : pendingKeyUps_) input_->QueueKey(k, false);
+  pendingKeyUps_.clear();
+  SyntheticInput synth(*input_);
+  for (; next_ < events_.size() && events_[next_].frame <= frame_; ++next_) {
+    const ScriptedEvent& e = events_[next_];
+    const Vec2 canvas = PortraitToCanvas(e.position);
+    switch (e.kind) {
+      case ScriptedEvent::Kind::Down:
+        synth.PointerDownCanvas(canvas);
+        break;
+      case ScriptedEvent::Kind::Move:
+        synth.PointerMoveCanvas(canvas);
+        break;
+      case ScriptedEvent::Kind::Up:
+        synth.PointerUpCanvas(canvas);
+        break;
+      case ScriptedEvent::Kind::Key:
+        input_->QueueKey(e.key, true);
+        pendingKeyUps_.push_back(e.key);
+        break;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace af
