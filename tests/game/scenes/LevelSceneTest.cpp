@@ -14,44 +14,14 @@
 #include "game/world/LevelDataManager.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/LevelFixture.h"
 
 namespace {
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
 
-class LevelSceneTest : public af::test::GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    physics = std::make_unique<af::PhysicsWorld>(*rt);
-    audio = std::make_unique<af::AudioSystem>(*rt);
-    input = std::make_unique<af::InputSystem>();
-    rt->AddSystem(input.get());
-    scenes = std::make_unique<af::SceneManager>(*rt);
-  }
-  void TearDown() override {
-    scenes.reset();
-    rt->RemoveSystem(input.get());
-    input.reset();
-    audio.reset();
-    physics.reset();
-    rt.reset();
-    GameFixture::TearDown();
-  }
-  // Starts the game from its first scene and runs until the level scene is up.
-  void StartToLevel() {
-    StartGame(*scenes);
-    for (int i = 0; i < 600 && !GameManager::Instance(); ++i) Step();
-    ASSERT_NE(GameManager::Instance(), nullptr) << "the level scene never opened";
-    Step(2);
-  }
-  std::unique_ptr<af::PhysicsWorld> physics;
-  std::unique_ptr<af::AudioSystem> audio;
-  std::unique_ptr<af::InputSystem> input;
-  std::unique_ptr<af::SceneManager> scenes;
-};
+class LevelSceneTest : public af::test::LevelFixture {};
 
 TEST(LoadingTarget, NewPlayersAndLevelsInProgressGoToTheLevel) {
   struct Case {

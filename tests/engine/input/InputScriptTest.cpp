@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+TEST(InputScriptParse, ReadsPointerAndKeyLinesAndSkipsBlankOnes) {
+  std::istringstream in(
+      R"({"frame": 3, "type": "down", "x": 270, "y": 700})" "\n\n"
+      R"({"frame": 3, "type": "move", "x": 271.5, "y": 690})" "\n"
+      R"({"frame": 9, "type": "up", "x": 0, "y": 960})" "\n"
+      R"({"frame": 12, "type": "key", "key": "Space"})" "\n");
+  std::vector<af::ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(af::ParseInputScript(in, events, error)) << error;
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[1].kind, af::ScriptedEvent::Kind::Move);
+  EXPECT_FLOAT_EQ(events[1].position.x, 271.5f);
+  EXPECT_EQ(events[2].frame, 9);
+  EXPECT_EQ(events[3].key, "space");
+}
+
+TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
+  const std::string good = R"({"frame": 5, "type": "down", "x": 1, "y": 1})";
+  struct Case {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"not json", "line 2: not a JSON object"},
+      {"[1, 2]", "line 2: not a JSON object"},
+      {R"({"type": "down", "x": 1, "y": 1})", "line 2: \"frame\" must be a whole number from 0"},
+      {R"({"frame": -1, "type": "down", "x": 1, "y": 1})", "line 2: \"frame\" must be"},
+      {R"({"frame": 2.5, "type": "down", "x": 1, "y": 1})", "line 2: \"frame\" must be"},
+      {R"({"frame": 4, "type": "down", "x": 1, "y": 1})", "line 2: frame 4 comes after frame 5"},
+      {R"({"frame": 6, "type": "tap", "x": 1, "y": 1})", "line 2: unknown type \"tap\""},
+      {R"({"frame": 6, "type": "down", "y": 1})", "line 2: \"x\" must be a number"},
+      {R"({"frame": 6, "type": "down", "x": 541, "y": 1})", "line 2: \"x\" must lie between 0 and 540"},
+      {R"({"frame": 6, "type": "up", "x": 1, "y": -3})", "line 2: \"y\" must lie between 0 and 960"},
+      {R"({"frame": 6, "type": "key"})", "line 2: a key event needs \"key\""},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(good + "\n" + c.line + "\n" + good + "\n");
+    std::vector<af::ScriptedEvent> events;
+    std::string error;
+    EXPECT_FALSE(af::ParseInputScript(in, events, error)) << c.line;
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.line << " gave: " << error;
+  }
+}
+
+TEST(InputScriptParse, PortraitPixelsMapToTheCanvasAndBack) {
+  EXPECT_EQ(af::PortraitToCanvas({0, 0}), af::Vec2(0, 1920));
+  EXPECT_EQ(af::PortraitToCanvas({540, 960}), af::Vec2(1080, 0));
+  EXPECT_EQ(af::CanvasToPortrait(af::PortraitToCanvas({123, 456})), af::Vec2(123, 456));
+}
+
+class InputScriptPlay : public af::test::RuntimeFixture {};
+
+TEST_F(InputScriptPlay, EventsArriveInTheFrameTheyNameAndKeysAreReleasedNext) {
+  af::InputSystem input;
+  std::vector<af::ScriptedEvent> events(3);
+  events[0] = {2, af::ScriptedEvent::Kind::Down, {270, 480}, ""};
+  events[1] = {4, af::ScriptedEvent::Kind::Up, {270, 480}, ""};
+  events[2] = {4, af::ScriptedEvent::Kind::Key, {}, "v"};
+  af::InputScript script(input, events);
+  rt->AddSystem(&script);
+  rt->AddSystem(&input);
+  std::vector<int> downs, ups, keys, keysHeld;
+  for (int f = 0; f < 7; ++f) {
+    Step();
+    if (input.pressedThisFrame()) downs.push_back(f);
+    if (input.releasedThisFrame()) ups.push_back(f);
+    if (input.keyDown("v")) keys.push_back(f);
+    if (input.key("v")) keysHeld.push_back(f);
+  }
+  EXPECT_EQ(downs, std::vector<int>{2});
+  EXPECT_EQ(ups, std::vector<int>{4});
+  EXPECT_EQ(keys, std::vector<int>{4});
+  EXPECT_EQ(keysHeld, std::vector<int>{4});
+  EXPECT_TRUE(script.finished());
+  rt->RemoveSystem(&input);
+  rt->RemoveSystem(&script);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The backpack played the way a player does: only pointer events, aimed at what the screen
+// shows (the same map the report writes).
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "game/backpack/GridController.h"
+#include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/content/ItemData.h"
+#include "game/flow/GameManager.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+#include "game/scenes/UiMap.h"
+#include "tests/support/LevelFixture.h"
+
+namespace {
+
+using DataManagement::DataManager;
+using DataManagement::PDM;
+
+class BackpackPlayTest : public af::test::LevelFixture {
+ protected:
+  const UiElement& Find(const std::string& name) {
+    elements_ = CollectUiElements();
+    const UiElement* e = FindUiElement(elements_, name);
+    if (!e) {
+      ADD_FAILURE() << "nothing named " << name << " on the screen";
+      static const UiElement none;
+      return none;
+    }
+    return *e;
+  }
+  void At(af::ScriptedEvent::Kind kind, af::Vec2 p) {
+    af::SyntheticInput s(*input);
+    const af::Vec2 c = af::PortraitToCanvas(p);
+    if (kind == af::ScriptedEvent::Kind::Down) s.PointerDownCanvas(c);
+    if (kind == af::ScriptedEvent::Kind::Move) s.PointerMoveCanvas(c);
+    if (kind == af::ScriptedEvent::Kind::Up) s.PointerUpCanvas(c);
+    Step();
+  }
+  // A finger drags `from` until the item it holds floats over `to`, then lifts.
+  void Drag(const std::string& from, const std::string& to) {
+    const UiElement a = Find(from), b = Find(to);
+    // A held item floats 0.9 world units above the finger.
+    const float lift = 0.9f * 960.0f / (2.0f * af::Camera::main()->orthographicSize);
+    const af::Vec2 start(a.cx(), a.cy()), end(b.cx(), b.cy() + lift);
+    At(af::ScriptedEvent::Kind::Down, start);
+    for (int i = 1; i <= 15; ++i)
+      At(af::ScriptedEvent::Kind::Move, start + (end - start) * (static_cast<float>(i) / 15.0f));
+    Step(5);
+    At(af::ScriptedEvent::Kind::Up, end);
+    Step(15);  // the item glides onto its cell
+  }
+  void Tap(const std::string& name) {
+    const UiElement e = Find(name);
+    At(af::ScriptedEvent::Kind::Down, {e.cx(), e.cy()});
+    At(af::ScriptedEvent::Kind::Up, {e.cx(), e.cy()});
+    Step(15);
+  }
+  std::string OfferNamed(ItemID id) {
+    const auto& items = NewItemsManager::Instance()->items;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i]->itemData->itemID == id) return "offer/" + std::to_string(i);
+    ADD_FAILURE() << "no such offer";
+    return "";
+  }
+  std::vector<UiElement> elements_;
+};
+
+TEST_F(BackpackPlayTest, PlaceMergeStartAndFindItAgainAfterARestart) {
+  // The first level, resumed with coins for one reroll.
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.coins = 10;
+  StartToLevel();
+  Step(20);  // the panel pops in
+
+  Drag(OfferNamed(ItemID::glock), "cell/2,1");
+  GridController* grid = GridController::Instance();
+  ASSERT_EQ(grid->items.size(), 1u) << "the pistol did not land";
+  EXPECT_EQ(grid->items[0]->adressGridCell->adress, (GridAdress{2, 1}));
+
+  Tap("reroll");
+  EXPECT_EQ(DataManager<PDM>::Data().coins, 0);
+  Drag(OfferNamed(ItemID::glock), "item/2,1");
+  ASSERT_EQ(grid->items.size(), 1u);
+  EXPECT_EQ(grid->items[0]->level, 1) << "the two pistols did not merge";
+
+  Tap("start");
+  EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
+  Step(60);
+  EXPECT_TRUE(GameManager::Instance()->battleStarted);
+
+  RestartApp();
+  StartToLevel();
+  const PDM& again = DataManager<PDM>::Data();
+  ASSERT_EQ(again.gridDatas.size(), 1u);
+  EXPECT_EQ(again.gridDatas[0], (DataManagement::GridData{ItemID::glock, 2, 1, 1}));
+  grid = GridController::Instance();
+  ASSERT_EQ(grid->items.size(), 1u);
+  EXPECT_EQ(grid->items[0]->level, 1);
+  EXPECT_EQ(grid->GetGridCellByAdress(2, 1)->item.get(), grid->items[0]);
+}
+
+TEST_F(BackpackPlayTest, ARerollWithoutCoinsChangesNothing) {
+  StartToLevel();
+  Step(20);
+  const auto before = DataManager<PDM>::Data().newItems;
+  Tap("reroll");
+  EXPECT_EQ(DataManager<PDM>::Data().newItems, before);
+  EXPECT_EQ(DataManager<PDM>::Data().rerollNum, 1);
+  // Nothing placed: the start control refuses too.
+  Tap("start");
+  EXPECT_FALSE(GameManager::Instance()->startButtonPressed);
+}
+
+}  // namespace
