@@ -230,6 +230,7 @@ void Item::SetHeld(bool on) {
                        : ItemObject::kBaseSortingOrder - kHeldSortingOrder;
   for (af::Renderer* r : gameObject().GetComponentsInChildren<af::Renderer>(true))
     r->sortingOrder += delta;
+  if (itemObject) itemObject->SetHeldLook(on);
 }
 
 void Item::PlaceOnCells(const std::vector<GridCell*>& cells, GridCell* anchor) {

@@ -83,9 +83,11 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
     IconImage->transform().localScale = af::Vec3(k, k, 1.0f);
   }
 
-  const af::SpritePtr glow = af::Art::LoadSprite("backpack/merge_glow.svg", 256.0f / (s * 1.15f), kRaster);
-  MergeGlow = AddSprite(gameObject(), "merge glow", glow, af::Vec3(0.0f), o);
-  MergeGlow->transform().localScale = af::Vec3(static_cast<float>(w), static_cast<float>(h), 1.0f);
+  const af::SpritePtr glow = af::Art::LoadSprite("backpack/merge_glow.svg", 256.0f / (s * 1.3f), kRaster);
+  // Over the item: the ring's centre is clear, so it frames the icon.
+  MergeGlow = AddSprite(gameObject(), "merge glow", glow, af::Vec3(0.0f), o + 5);
+  glowSize_ = af::Vec2(static_cast<float>(w), static_cast<float>(h));
+  MergeGlow->transform().localScale = af::Vec3(glowSize_.x, glowSize_.y, 1.0f);
   MergeGlow->SetEnabled(false);
 
   if (maxLevel && !d.isSpace) {
@@ -115,6 +117,13 @@ void ItemObject::ChangeBackgroundColor() {
     r->color = {236.0f / 255.0f, 210.0f / 255.0f, 221.0f / 255.0f, 1.0f};
 }
 
+void ItemObject::SetHeldLook(bool held) {
+  // The cells under a held item show where it lands: let them show through it.
+  const float a = held ? 0.55f : 1.0f;
+  for (auto* list : {&BackgroundImages, &FrameImages})
+    for (af::SpriteRenderer* r : *list) r->color.a = a;
+}
+
 void ItemObject::SetGlow(bool on) {
   glow_ = on;
   glowTime_ = 0.0f;
@@ -125,8 +134,10 @@ void ItemObject::Update() {
   if (!glow_ || !MergeGlow) return;
   // A slow pulse: the hint must catch the eye without hiding the icon.
   glowTime_ += af::Time::unscaledDeltaTime();
-  const float a = 0.55f + 0.45f * std::sin(glowTime_ * 6.0f);
-  MergeGlow->color = {1.0f, 1.0f, 1.0f, a};
+  const float wave = std::sin(glowTime_ * 6.0f);
+  MergeGlow->color = {1.0f, 0.72f, 0.12f, 0.75f + 0.25f * wave};
+  const float k = 1.0f + 0.06f * wave;
+  MergeGlow->transform().localScale = af::Vec3(glowSize_.x * k, glowSize_.y * k, 1.0f);
 }
 
 void ItemObject::OnBeginDrag(af::PointerEventData& e) {

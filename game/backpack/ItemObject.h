@@ -39,6 +39,7 @@ class ItemObject : public af::Component,
   // Space items shown outside the backpack get a pale background.
   void ChangeBackgroundColor();
   void SetGlow(bool on);
+  void SetHeldLook(bool held);
 
   void Update() override;
   void OnBeginDrag(af::PointerEventData& e) override;
@@ -48,4 +49,5 @@ class ItemObject : public af::Component,
  private:
   bool glow_ = false;
   float glowTime_ = 0.0f;
+  af::Vec2 glowSize_{1.0f, 1.0f};
 };
