@@ -117,15 +117,17 @@ TEST_F(OffscreenFrame, DrawsTheSceneWhereTheCameraAndCanvasPutIt) {
   ExpectColor(f, 30 + 110, 50, {0, 0, 1, 1}, "right of the interface image");
   EXPECT_GT(render->stats().drawCalls, 0);
 
-  // The PNG written holds the same pixels.
+  // The PNG written holds the same pixels, without the bars: it is the game area.
   const std::string path =
       (std::filesystem::temp_directory_path() / "af_offscreen_test.png").string();
   ASSERT_TRUE(render->SaveScreenshot(path));
   Bitmap back;
   ASSERT_TRUE(Bitmap::ReadPng(path, back));
-  ASSERT_EQ(back.width, 600);
-  ExpectColor(back, gx, gy, {0, 1, 0, 1}, "png");
-  ExpectColor(back, 30 + 50, 50, {1, 0, 1, 1}, "png");
+  ASSERT_EQ(back.width, 540);
+  ASSERT_EQ(back.height, 960);
+  ExpectColor(back, gx - 30, gy, {0, 1, 0, 1}, "png");
+  ExpectColor(back, 50, 50, {1, 0, 1, 1}, "png");
+  ExpectColor(back, 0, 480, {0, 0, 1, 1}, "png starts at the game area");
   std::filesystem::remove(path);
 }
 
