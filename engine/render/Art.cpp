@@ -51,6 +51,7 @@ TexturePtr Rasterize(RsvgHandle* h, float scale, const std::string& what) {
   cairo_surface_flush(surf);
   auto tex = std::make_shared<Texture>(pw, ph);
   tex->name = what;
+  tex->mipmaps = true;  // art is mostly drawn well below the size it is rasterised at
   const uint8_t* data = cairo_image_surface_get_data(surf);
   const int stride = cairo_image_surface_get_stride(surf);
   std::vector<uint8_t>& px = tex->pixels();

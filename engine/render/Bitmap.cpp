@@ -14,6 +14,20 @@ Color Bitmap::At(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+Bitmap Bitmap::Crop(int x, int y, int w, int h) const {
+  const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
+  const int x1 = std::clamp(x + w, x0, width), y1 = std::clamp(y + h, y0, height);
+  Bitmap out;
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.rgba.reserve(static_cast<size_t>(out.width) * out.height * 4);
+  for (int row = y0; row < y1; ++row) {
+    const auto* from = &rgba[(static_cast<size_t>(row) * width + x0) * 4];
+    out.rgba.insert(out.rgba.end(), from, from + static_cast<size_t>(out.width) * 4);
+  }
+  return out;
+}
+
 bool Bitmap::WritePng(const std::string& path) const {
   if (empty()) return false;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

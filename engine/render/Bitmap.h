@@ -14,6 +14,8 @@ struct Bitmap {
 
   Color At(int x, int y) const;  // (0, 0) is the top-left pixel
   bool empty() const { return rgba.empty(); }
+  // The pixels of a rectangle (top-left origin), kept to the bitmap.
+  Bitmap Crop(int x, int y, int w, int h) const;
   bool WritePng(const std::string& path) const;
   static bool ReadPng(const std::string& path, Bitmap& out);
 };

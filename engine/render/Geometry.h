@@ -1,6 +1,7 @@
 #pragma once
 // Vertices as renderers produce them (world or canvas units) before the batcher maps them to
 // output pixels, and the builder a renderer appends its triangles to.
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,5 +40,12 @@ class GeometryBuilder {
   // Corners in order bottom-left, bottom-right, top-right, top-left; uv rect u0..u1, v0 (top)..v1.
   void AddQuad(const Vec2 corners[4], const Color& c, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
 };
+
+// SDL draws texture coordinates in 0..1 only. With `repeat`, triangles are cut where their uv
+// cross whole numbers and each piece's uv moved into 0..1, so the texture tiles; without it,
+// uv are clamped to 0..1. Appends to `outV` and `outI` (indices into `outV` from its start).
+// Returns false, appending nothing, when every uv already lies in 0..1.
+bool FitUvToTexture(std::span<const Vertex> v, std::span<const int> indices, bool repeat,
+                    std::vector<Vertex>& outV, std::vector<int>& outI);
 
 }  // namespace af

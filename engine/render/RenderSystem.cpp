@@ -92,7 +92,7 @@ void RenderSystem::Render() {
   device_->End();
   stats_.drawCalls = batch.drawCalls;
   stats_.vertices = batch.vertexCount;
-  if (keepLastFrame_) device_->ReadPixels(lastFrame_);
+  if (keepLastFrame_ && device_->ReadPixels(lastFrame_)) lastGame_ = game;
   TextCache::EndFrame();
 }
 
@@ -101,7 +101,11 @@ bool RenderSystem::SaveScreenshot(const std::string& path) const {
     log::Error("No frame to write to {} (the {} device keeps no pixels)", path, device_->name());
     return false;
   }
-  return lastFrame_.WritePng(path);
+  const PixelRect& g = lastGame_;
+  const int top = lastFrame_.height - static_cast<int>(g.y + g.height);
+  const Bitmap canvas = lastFrame_.Crop(static_cast<int>(g.x), top, static_cast<int>(g.width),
+                                        static_cast<int>(g.height));
+  return (canvas.empty() ? lastFrame_ : canvas).WritePng(path);
 }
 
 }  // namespace af

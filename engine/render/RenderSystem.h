@@ -52,7 +52,8 @@ class RenderSystem : public System {
   // Keeps a copy of every finished frame, for --screenshot (costs a read-back per frame).
   void SetKeepLastFrame(bool on) { keepLastFrame_ = on; }
   const Bitmap& lastFrame() const { return lastFrame_; }
-  // Writes the last kept frame as PNG.
+  // Writes the game area of the last kept frame as PNG (without the bars of a window that is
+  // not 9:16, such as a full screen).
   bool SaveScreenshot(const std::string& path) const;
 
  private:
@@ -64,6 +65,7 @@ class RenderSystem : public System {
   Stats stats_;
   bool keepLastFrame_ = false;
   Bitmap lastFrame_;
+  PixelRect lastGame_;  // the game area of lastFrame_, in screen coordinates
   RenderSystem* previous_ = nullptr;
 };
 

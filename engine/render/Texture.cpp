@@ -69,4 +69,54 @@ Color Texture::Sample(float u, float v) const {
   return Color::Lerp(top, bottom, ty);
 }
 
+namespace {
+// Half the size (rounded up), each texel the average of up to four, weighted by alpha so
+// transparent texels lend no colour to the edges.
+std::unique_ptr<Texture> Halve(const Texture& src) {
+  const int w = std::max(1, (src.width() + 1) / 2), h = std::max(1, (src.height() + 1) / 2);
+  auto out = std::make_unique<Texture>(w, h, src.filterMode);
+  out->wrapMode = src.wrapMode;
+  out->name = src.name;
+  const std::vector<uint8_t>& in = src.pixels();
+  std::vector<uint8_t>& px = out->pixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t sum[4] = {0, 0, 0, 0}, n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = std::min(2 * x + dx, src.width() - 1);
+          const int sy = std::min(2 * y + dy, src.height() - 1);
+          const uint8_t* p = &in[(static_cast<size_t>(sy) * src.width() + sx) * 4];
+          for (int k = 0; k < 3; ++k) sum[k] += p[k] * p[3];
+          sum[3] += p[3];
+          ++n;
+        }
+      uint8_t* d = &px[(static_cast<size_t>(y) * w + x) * 4];
+      for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<uint8_t>(sum[3] ? (sum[k] + sum[3] / 2) / sum[3] : 0);
+      d[3] = static_cast<uint8_t>((sum[3] + n / 2) / n);
+    }
+  return out;
+}
+}  // namespace
+
+int Texture::mipCount() const {
+  if (!mipmaps) return 1;
+  int n = 1;
+  for (int w = width_, h = height_; w > 1 || h > 1; w = (w + 1) / 2, h = (h + 1) / 2) ++n;
+  return n;
+}
+
+const Texture* Texture::Mip(int level) const {
+  if (!mipmaps || level <= 0) return this;
+  if (mipsVersion_ != version_) {
+    mips_.clear();
+    mipsVersion_ = version_;
+  }
+  level = std::min(level, mipCount() - 1);
+  while (static_cast<int>(mips_.size()) < level)
+    mips_.push_back(Halve(mips_.empty() ? *this : *mips_.back()));
+  return level == 0 ? this : mips_[level - 1].get();
+}
+
 }  // namespace af

@@ -12,6 +12,9 @@
 namespace af {
 
 enum class FilterMode { Point, Bilinear };
+// Repeat: uv beyond 0..1 tile the texture (the batcher cuts geometry at the seams, since SDL
+// draws uv in 0..1 only). Clamp: uv are kept to 0..1.
+enum class WrapMode { Clamp, Repeat };
 
 class Texture {
  public:
@@ -36,7 +39,16 @@ class Texture {
   // Marks the pixels changed.
   void Apply() { ++version_; }
 
+  // With `mipmaps`, the copy halved `level` times (box filtered), made on first use and again
+  // after Apply(); level 0 or a texture without mipmaps is this one. Devices sample the
+  // nearest texel or at best four, so art drawn far below its size needs a smaller copy to
+  // keep its anti-aliased edges instead of breaking into jagged pixels.
+  const Texture* Mip(int level) const;
+  int mipCount() const;  // levels down to 1 x 1, this one included
+
   FilterMode filterMode;
+  WrapMode wrapMode = WrapMode::Clamp;
+  bool mipmaps = false;
   std::string name;
 
   // Told the id of every texture that goes away (devices free their copy).
@@ -48,6 +60,8 @@ class Texture {
   uint64_t id_;
   uint32_t version_ = 1;
   std::vector<uint8_t> pixels_;
+  mutable std::vector<std::unique_ptr<Texture>> mips_;  // level 1 first
+  mutable uint32_t mipsVersion_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

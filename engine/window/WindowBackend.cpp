@@ -21,6 +21,7 @@ struct WindowBackend::Impl {
   InputSystem* input = nullptr;
   std::string error;
   bool fullscreen = false;
+  SDL_Rect windowed{};  // where the window was before full screen
   bool minimised = false;
   bool videoInit = false;
   SDL_FingerID finger = 0;
@@ -109,10 +110,34 @@ std::string WindowBackend::rendererName() const {
 bool WindowBackend::fullscreen() const {
   return impl_->fullscreen;
 }
+// Full screen is a borderless window over the whole display rather than SDL's full-screen
+// mode: under X11 that mode only asks the window manager, and where none honours it (or there
+// is none) SDL still reports the display's size while the window keeps its own, so frames were
+// drawn for a screen the window does not have (a zoomed crop, and garbage read back).
 void WindowBackend::SetFullscreen(bool on) {
-  if (!impl_->window) return;
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    impl_->fullscreen = on;
+  Impl& m = *impl_;
+  if (!m.window || on == m.fullscreen) return;
+  if (on) {
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(m.window);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+      log::Warning("No full screen: {}", SDL_GetError());
+      return;
+    }
+    SDL_GetWindowPosition(m.window, &m.windowed.x, &m.windowed.y);
+    SDL_GetWindowSize(m.window, &m.windowed.w, &m.windowed.h);
+    SDL_SetWindowBordered(m.window, SDL_FALSE);
+    SDL_SetWindowResizable(m.window, SDL_FALSE);
+    SDL_SetWindowPosition(m.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(m.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(m.window);
+  } else {
+    SDL_SetWindowBordered(m.window, SDL_TRUE);
+    SDL_SetWindowResizable(m.window, SDL_TRUE);
+    SDL_SetWindowSize(m.window, m.windowed.w, m.windowed.h);
+    SDL_SetWindowPosition(m.window, m.windowed.x, m.windowed.y);
+  }
+  m.fullscreen = on;
 }
 
 bool WindowBackend::PumpEvents(Runtime& rt) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -43,17 +44,46 @@ struct CameraValues {
   }
 };
 
+// How the anchor is drawn: its picture, the chain it is lowered on (rising out of view) and the
+// short chain below it whose last link is the hook the character hangs from. Local positions
+// and lengths in scene units, relative to the anchor object.
+struct AnchorArtValues {
+  af::Vec2 position{0.0f, 0.3f};
+  float height = 1.6f;
+  float ringY = 0.95f;    // top of the ring, where the chain above is fastened
+  float crownY = -0.36f;  // bottom of the crown, where the chain below starts
+  int linksAbove = 5;
+  int linksBelow = 3;
+  float linkHeight = 0.56f;
+  float linkStep = 0.42f;  // links overlap, each through the next
+  int sortingOrder = 16;
+  template <class V>
+  void Fields(V& v) {
+    v("position", position);
+    v("height", height);
+    v("ringY", ringY);
+    v("crownY", crownY);
+    v("linksAbove", linksAbove);
+    v("linksBelow", linksBelow);
+    v("linkHeight", linkHeight);
+    v("linkStep", linkStep);
+    v("sortingOrder", sortingOrder);
+  }
+};
+
 struct AnchorValues {
   af::Vec3 position{0.0f, -1.2f, 0.0f};
   float speed = 1.2f;
   af::Vec3 checkerCenter{0.0f, -3.4f, 0.0f};
   af::Vec3 checkerSize{5.4f, 0.5f, 1.0f};
+  AnchorArtValues art;
   template <class V>
   void Fields(V& v) {
     v("position", position);
     v("speed", speed);
     v("checkerCenter", checkerCenter);
     v("checkerSize", checkerSize);
+    v("art", art);
   }
 };
 
@@ -134,6 +164,48 @@ void BuildLoading(af::Scene& scene, bool first) {
   loading->progressImage = image;
 }
 
+// A column of `count` chain links from `startY` going `direction` (+1 up, -1 down) under
+// `parent`; every other link is seen edge-on. Returns the y of the far end of the last link.
+float BuildChain(af::Scene& scene, af::GameObject& parent, const AnchorArtValues& v, int count,
+                 float startY, float direction) {
+  static const af::SpritePtr link = af::Art::LoadSprite("world/chain_link.svg", 100.0f);
+  if (!link) return startY;
+  const float scale = v.linkHeight / link->worldSize().y;
+  float y = startY;
+  for (int i = 0; i < count; ++i) {
+    af::GameObject* go = scene.CreateGameObject("Link", &parent);
+    go->transform().localPosition = af::Vec3(v.position.x, y + direction * v.linkHeight * 0.5f, 0);
+    go->transform().localScale = af::Vec3(scale * (i % 2 ? 0.5f : 1.0f), scale, 1.0f);
+    auto* sr = go->AddComponent<af::SpriteRenderer>();
+    sr->sprite = link;
+    sr->sortingOrder = v.sortingOrder - (i % 2);  // edge-on links pass behind the others
+    y += direction * v.linkStep;
+  }
+  return y + direction * (v.linkHeight - v.linkStep);
+}
+
+// The anchor's picture and chains. The character (a later arrival) hangs from the returned
+// hook: the last object under `chains`, at the bottom of the chain, which leaves with the
+// chains when the battle ends.
+af::Transform* BuildAnchorArt(af::Scene& scene, af::GameObject& anchor, af::Transform& chains,
+                              const AnchorArtValues& v) {
+  af::GameObject* art = scene.CreateGameObject("AnchorArt", &anchor);
+  art->transform().localPosition = af::Vec3(v.position, 0.0f);
+  if (af::SpritePtr sprite = af::Art::LoadSprite("world/anchor.svg", 100.0f)) {
+    const float scale = v.height / sprite->worldSize().y;
+    art->transform().localScale = af::Vec3(scale, scale, 1.0f);
+    auto* sr = art->AddComponent<af::SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->sortingOrder = v.sortingOrder + 1;  // over the chain's first links
+  }
+  BuildChain(scene, anchor, v, v.linksAbove, v.ringY - v.linkHeight * 0.25f, 1.0f);
+  const float bottom =
+      BuildChain(scene, chains.gameObject(), v, v.linksBelow, v.crownY + v.linkHeight * 0.25f, -1.0f);
+  af::GameObject* hook = scene.CreateGameObject("CharacterHook", &chains.gameObject());
+  hook->transform().localPosition = af::Vec3(v.position.x, bottom, 0.0f);
+  return &hook->transform();
+}
+
 }  // namespace
 
 void BuildFirstLoadingScene(af::Scene& scene) {
@@ -165,6 +237,7 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->checkerCollder = box;
   anchor->rocksLayerMask = 1u << kRockLayer;
   anchor->Chains = &scene.CreateGameObject("Chains", anchorGo)->transform();
+  BuildAnchorArt(scene, *anchorGo, *anchor->Chains, values.anchor.art);
 
   af::GameObject* cameraGo = scene.CreateGameObject("Main Camera", anchorGo);
   cameraGo->tag = "MainCamera";

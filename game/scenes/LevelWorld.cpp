@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Art.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -74,7 +75,8 @@ af::Vec3 Vec3Of(const Json& v) {
   return af::Vec3(0.0f);
 }
 
-// A material from its entry: the shader name, then every colour (4 numbers) and float.
+// A material from its entry: the shader name, then every colour or vector (4 numbers), float
+// and texture (an SVG under assets/art, repeated when drawn beyond its edges).
 af::MaterialPtr MaterialOf(const Json& j, const char* name) {
   const Json* entry = nullptr;
   if (auto m = j.find("materials"); m != j.end() && m->contains(name)) entry = &(*m)[name];
@@ -87,6 +89,12 @@ af::MaterialPtr MaterialOf(const Json& j, const char* name) {
       if (key == "shader") continue;
       if (value.is_array()) material->PropertySet::SetColor(key, ColorOf(value));
       if (value.is_number()) material->SetFloat(key, value.get<float>());
+      if (value.is_string()) {
+        af::TexturePtr texture =
+            af::Art::LoadSvg(af::Paths::AssetsPath() + "/art/" + value.get<std::string>());
+        if (texture) texture->wrapMode = af::WrapMode::Repeat;
+        material->SetTexture(key, std::move(texture));
+      }
     }
   return material;
 }

@@ -20,31 +20,17 @@
 #include "game/world/RockChunk.h"
 #include "game/world/RockGold.h"
 #include "game/world/RockMeshController.h"
+#include "game/world/RockMeshes.h"
 #include "game/world/WorldShaders.h"
 
 namespace {
 
 // Sizes in scene units at scale 1, for a grid spacing of about 0.5.
-constexpr float kRockRadius = 0.3f;
+constexpr float kRockRadius = RockMeshes::kRockRadius;
 constexpr float kPlankWidth = 6.0f;
 constexpr float kPlankThickness = 0.35f;
-constexpr int kRockSortingOrder = 10;
+constexpr int kRockSortingOrder = RockMeshes::kRockSortingOrder;
 constexpr int kPlankSortingOrder = 12;
-
-// A slightly irregular octagon: one mesh shared by every rock.
-const af::MeshPtr& RockMesh() {
-  static const af::MeshPtr mesh = [] {
-    static constexpr float kWobble[8] = {1.0f, 0.92f, 1.04f, 0.95f, 1.0f, 0.9f, 1.03f, 0.94f};
-    std::vector<af::Vec2> outline;
-    for (int i = 0; i < 8; ++i) {
-      const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / 8.0f;
-      outline.emplace_back(std::cos(a) * kRockRadius * kWobble[i],
-                           std::sin(a) * kRockRadius * kWobble[i]);
-    }
-    return af::Mesh::Polygon(outline);
-  }();
-  return mesh;
-}
 
 const af::SpritePtr& WhitePixel() {
   static const af::SpritePtr sprite = [] {
@@ -64,7 +50,7 @@ void BuildRock(af::GameObject& root, Rock& rock) {
 
 void BuildMesh(af::GameObject& root) {
   auto* renderer = root.AddComponent<af::MeshRenderer>();
-  renderer->mesh = RockMesh();
+  renderer->mesh = RockMeshes::Variant(RockMeshType::rock, 0);  // each rock dresses its own
   renderer->sortingOrder = kRockSortingOrder;
   auto* mesh = root.AddComponent<RockMeshController>();
   mesh->meshRenderer = renderer;

@@ -5,11 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/PM.h"
 #include "game/world/LevelController.h"
 #include "game/world/RockMeshController.h"
 #include "game/world/RockMeshPool.h"
+#include "game/world/RockMeshes.h"
 
 #include "game/currencies/UI_ResourceManager.h"
 
@@ -25,7 +27,12 @@ void Rock::InitMesh(RockMeshType type) {
   if (!pool) return;
   af::GameObject& parent = _meshAxis ? _meshAxis->gameObject() : gameObject();
   _rockMeshController = pool->GetRockMeshController(parent, type);
-  if (_rockMeshController) _rockMeshController->Init(material);
+  if (!_rockMeshController) return;
+  if (af::MeshRenderer* r = _rockMeshController->meshRenderer) {
+    const af::Vec3 p = transform().position();
+    RockMeshes::Dress(*r, type, af::Vec2(p.x, p.y));
+  }
+  _rockMeshController->Init(material);
 }
 
 DamageResult Rock::GetDamage(float amount, DamageAnimType damageAnimType) {

@@ -1,5 +1,6 @@
 #include "game/world/WorldShaders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -17,6 +18,7 @@ struct RockIds {
   int damage = af::PropertyToID("_DamageFloat");
   int opacity = af::PropertyToID("_Opacity");
   int tiling = af::PropertyToID("_tiling");
+  int worldSize = af::PropertyToID("_TextureWorldSize");
 };
 const RockIds& Ids() {
   static const RockIds ids;
@@ -30,20 +32,27 @@ const af::Texture* ShadeRock(const af::ShaderContext& ctx, std::span<af::Vertex>
   const af::Color tint = ctx.GetColor(id.color, af::Color{});
   const float glow = ctx.GetFloat(id.damage, 0.0f);
   const float opacity = ctx.GetFloat(id.opacity, 1.0f);
-  // A tile count above 1 shows a smaller share of the texture on each rock (a finer grain).
+  // With "_TextureWorldSize" (scene units the texture spans at a tiling of 1) the texture lies
+  // on the world, repeated "_tiling" times over that span, so neighbouring rocks show
+  // neighbouring parts of one rock face; without it, each mesh shows the whole texture.
   const af::Vec4 tiling = ctx.GetVector(id.tiling, af::Vec4(1.0f));
-  const af::Vec2 share(tiling.x > 1.0f ? 1.0f / tiling.x : 1.0f,
-                       tiling.y > 1.0f ? 1.0f / tiling.y : 1.0f);
+  const float worldSize = ctx.GetFloat(id.worldSize, 0.0f);
+  const af::Vec2 perUnit = worldSize > 0.0f
+                               ? af::Vec2(tiling.x > 0.0f ? tiling.x : 1.0f,
+                                          tiling.y > 0.0f ? tiling.y : 1.0f) / worldSize
+                               : af::Vec2(0.0f);
   for (af::Vertex& x : v) {
     af::Color c = Mul(x.color, tint);
     if (topSheen > 0.0f) {
-      const float k = topSheen * (1.0f - x.uv.y);
+      // Only the body shines: the dark rim (a low vertex colour) stays an outline.
+      const float body = std::clamp((x.color.r - 0.4f) / 0.4f, 0.0f, 1.0f);
+      const float k = topSheen * (1.0f - x.uv.y) * body;
       c = af::Color::Lerp(c, af::Color{1, 1, 1, c.a}, k);
     }
     c = af::Color::Lerp(c, af::Color{1, 1, 1, c.a}, glow);
     c.a *= opacity;
     x.color = c;
-    x.uv *= share;
+    if (worldSize > 0.0f) x.uv = af::Vec2(x.position.x, -x.position.y) * perUnit;
   }
   return ctx.GetTexture(id.texture);
 }
@@ -56,18 +65,27 @@ const af::Texture* RockGold(const af::ShaderContext& ctx, std::span<af::Vertex> 
   return ShadeRock(ctx, v, 0.35f);
 }
 
+// The side walls: "_BaseMap" (repeated) tinted by "_BaseColor", "_BaseMap_ST" its repeats
+// across and down the wall and its scroll, so the stone slides by as the view descends.
+// Without a texture, soft courses of shade do the same.
 const af::Texture* Wall(const af::ShaderContext& ctx, std::span<af::Vertex> v) {
   static const int kBaseColor = af::PropertyToID("_BaseColor");
+  static const int kBaseMap = af::PropertyToID("_BaseMap");
   static const int kBaseMapST = af::PropertyToID("_BaseMap_ST");
   const af::Color base = ctx.GetColor(kBaseColor, af::Color{});
-  const float offset = ctx.GetVector(kBaseMapST, af::Vec4(1, 1, 0, 0)).w;
+  const af::Vec4 st = ctx.GetVector(kBaseMapST, af::Vec4(1, 1, 0, 0));
+  const af::Texture* texture = ctx.GetTexture(kBaseMap);
   for (af::Vertex& x : v) {
-    // Soft stone courses that slide with the texture offset, so the walls show the descent.
-    const float band = 0.5f + 0.5f * std::sin(6.2831853f * (x.uv.y * 8.0f + offset));
+    if (texture) {
+      x.color = Mul(x.color, base);
+      x.uv = af::Vec2(x.uv.x * st.x + st.z, x.uv.y * st.y + st.w);
+      continue;
+    }
+    const float band = 0.5f + 0.5f * std::sin(6.2831853f * (x.uv.y * 8.0f + st.w));
     const float shade = 1.0f - 0.15f * band;
     x.color = Mul(x.color, af::Color{base.r * shade, base.g * shade, base.b * shade, base.a});
   }
-  return nullptr;
+  return texture;
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ class SdlDevice : public RenderDevice {
 
   void Draw(const Texture* texture, const DeviceVertex* v, int n, const int* idx, int ni) override {
     SDL_Texture* t = texture ? Upload(*texture) : nullptr;
+    if (software_) v = SnapToPixels(v, n);
     if (!t) {
       // Untextured geometry blends with the renderer's draw mode. Opaque runs (rocks) skip
       // blending: the software renderer fills them several times faster.
@@ -120,6 +121,19 @@ class SdlDevice : public RenderDevice {
     uint8_t mod[4] = {255, 255, 255, 255};  // colour and alpha modulation set on it
     bool modKnown = true;
   };
+
+  // The software renderer truncates triangle corners to whole pixels, but turns a quad of one
+  // colour into a rectangle whose position and size it truncates apart: the rectangle then
+  // stops a pixel short of the next row's triangles (1-pixel seams across a mesh of rows).
+  // Corners already on whole pixels make both agree; triangles are drawn as before.
+  const DeviceVertex* SnapToPixels(const DeviceVertex* v, int n) {
+    snapped_.assign(v, v + n);
+    for (DeviceVertex& x : snapped_) {
+      x.x = std::floor(x.x);
+      x.y = std::floor(x.y);
+    }
+    return snapped_.data();
+  }
 
   void Warn(const char* what) {
     if (warned_) return;
@@ -306,6 +320,7 @@ class SdlDevice : public RenderDevice {
   // Textures in the target's layout where SDL blits that fastest.
   uint32_t format_ = SDL_PIXELFORMAT_RGBA32;
   std::vector<uint8_t> converted_;
+  std::vector<DeviceVertex> snapped_;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -115,15 +117,17 @@ TEST_F(OffscreenFrame, DrawsTheSceneWhereTheCameraAndCanvasPutIt) {
   ExpectColor(f, 30 + 110, 50, {0, 0, 1, 1}, "right of the interface image");
   EXPECT_GT(render->stats().drawCalls, 0);
 
-  // The PNG written holds the same pixels.
+  // The PNG written holds the same pixels, without the bars: it is the game area.
   const std::string path =
       (std::filesystem::temp_directory_path() / "af_offscreen_test.png").string();
   ASSERT_TRUE(render->SaveScreenshot(path));
   Bitmap back;
   ASSERT_TRUE(Bitmap::ReadPng(path, back));
-  ASSERT_EQ(back.width, 600);
-  ExpectColor(back, gx, gy, {0, 1, 0, 1}, "png");
-  ExpectColor(back, 30 + 50, 50, {1, 0, 1, 1}, "png");
+  ASSERT_EQ(back.width, 540);
+  ASSERT_EQ(back.height, 960);
+  ExpectColor(back, gx - 30, gy, {0, 1, 0, 1}, "png");
+  ExpectColor(back, 50, 50, {1, 0, 1, 1}, "png");
+  ExpectColor(back, 0, 480, {0, 0, 1, 1}, "png starts at the game area");
   std::filesystem::remove(path);
 }
 
@@ -132,6 +136,52 @@ TEST_F(OffscreenFrame, SameTextureRunsShareOneDrawCall) {
   Step();
   EXPECT_EQ(render->stats().renderers, 20);
   EXPECT_EQ(render->stats().drawCalls, 1);
+}
+
+// A mesh of rows of one colour: the software renderer turns each row into a rectangle, which
+// must meet the next row without a gap whatever the fraction of a pixel the rows start at.
+TEST_F(OffscreenFrame, RowsOfAMeshMeetWithoutSeams) {
+  GameObject* go = Make("Rows");
+  go->transform().localPosition = {0.013f, 0.37f, 0};
+  auto* mr = go->AddComponent<MeshRenderer>();
+  mr->mesh = Mesh::Grid(4.0f, 7.3f, 1, 23);  // rows of 30.47 pixels
+  mr->sharedMaterial = std::make_shared<Material>();
+  Step();
+  const Bitmap& f = render->lastFrame();
+  auto [x, top] = Px({0.013f, 0.37f + 3.6f});
+  auto [x2, bottom] = Px({0.013f, 0.37f - 3.6f});
+  for (int y = top; y <= bottom; ++y) ExpectColor(f, x, y, {1, 1, 1, 1}, "mesh row");
+}
+
+// A 2 x 2 checker repeated over a quad with uv 0..4: SDL takes uv in 0..1 only, so this draws
+// only because the batcher cuts the quad at the seams. Nothing may be refused.
+TEST_F(OffscreenFrame, RepeatedTexturesTileWithoutErrors) {
+  auto checker = std::make_shared<Texture>(2, 2, FilterMode::Point);
+  checker->wrapMode = WrapMode::Repeat;
+  checker->SetPixel(0, 0, {1, 0, 0, 1});
+  checker->SetPixel(1, 1, {1, 0, 0, 1});
+  checker->SetPixel(1, 0, {0, 1, 0, 1});
+  checker->SetPixel(0, 1, {0, 1, 0, 1});
+  auto mat = std::make_shared<Material>();
+  mat->SetTexture("_MainTex", checker);
+  GameObject* go = Make("Tiled");
+  auto* mr = go->AddComponent<MeshRenderer>();
+  mr->mesh = Mesh::Grid(4.0f, 4.0f);  // one unit a repeat, half a unit a texel
+  for (Vec2& uv : mr->mesh->uv) uv *= 4.0f;
+  mr->sharedMaterial = mat;
+  log::Capture log;
+  Step();
+  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+  const Bitmap& f = render->lastFrame();
+  // uv v runs down from the top edge (y = 2): texel row 0 is the upper half of each unit.
+  for (float wx : {-1.75f, -0.75f, 0.25f, 1.25f})
+    for (float wy : {1.75f, 0.75f, -0.25f, -1.25f}) {
+      const int tx = static_cast<int>(std::floor((wx + 2.0f) * 2.0f)) % 2;
+      const int ty = static_cast<int>(std::floor((2.0f - wy) * 2.0f)) % 2;
+      const bool red = tx == ty;
+      auto [px, py] = Px({wx, wy});
+      ExpectColor(f, px, py, red ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1}, "tiled checker");
+    }
 }
 
 }  // namespace

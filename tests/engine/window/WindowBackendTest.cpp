@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/WindowBackend.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -108,6 +112,56 @@ TEST_P(WindowTest, KeysFocusPauseAndQuit) {
   Push(q);
   EXPECT_FALSE(window->PumpEvents(*rt));
   EXPECT_TRUE(rt->quitRequested());
+}
+
+// Full screen keeps the 9:16 game area letterboxed in the middle of the screen, the interface
+// drawn over it, and the frame read back is the whole output.
+TEST_P(WindowTest, FullScreenLetterboxesTheGameAndItsInterface) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* img = Make("Image", canvas);
+  RectTransform& r = RectTransform::Of(*img);
+  r.anchorMin = r.anchorMax = r.pivot = {0, 1};
+  r.sizeDelta = {200, 200};
+  img->AddComponent<Image>()->color = {0, 1, 0, 1};
+  UISystem ui(render.get(), &input);
+  rt->AddSystem(&ui);
+  SDL_DisplayMode mode{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+  window->SetFullscreen(true);
+  ASSERT_TRUE(window->fullscreen());
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(window->PumpEvents(*rt));
+    rt->Frame(window->NextFrameTime());
+    window->Present(*rt);
+  }
+  rt->RemoveSystem(&ui);
+  const Bitmap& f = render->lastFrame();
+  ASSERT_EQ(f.width, mode.w);  // the whole screen
+  ASSERT_EQ(f.height, mode.h);
+  const PixelRect game = Screen::Letterbox(mode.w, mode.h);
+  const int left = static_cast<int>(game.x), right = static_cast<int>(game.x + game.width);
+  auto expect = [&](int x, int y, Color want, const char* what) {
+    const Color c = f.At(x, y);
+    EXPECT_NEAR(c.r, want.r, 0.05f) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.g, want.g, 0.05f) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.b, want.b, 0.05f) << what << " at " << x << "," << y;
+  };
+  const int midY = mode.h / 2;
+  expect(left / 2, midY, {0, 0, 0, 1}, "bar on the left");
+  expect((right + mode.w) / 2, midY, {0, 0, 0, 1}, "bar on the right");
+  expect(mode.w / 2, midY, {1, 0, 0, 1}, "camera background in the middle");
+  // 200 canvas units of 1080 across the game area, from its top-left corner.
+  const int side = static_cast<int>(200.0f * game.width / 1080.0f);
+  expect(left + side / 2, side / 2, {0, 1, 0, 1}, "interface image");
+  expect(left + side + 10, side / 2, {1, 0, 0, 1}, "beside the interface image");
+
+  window->SetFullscreen(false);
+  EXPECT_FALSE(window->fullscreen());
+  ASSERT_TRUE(window->PumpEvents(*rt));
+  rt->Frame(window->NextFrameTime());
+  EXPECT_EQ(render->lastFrame().width, 540) << "back to the window's own size";
+  EXPECT_EQ(render->lastFrame().height, 960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, ::testing::Values("software", "opengl"));

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingScreen.h"
@@ -60,6 +62,36 @@ TEST_F(LevelSceneTest, ANewPlayerLandsInAGeneratedLevel) {
   EXPECT_TRUE(d.levelStarted);
   EXPECT_EQ(d.planksHP.size(), lc->plankPositions.size());
   EXPECT_EQ(MainAnchor::Instance()->BottomLine, &lc->BottomLine->transform());
+}
+
+// Before the battle the top half of the view shows the anchor with the chain below it, whose
+// hook (where the character hangs) leaves with the chains at the end of the battle.
+TEST_F(LevelSceneTest, TheAnchorHangsInTheTopHalfOfTheViewWithAHookOnItsChain) {
+  StartToLevel();
+  MainAnchor* anchor = MainAnchor::Instance();
+  ASSERT_NE(anchor, nullptr);
+  ASSERT_NE(anchor->Chains, nullptr);
+  af::Camera* cam = af::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  auto viewY = [cam](const af::Transform& t) {
+    return (t.position().y - (cam->transform().position().y - cam->orthographicSize)) /
+           (2.0f * cam->orthographicSize);  // 0 at the bottom of the view, 1 at the top
+  };
+  af::Transform* artAt = anchor->transform().Find("AnchorArt");
+  ASSERT_NE(artAt, nullptr);
+  af::GameObject* art = &artAt->gameObject();
+  ASSERT_NE(art->GetComponent<af::SpriteRenderer>(), nullptr);
+  EXPECT_GT(viewY(art->transform()), 0.55f);
+  af::Transform* hookAt = anchor->Chains->Find("CharacterHook");
+  ASSERT_NE(hookAt, nullptr);
+  af::GameObject* hook = &hookAt->gameObject();
+  EXPECT_LT(hook->transform().position().y, art->transform().position().y);
+  EXPECT_GT(viewY(hook->transform()), 0.5f);
+  // Above the top of the shaft, so the rocks below it are what the anchor stops at.
+  EXPECT_GT(hook->transform().position().y, LevelController::Instance()->border_y_max);
+  anchor->EndBattle();
+  EXPECT_EQ(hook->transform().parent(), anchor->Chains);
+  EXPECT_EQ(anchor->Chains->parent(), nullptr);
 }
 
 TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
