@@ -119,10 +119,11 @@ TEST_F(OfferTest, PreparedRerollsComeInTheirAuthoredOrderThenRandom) {
       EXPECT_EQ(last3[k], level->preparedNewItems[batch * 3 + k]->itemID) << batch << " " << k;
   }
   offers->Reroll();
-  for (const Item* i : offers->items)
-    if (!i->itemData->isSpace)
-      EXPECT_TRUE(std::find(offers->availableItemsList.begin(), offers->availableItemsList.end(),
-                            i->itemData) != offers->availableItemsList.end());
+  for (const Item* i : offers->items) {
+    if (i->itemData->isSpace) continue;
+    EXPECT_TRUE(std::find(offers->availableItemsList.begin(), offers->availableItemsList.end(),
+                          i->itemData) != offers->availableItemsList.end());
+  }
   EXPECT_EQ(record().createdNewItemsCount, 9);
 }
 
