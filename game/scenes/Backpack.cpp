@@ -23,30 +23,12 @@
 
 namespace {
 
-struct Rect {
-  af::Vec2 anchorMin{0.5f, 0.5f};
-  af::Vec2 anchorMax{0.5f, 0.5f};
-  af::Vec2 pivot{0.5f, 0.5f};
-  af::Vec2 anchoredPosition{0.0f, 0.0f};
-  af::Vec2 size{100.0f, 100.0f};
-  template <class V>
-  void Fields(V& v) {
-    v("anchorMin", anchorMin);
-    v("anchorMax", anchorMax);
-    v("pivot", pivot);
-    v("anchoredPosition", anchoredPosition);
-    v("size", size);
-  }
-  af::RectTransform& Apply(af::GameObject& go) const {
-    af::RectTransform& r = af::RectTransform::Of(go);
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = anchoredPosition;
-    r.sizeDelta = size;
-    return r;
-  }
-};
+af::RectTransform& ApplyRect(const RectValues& v, af::GameObject& go) {
+  af::RectTransform& r = af::RectTransform::Of(go);
+  v.ApplyTo(r);
+  return r;
+}
+
 
 struct GridValues {
   af::Vec3 position{0.0f, 1.1f, 0.0f};
@@ -93,10 +75,10 @@ struct BackpackValues {
   PanelValues panel;
   GridValues grid;
   RowValues row;
-  Rect rerollButton;
-  Rect startButton;
-  Rect startArrow;
-  Rect info;
+  RectValues rerollButton;
+  RectValues startButton;
+  RectValues startArrow;
+  RectValues info;
   float buttonFontSize = 64.0f;
   template <class V>
   void Fields(V& v) {
@@ -193,7 +175,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   b.screen->ButtonInActiveSprite = af::Art::LoadSprite("backpack/button_inactive.svg");
 
   af::GameObject* reroll = scene.CreateGameObject("reroll", screen);
-  v.rerollButton.Apply(*reroll);
+  ApplyRect(v.rerollButton, *reroll);
   b.screen->RerollButtonImage = reroll->AddComponent<af::Image>();
   b.screen->RerollButtonImage->sprite = b.screen->RerollButtonActiveSprite;
   b.screen->RerollButton = reroll->AddComponent<af::Button>();
@@ -225,7 +207,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   }
 
   af::GameObject* start = scene.CreateGameObject("start", screen);
-  v.startButton.Apply(*start);
+  ApplyRect(v.startButton, *start);
   b.screen->StartButtonImage = start->AddComponent<af::Image>();
   b.screen->StartButton = start->AddComponent<af::Button>();
   b.screen->StartButton->onClick.AddListener([] {
@@ -235,7 +217,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
       ->text = "START";
 
   af::GameObject* arrow = scene.CreateGameObject("StartArrow", screen);
-  auto& arrowRect = v.startArrow.Apply(*arrow);
+  auto& arrowRect = ApplyRect(v.startArrow, *arrow);
   auto* arrowImage = arrow->AddComponent<af::Image>();
   arrowImage->sprite = af::Art::LoadSprite("backpack/arrow.svg");
   arrowImage->preserveAspect = true;
@@ -248,7 +230,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   b.startArrow = &arrow->transform();
 
   af::GameObject* info = scene.CreateGameObject("Info", screen);
-  v.info.Apply(*info);
+  ApplyRect(v.info, *info);
   b.screen->infoCG = info->AddComponent<af::CanvasGroup>();
   b.screen->infoCG->alpha = 0.0f;
   b.screen->infoCG->blocksRaycasts = false;

@@ -19,29 +19,6 @@
 
 namespace {
 
-struct RectValues {
-  af::Vec2 anchorMin{0.5f, 0.5f};
-  af::Vec2 anchorMax{0.5f, 0.5f};
-  af::Vec2 pivot{0.5f, 0.5f};
-  af::Vec2 anchoredPosition{0.0f, 0.0f};
-  af::Vec2 size{100.0f, 100.0f};
-  template <class V>
-  void Fields(V& v) {
-    v("anchorMin", anchorMin);
-    v("anchorMax", anchorMax);
-    v("pivot", pivot);
-    v("anchoredPosition", anchoredPosition);
-    v("size", size);
-  }
-  void ApplyTo(af::RectTransform& r) const {
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = anchoredPosition;
-    r.sizeDelta = size;
-  }
-};
-
 struct CounterValues : RectValues {
   std::string icon;
   af::Vec2 iconSize{96.0f, 96.0f};

@@ -6,6 +6,7 @@
 #include "engine/content/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/RectTransform.h"
 
 // Fills `out` from the file; what is missing or wrong keeps its value and is logged with the
 // file and the JSON path. False when the file could not be read at all.
@@ -17,3 +18,27 @@ bool ReadSceneValues(const std::string& file, T& out) {
   for (const auto& p : problems.list()) af::log::Error("{}", p.ToString());
   return json.has_value();
 }
+
+// An interface element's placement as the scene files author it.
+struct RectValues {
+  af::Vec2 anchorMin{0.5f, 0.5f};
+  af::Vec2 anchorMax{0.5f, 0.5f};
+  af::Vec2 pivot{0.5f, 0.5f};
+  af::Vec2 anchoredPosition{0.0f, 0.0f};
+  af::Vec2 size{100.0f, 100.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("anchorMin", anchorMin);
+    v("anchorMax", anchorMax);
+    v("pivot", pivot);
+    v("anchoredPosition", anchoredPosition);
+    v("size", size);
+  }
+  void ApplyTo(af::RectTransform& r) const {
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.pivot = pivot;
+    r.anchoredPosition = anchoredPosition;
+    r.sizeDelta = size;
+  }
+};
