@@ -13,11 +13,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldPoint.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/ItemCell.h"
 #include "game/backpack/ItemObject.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
+#include "game/combat/UI_Weapon.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -221,6 +224,14 @@ void Item::Follow() {
 void Item::Update() {
   // A resting finger still pulls the held item the rest of the way.
   if (held_ && lastDragFrame_ != af::Time::frameCount() && draggingFloat < 1.0f) Follow();
+}
+
+void Item::OnDestroy() {
+  if (GridController* grid = GridController::Instance()) {
+    grid->RemoveItem(this);
+    if (grid->draggingItem.get() == this) grid->draggingItem = nullptr;
+  }
+  if (NewItemsManager* nim = NewItemsManager::Instance()) std::erase(nim->items, this);
 }
 
 void Item::SetHeld(bool on) {
@@ -446,23 +457,58 @@ void Item::GoToWeapon() {
 bool Item::GoToNewParent(af::Transform* newParent) {
   if (inTheOrder || !newParent) return false;
   inTheOrder = true;
-  transform().SetParent(newParent, true);
   StopAllRoutines();
-  StartRoutine(FlyRoutine(itemData && itemData->isWeapon));
+  if (newParent->gameObject().GetComponent<af::RectTransform>()) {
+    // An interface target (a weapon slot): the item stays in the world and flies to where the
+    // camera shows the slot.
+    StartRoutine(FlyToRect(newParent));
+  } else {
+    transform().SetParent(newParent, true);
+    StartRoutine(FlyRoutine(itemData && itemData->isWeapon));
+  }
   return true;
+}
+
+af::Routine Item::FlyToRect(af::Transform* target) {
+  const af::Ref<af::GameObject> targetObject(&target->gameObject());
+  const af::Vec3 startPos = transform().position();
+  const af::Vec3 startScale = transform().localScale;
+  // The item ends as large as the slot's picture.
+  const af::Rect r = af::RectTransform::Of(target->gameObject()).canvasRect();
+  const float slotWorld = r.width * 13.8f / 1920.0f;
+  float itemWorld = 1.0f;
+  if (itemData && itemObject && itemObject->area)
+    itemWorld = std::max(itemObject->area->size.x, itemObject->area->size.y) *
+                std::abs(transform().lossyScale().x);
+  const af::Vec3 endScale = startScale * (itemWorld > 1e-4f ? slotWorld / itemWorld : 1.0f);
+  float t = 0.0f;
+  for (;;) {
+    t = std::clamp(t + 2.0f * af::Time::deltaTime(), 0.0f, 1.0f);
+    if (!targetObject) break;
+    const af::Vec3 goal = af::WorldPositionOf(*target, startPos.z);
+    transform().SetPosition(startPos + (goal - startPos) * t);
+    transform().localScale = startScale + (endScale - startScale) * t;
+    if (t >= 1.0f) break;
+    co_await af::NextFrame();
+  }
+  co_await af::NextFrame();
+  if (targetObject)
+    if (UI_Weapon* slot = targetObject->GetComponentInParent<UI_Weapon>()) slot->ShowWeaponImage();
+  onArrived.Invoke(this);
+  af::Destroy(&gameObject());
 }
 
 af::Routine Item::FlyRoutine(bool weapon) {
   const af::Vec3 startPos = transform().localPosition;
   const af::Vec3 startScale = transform().localScale;
-  // The weapon slot's rectangle is in interface units.
+  // A slot that is an interface rectangle measures in interface units.
   constexpr float kSlotScale = 260.94122f;
   float t = 0.0f;
   for (;;) {
     t = std::clamp(t + 2.0f * af::Time::deltaTime(), 0.0f, 1.0f);
     transform().localPosition = startPos * (1.0f - t);
-    transform().localScale =
-        weapon ? startScale + (af::Vec3(kSlotScale) - startScale) * t : startScale * (1.0f - 0.5f * t);
+    transform().localScale = weapon ? startScale + (af::Vec3(kSlotScale) - startScale) * t
+                                    : startScale * (1.0f - 0.5f * t);
     if (t >= 1.0f) break;
     co_await af::NextFrame();
   }

@@ -65,6 +65,8 @@ class Item : public af::Component {
   void OnEndDrag(bool cancel);
   bool held() const { return held_; }
   void Update() override;
+  // Leaves the grid's and the row's lists: nothing keeps a pointer to a destroyed item.
+  void OnDestroy() override;
 
   // Stop every routine of the item and glide there in 0.2 s.
   void SetPosition(const af::Vec3& world);
@@ -87,6 +89,7 @@ class Item : public af::Component {
   void FinishDrop();
   af::Routine MoveRoutine(af::Vec3 target, bool local);
   af::Routine FlyRoutine(bool weapon);
+  af::Routine FlyToRect(af::Transform* target);
   af::Routine HideRoutine();
   bool held_ = false;
   af::Vec3 lastPointer_{0.0f};

@@ -50,6 +50,7 @@ enum class AudioType : int32_t {
   dagger_ultimate = 38,
   ultimate = 39,
   saw_impact = 40,
+  crossbow = 41,
 };
 
 inline constexpr af::content::EnumEntry<AudioType> kAudioTypeEntries[] = {
@@ -94,6 +95,7 @@ inline constexpr af::content::EnumEntry<AudioType> kAudioTypeEntries[] = {
     {"dagger_ultimate", AudioType::dagger_ultimate},
     {"ultimate", AudioType::ultimate},
     {"saw_impact", AudioType::saw_impact},
+    {"crossbow", AudioType::crossbow},
 };
 constexpr std::span<const af::content::EnumEntry<AudioType>> EnumEntries(AudioType) {
   return kAudioTypeEntries;

@@ -12,6 +12,13 @@
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
+#include "game/combat/Aim_Controller.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/Character_Sprites.h"
+#include "game/combat/TapToAim.h"
+#include "game/combat/UI_TouchManager.h"
+#include "game/combat/UI_Weapon.h"
+#include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -73,6 +80,9 @@ void GameManager::Start() {
     inventory->UpdateStartButton();
     inventory->UpdateRerollButton();
   }
+  if (auto* ch = Character_Controller::Instance()) ch->Init();
+  if (auto* rig = Character_Sprites::Instance()) rig->Init();
+  if (auto* aim = Aim_Controller::Instance()) aim->Init();
   if (auto* bg = SceneBackground::Instance()) bg->Init();
 
   d.levelStarted = true;
@@ -115,7 +125,11 @@ void GameManager::StartBattle() {
 
 af::Routine GameManager::BattleStart() {
   GridController* grid = GridController::Instance();
-  const std::vector<Item*> weaponOrder = grid ? grid->GetWeaponsOrder() : std::vector<Item*>{};
+  const std::vector<Item*> order = grid ? grid->GetWeaponsOrder() : std::vector<Item*>{};
+  // Held by weak references: items are destroyed as they arrive.
+  const std::vector<af::Ref<Item>> weaponOrder(order.begin(), order.end());
+  UI_Weapons* weapons = UI_Weapons::Instance();
+  if (weapons) weapons->Init(order);
   if (auto* arrows = ArrowController::Instance()) arrows->Hide();
   if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
   if (grid) {
@@ -130,19 +144,39 @@ af::Routine GameManager::BattleStart() {
     }
   }
   co_await af::WaitSeconds(0.5f);
-  af::log::Info("Battle starts with {} weapon(s); no weapon slots exist yet", weaponOrder.size());
-  if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
+  for (size_t i = 0; i < weaponOrder.size(); ++i) {
+    Item* item = weaponOrder[i].get();
+    if (item && weapons && i < weapons->weapons.size()) item->GoToNewParent(weapons->weapons[i]->weapon_rt);
+    AudioManager::PlayClip(AudioType::weapon_load, 0.95f);
+    co_await af::WaitSeconds(0.075f);
+  }
+  if (TouchPanel) TouchPanel->SetActive(true);
+  if (Record().tutorialTapToAimShown) {
+    if (auto* touch = UI_TouchManager::Instance()) touch->firstTouchIsDone = true;
+  } else if (auto* hint = TapToAim::Instance()) {
+    hint->Show();
+  }
   if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
   ArrowTransform = nullptr;
+  if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
   if (auto* tab = InventoryTab::Instance()) tab->Hide();
   battleStarted = true;
   if (TimeController* tc = TimeController::Instance()) tc->CheckPause();
+}
+
+void GameManager::RecordDepth() {
+  PDM& d = Record();
+  if (const auto* ch = Character_Controller::Instance()) {
+    const float y = ch->transform().position().y;
+    if (y < d.recordDepth) d.recordDepth = y;
+  }
 }
 
 void GameManager::EndLevel_Victory() {
   if (victory || defeated) return;
   victory = true;
   AudioManager::PlayClip(AudioType::victory);
+  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
   levelEnded = true;
   outcome_ = "victory";
   PDM& d = Record();
@@ -158,6 +192,7 @@ void GameManager::EndLevel_Victory() {
 void GameManager::EndLevel_Defeated() {
   if (victory || defeated) return;
   defeated = true;
+  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
   levelEnded = true;
   outcome_ = "defeat";
   onLevelEnded.Invoke();
@@ -166,12 +201,14 @@ void GameManager::EndLevel_Defeated() {
   d.rerollNum = 1;
   d.winRate = 0;
   d.characterHP = 1.0f;
+  RecordDepth();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);
 }
 
 void GameManager::EndLeve_NoAmmo() {
   if (victory || defeated) return;
+  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
   AudioManager::PlayClip(AudioType::no_bullets);
   levelEnded = true;
   outcome_ = "no_ammo";
@@ -181,6 +218,7 @@ void GameManager::EndLeve_NoAmmo() {
   d.nextScene = 3;
   d.rerollNum = 1;
   if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
+  RecordDepth();
   af::log::Info("Out of ammunition (attempt {})", d.tryCount);
 }
 

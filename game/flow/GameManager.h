@@ -25,6 +25,9 @@ class GameManager : public af::Singleton<GameManager> {
   af::GameObject* WallTest1 = nullptr;
   af::GameObject* WallTest2 = nullptr;
   af::Transform* ArrowTransform = nullptr;
+  // The battle screen's touch panel: it takes touches only once the battle runs, so the
+  // backpack's items stay draggable before.
+  af::GameObject* TouchPanel = nullptr;
 
   // The scene start sequence.
   void Start() override;
@@ -58,6 +61,7 @@ class GameManager : public af::Singleton<GameManager> {
 
  private:
   af::Routine BattleStart();
+  void RecordDepth();
   static void LoadScene(int number);
   std::string outcome_;
 };

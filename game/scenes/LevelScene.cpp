@@ -19,6 +19,7 @@
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
 #include "game/scenes/Backpack.h"
+#include "game/scenes/Battle.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/SceneValues.h"
@@ -237,7 +238,7 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->checkerCollder = box;
   anchor->rocksLayerMask = 1u << kRockLayer;
   anchor->Chains = &scene.CreateGameObject("Chains", anchorGo)->transform();
-  BuildAnchorArt(scene, *anchorGo, *anchor->Chains, values.anchor.art);
+  af::Transform* hook = BuildAnchorArt(scene, *anchorGo, *anchor->Chains, values.anchor.art);
 
   af::GameObject* cameraGo = scene.CreateGameObject("Main Camera", anchorGo);
   cameraGo->tag = "MainCamera";
@@ -258,7 +259,11 @@ void BuildLevelScene(af::Scene& scene) {
 
   const LevelHud hud = BuildLevelHud(scene);
   const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());
-  if (GameManager* gm = managers->GetComponent<GameManager>()) gm->ArrowTransform = backpack.startArrow;
+  const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
+  if (GameManager* gm = managers->GetComponent<GameManager>()) {
+    gm->ArrowTransform = backpack.startArrow;
+    gm->TouchPanel = battle.touchPanel;
+  }
 }
 
 void RegisterScenes(af::SceneManager& scenes) {

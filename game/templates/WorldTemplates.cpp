@@ -61,29 +61,33 @@ void BuildChunk(af::GameObject& root) {
   chunk->axis = root.scene().CreateGameObject("Axis", &root);
 }
 
-// A bar of two fills above the plank, hidden until the plank is hurt.
-HP_Bar* BuildBar(af::GameObject& parent) {
+}  // namespace
+
+HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
+                   int sortingOrder) {
   af::Scene& scene = parent.scene();
   af::GameObject* barObject = scene.CreateGameObject("HP_Bar", &parent);
-  barObject->transform().localPosition = af::Vec3(0.0f, 0.45f, 0.0f);
+  barObject->transform().localPosition = at;
   auto* bar = barObject->AddComponent<HP_Bar>();
   bar->axis = scene.CreateGameObject("Axis", barObject);
-  bar->axis->transform().localPosition = af::Vec3(-0.8f, 0.0f, 0.0f);
-  bar->axis->transform().localScale = af::Vec3(1.6f, 0.12f, 1.0f);
-  auto fill = [&](const char* name, const af::Color& color, int order) {
+  bar->axis->transform().localPosition = af::Vec3(-size.x * 0.5f, 0.0f, 0.0f);
+  bar->axis->transform().localScale = af::Vec3(size.x, size.y, 1.0f);
+  auto fill = [&](const char* name, const af::Color& c, int order) {
     af::GameObject* go = scene.CreateGameObject(name, bar->axis);
     auto* sr = go->AddComponent<af::SpriteRenderer>();
     sr->sprite = WhitePixel();
-    sr->color = color;
+    sr->color = c;
     sr->sortingOrder = order;
     return &go->transform();
   };
-  fill("Back", af::Color{0.1f, 0.08f, 0.08f, 0.8f}, kPlankSortingOrder + 1);
-  bar->delay = fill("Delay", af::Color{1.0f, 0.85f, 0.4f, 1.0f}, kPlankSortingOrder + 2);
-  bar->value = fill("Value", af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder + 3);
+  fill("Back", af::Color{0.1f, 0.08f, 0.08f, 0.8f}, sortingOrder + 1);
+  bar->delay = fill("Delay", af::Color{1.0f, 0.85f, 0.4f, 1.0f}, sortingOrder + 2);
+  bar->value = fill("Value", color, sortingOrder + 3);
   bar->axis->SetActive(false);
   return bar;
 }
+
+namespace {
 
 void BuildPlank(af::GameObject& root) {
   root.layer = kRockLayer;
@@ -107,7 +111,9 @@ void BuildPlank(af::GameObject& root) {
   mesh->meshRenderer = renderer;
   mesh->rockMeshType = RockMeshType::enemy;  // not pooled: it goes with the plank
   plank->_rockMeshController = mesh;
-  plank->_HP_Bar = BuildBar(root);
+  // A bar of two fills above the plank, hidden until the plank is hurt.
+  plank->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 0.45f, 0.0f), af::Vec2(1.6f, 0.12f),
+                              af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
 }
 
 void BuildRockExplosion(af::GameObject& root) {

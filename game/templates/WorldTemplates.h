@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Math.h"
+
 // Object templates of the level world, registered by name with af::RegisterTemplate:
 //   "Rock", "RockGold"       a rock (or gold rock) with its collider and mesh axis
 //   "RockMeshController"     the pooled rock mesh
@@ -7,6 +9,14 @@
 //   "FX_RockExplosion"       the burst of a broken rock (the catalog's FX_RockExplosion)
 // Safe to call more than once; also registers the world's shaders.
 void RegisterWorldTemplates();
+
+namespace af {
+class GameObject;
+}
+class HP_Bar;
+// A hit-point bar of two fills (value over a catching-up trail), hidden until first updated.
+HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
+                   int sortingOrder);
 
 // Physics layer of unbroken rocks and planks: the anchor and bullets look for it.
 inline constexpr int kRockLayer = 6;

@@ -1,0 +1,33 @@
+#pragma once
+// The one spawner of player bullets: fans the pellets of a shot round the aim, rolls the double
+// shot, plays the shot's sound, pulses the haptics and pushes the character back.
+#include <string>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "game/feedback/AudioInfo.h"
+
+namespace af {
+class Transform;
+}
+class Bullet;
+
+class BulletManager : public af::Singleton<BulletManager> {
+ public:
+  af::Transform* PoolTransform = nullptr;  // parent of the live bullets
+  std::vector<Bullet*> bullets;
+  // Counts for the run's report.
+  int spawned = 0;
+
+  bool SpawnMultipleBullet(const std::string& bulletPrefab, bool ultimate, float damage, int count,
+                           float angle, float randomAngle, float doubleShotChance,
+                           float forceBackValue, AudioType audioType);
+  void RemoveBullet(Bullet* bullet);
+
+ private:
+  // One volley from one hand; false when there is no aim or shooting point.
+  void Volley(const std::string& bulletPrefab, float damage, int count, float angle,
+              float randomAngle, bool left);
+  af::Routine DoubleShot(std::string bulletPrefab, float damage, int count, float angle,
+                         float randomAngle, float forceBackValue, AudioType audioType);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The strip of weapon slots at the bottom of the battle screen: one slot per packed weapon, in
+// the backpack's order; one fires at a time and hands over to the next when its clips are
+// spent; the last one spent ends the level for lack of ammunition.
+#include <vector>
+
+#include "engine/core/Singleton.h"
+
+namespace af {
+class RectTransform;
+class Transform;
+}  // namespace af
+class Item;
+class UI_Weapon;
+
+class UI_Weapons : public af::Singleton<UI_Weapons> {
+ public:
+  std::vector<UI_Weapon*> weapons;
+  UI_Weapon* currentWeapon = nullptr;
+  int currentWeaponNum = 0;
+  bool shootingStarted = false;
+  af::Transform* _weaponsTransform = nullptr;
+  af::RectTransform* _weaponsRT = nullptr;
+  std::vector<float> anchoredPositions;
+  std::string slotPrefab = "UI_Weapon";
+  float slotWidth = 250.0f;
+
+  void Init(const std::vector<Item*>& weaponOrder);
+  void EndBattle();
+  void CheckAxes();
+
+ private:
+  af::Routine OrderRoutine();
+  af::RoutineHandle order_;
+};

@@ -1,0 +1,52 @@
+#include "game/combat/WeaponCircle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Art.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/UI_Weapon.h"
+#include "game/combat/UI_Weapons.h"
+#include "game/content/ItemData.h"
+
+void WeaponCircleObject::Init(af::SpritePtr sprite, int layer) {
+  if (!spriteRenderer) return;
+  spriteRenderer->sprite = std::move(sprite);
+  spriteRenderer->sortingOrder -= layer;
+}
+
+void WeaponCircle::UpdateInfo() {
+  transform().localScale = af::Vec3(1.33f);
+  const auto children = gameObject().children();
+  for (af::GameObject* c : children) af::DestroyImmediate(c);
+  const UI_Weapons* strip = UI_Weapons::Instance();
+  if (!strip) return;
+  std::vector<WeaponCircleObject*> icons;
+  for (size_t i = static_cast<size_t>(strip->currentWeaponNum) + 1; i < strip->weapons.size(); ++i) {
+    const UI_Weapon* slot = strip->weapons[i];
+    if (!slot->itemData || slot->itemData->WeaponCircleObject.empty()) continue;
+    af::GameObject* go = af::Instantiate(slot->itemData->WeaponCircleObject.name, &transform());
+    auto* icon = go ? go->GetComponent<WeaponCircleObject>() : nullptr;
+    if (!icon) continue;
+    const auto& list = slot->itemData->iconSprites;
+    af::SpritePtr sprite;
+    if (!list.empty()) {
+      const size_t k = std::min<size_t>(std::max(slot->weaponData.level - 1, 0), list.size() - 1);
+      const std::string& p = list[k].path;
+      sprite = af::Art::LoadSprite(p.starts_with("art/") ? p.substr(4) : p, 256.0f / 0.5f, 0.5f);
+    }
+    icon->Init(sprite, static_cast<int>(icons.size()));
+    icons.push_back(icon);
+  }
+  const int n = static_cast<int>(icons.size());
+  const float s = n <= 6 ? 14.0f : 14.0f * static_cast<float>(n) / 6.0f;
+  for (int i = 0; i < n; ++i)
+    icons[i]->transform().SetLocalEulerAngles(
+        af::Vec3(0.0f, 0.0f, 110.0f + i * s - s * (n - 1) * 0.5f));
+  transform().localScale = af::Vec3(1.2f);
+}
+
+int WeaponCircle::iconCount() const {
+  return transform().childCount();
+}

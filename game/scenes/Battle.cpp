@@ -1,0 +1,226 @@
+#include "game/scenes/Battle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Art.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/Aim_Controller.h"
+#include "game/combat/BulletManager.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/Character_Sprites.h"
+#include "game/combat/RopeRenderer.h"
+#include "game/combat/TapToAim.h"
+#include "game/combat/UI_TouchManager.h"
+#include "game/combat/UI_Weapons.h"
+#include "game/combat/WeaponCircle.h"
+#include "game/scenes/SceneValues.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/WorldTemplates.h"
+#include "game/world/HP_Bar.h"
+#include "game/world/RockGold.h"
+
+namespace {
+
+struct CharacterValues {
+  float maxHP = 100.0f;
+  float ropeLength = 0.45f;  // from the hook to the ring on the character's head
+  float height = 1.25f;      // of the character's picture
+  float forebackValue = 3.0f;
+  float mass = 1.0f;
+  float drag = 1.5f;
+  af::Vec3 handRight{0.18f, -0.2f, 0.0f};
+  af::Vec3 handLeft{-0.18f, -0.2f, 0.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("maxHP", maxHP);
+    v("ropeLength", ropeLength);
+    v("height", height);
+    v("forebackValue", forebackValue);
+    v("mass", mass);
+    v("drag", drag);
+    v("handRight", handRight);
+    v("handLeft", handLeft);
+  }
+};
+
+struct BoxValues {
+  af::Vec3 center{0.0f, -2.5f, 0.0f};  // relative to the view
+  af::Vec3 size{6.0f, 8.5f, 1.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("center", center);
+    v("size", size);
+  }
+};
+
+struct BattleValues {
+  CharacterValues character;
+  BoxValues searchBox;
+  int chainLinks = 3;
+  RectValues strip;
+  RectValues tapToAim;
+  template <class V>
+  void Fields(V& v) {
+    v("character", character);
+    v("searchBox", searchBox);
+    v("chainLinks", chainLinks);
+    v("strip", strip);
+    v("tapToAim", tapToAim);
+  }
+};
+
+af::SpriteRenderer* Sprite(af::Scene& s, af::GameObject& parent, const char* name, const char* art,
+                           float height, int order) {
+  af::GameObject* go = s.CreateGameObject(name, &parent);
+  auto* sr = go->AddComponent<af::SpriteRenderer>();
+  sr->sprite = af::Art::LoadSprite(art, 100.0f, 0.5f);
+  sr->sortingOrder = order;
+  if (sr->sprite) {
+    const float k = height / sr->sprite->worldSize().y;
+    go->transform().localScale = af::Vec3(k, k, 1.0f);
+  }
+  return sr;
+}
+
+}  // namespace
+
+Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, af::GameObject& canvas) {
+  BattleValues v;
+  ReadSceneValues("battle.json", v);
+  RegisterCombatTemplates();
+  Battle b;
+  af::Physics::IgnoreLayerCollision(kBulletLayer, kCharacterLayer);
+  af::Physics::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+  af::Physics::IgnoreLayerCollision(kBulletLayer, RockGold::kBrokenLayer);
+  af::Physics::IgnoreLayerCollision(kCharacterLayer, RockGold::kBrokenLayer);
+
+  scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
+
+  // The hook carries the chain's top: a kinematic body that follows the anchor.
+  auto* hookBody = hook.gameObject().AddComponent<af::Rigidbody>();
+  hookBody->SetKinematic(true);
+
+  const CharacterValues& cv = v.character;
+  const af::Vec3 ring = hook.position() - af::Vec3(0.0f, cv.ropeLength, 0.0f);
+  af::GameObject* charGo = scene.CreateGameObject("Character");
+  charGo->layer = kCharacterLayer;
+  charGo->transform().SetPosition(ring - af::Vec3(0.0f, cv.height * 0.5f, 0.0f));
+  auto* ch = charGo->AddComponent<Character_Controller>();
+  b.character = ch;
+  ch->MaxHP = cv.maxHP;
+  ch->currentHP = cv.maxHP;
+  ch->forebackValue = cv.forebackValue;
+  ch->rb = charGo->AddComponent<af::Rigidbody>();
+  ch->rb->SetMass(cv.mass);
+  ch->rb->SetDrag(cv.drag);
+  ch->rb->SetAngularDrag(2.0f);
+  ch->_capsuleCollider = charGo->AddComponent<af::CapsuleCollider>();
+  ch->_capsuleCollider->isTrigger = true;
+  ch->_hingeJoint = charGo->AddComponent<af::HingeJoint>();
+  ch->_hingeJoint->connectedBody = hookBody;
+  ch->_hingeJoint->anchor = af::Vec3(0.0f, cv.height * 0.5f + cv.ropeLength, 0.0f);
+  ch->_hingeJoint->useLimits = true;
+  ch->_hingeJoint->minAngle = -50.0f;
+  ch->_hingeJoint->maxAngle = 50.0f;
+
+  auto* rig = charGo->AddComponent<Character_Sprites>();
+  af::GameObject* head = scene.CreateGameObject("Head", charGo);
+  rig->Head_axis = &head->transform();
+  Sprite(scene, *charGo, "Body", "world/character.svg", cv.height, kCharacterOrder);
+  auto hand = [&](const char* name, af::Vec3 at, af::Transform*& weaponAxis) {
+    af::GameObject* h = scene.CreateGameObject(name, charGo);
+    h->transform().localPosition = at;
+    af::GameObject* anim = scene.CreateGameObject("WeaponAxis", h);
+    anim->transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 180.0f));
+    af::GameObject* axis = scene.CreateGameObject("Weapon", anim);
+    weaponAxis = &axis->transform();
+    return std::pair{&h->transform(), &anim->transform()};
+  };
+  auto [right, rightAnim] = hand("Hand_R", cv.handRight, ch->WeaponAxis_R);
+  auto [left, leftAnim] = hand("Hand_L", cv.handLeft, ch->WeaponAxis_L);
+  rig->Hand_R_axis = right;
+  rig->Hand_L_axis = left;
+  rig->WeaponAxis = rightAnim;
+  (void)leftAnim;
+  left->gameObject().SetActive(false);
+
+  ch->_HP_Bar = BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.15f, 0.0f), af::Vec2(1.0f, 0.1f),
+                           af::Color{0.35f, 0.9f, 0.35f, 1.0f}, kCharacterOrder + 5);
+  ch->_Shield_Bar = BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.28f, 0.0f),
+                               af::Vec2(1.0f, 0.08f), af::Color{0.4f, 0.75f, 1.0f, 1.0f},
+                               kCharacterOrder + 5);
+  ch->_Shield_Bar->gameObject().SetActive(false);
+  af::GameObject* hpText = scene.CreateGameObject("HP", charGo);
+  hpText->transform().localPosition = af::Vec3(-0.72f, cv.height * 0.5f + 0.15f, 0.0f);
+  ch->HP_Text = hpText->AddComponent<af::TextMesh>();
+  ch->HP_Text->characterSize = 0.26f;
+  ch->HP_Text->bold = true;
+  ch->HP_Text->sortingOrder = kCharacterOrder + 9;
+
+  // The chain between hook and ring, laid anew every step.
+  af::GameObject* chain = scene.CreateGameObject("Rope");
+  auto* rope = chain->AddComponent<RopeRenderer>();
+  rope->from = &hook;
+  af::GameObject* ringGo = scene.CreateGameObject("Ring", charGo);
+  ringGo->transform().localPosition = af::Vec3(0.0f, cv.height * 0.5f, 0.0f);
+  rope->to = &ringGo->transform();
+  for (int i = 0; i < v.chainLinks + 4; ++i) {
+    auto* link = Sprite(scene, *chain, "Link", "world/chain_link.svg", 0.34f, kCharacterOrder - 1);
+    rope->ChainTransforms.push_back(&link->transform());
+  }
+
+  af::GameObject* circle = scene.CreateGameObject("WeaponCircle", charGo);
+  circle->AddComponent<WeaponCircle>();
+
+  af::GameObject* aimGo = scene.CreateGameObject("Aim_Controller");
+  b.aim = aimGo->AddComponent<Aim_Controller>();
+  af::GameObject* finger = scene.CreateGameObject("FingerPoint");
+  finger->transform().SetPosition(charGo->transform().position() + af::Vec3(0.0f, -1.0f, 0.0f));
+  b.aim->FingerPoint = &finger->transform();
+  b.aim->cam = view.gameObject().GetComponent<af::Camera>();
+  af::GameObject* box = scene.CreateGameObject("SearchBox", &view.gameObject());
+  box->transform().localPosition = v.searchBox.center + af::Vec3(0.0f, 0.0f, 10.0f);
+  b.aim->_enemyBoxCollider = box->AddComponent<af::BoxCollider>();
+  b.aim->_enemyBoxCollider->size = v.searchBox.size;
+  b.aim->_enemyBoxCollider->isTrigger = true;
+  b.aim->_enemyBoxCollider->SetEnabled(false);  // a search volume only
+  b.aim->_pickableBoxCollider = b.aim->_enemyBoxCollider;
+
+  // Interface: the touch panel under everything else of the canvas, the prompt, the strip.
+  b.touchPanel = scene.CreateGameObject("TouchPanel", &canvas);
+  b.touchPanel->SetAsFirstSibling();
+  af::RectTransform::Of(*b.touchPanel).Stretch();
+  auto* panelImage = b.touchPanel->AddComponent<af::Image>();
+  panelImage->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  b.touchPanel->AddComponent<UI_TouchManager>();
+  b.touchPanel->SetActive(false);
+
+  af::GameObject* prompt = scene.CreateGameObject("TapToAim", &canvas);
+  v.tapToAim.ApplyTo(af::RectTransform::Of(*prompt));
+  auto* tap = prompt->AddComponent<TapToAim>();
+  tap->text = prompt->AddComponent<af::Text>();
+  tap->text->text = "TAP TO AIM";
+  tap->text->fontSize = 84.0f;
+  tap->text->bold = true;
+  tap->text->raycastTarget = false;
+  tap->text->SetEnabled(false);
+
+  af::GameObject* strip = scene.CreateGameObject("UI_Weapons", &canvas);
+  v.strip.ApplyTo(af::RectTransform::Of(*strip));
+  b.weapons = strip->AddComponent<UI_Weapons>();
+  b.weapons->_weaponsTransform = &strip->transform();
+  b.weapons->_weaponsRT = &af::RectTransform::Of(*strip);
+  return b;
+}
