@@ -4,13 +4,19 @@
 
 namespace DataManagement::detail {
 
-void ReportUnreadable(const std::string& dataPath) {
+void ReportUnreadable(const std::string& dataPath, const char* cause) {
   af::log::Error("Something goes wrong!. Create new file for {0}.", dataPath);
+  af::log::Error("Cause: {}", cause);
   try {
     BinarySerializer::MoveAside(dataPath);
   } catch (const std::exception& e) {
-    af::log::Warning("{}", e.what());  // the save that follows replaces it
+    // The save that follows replaces it, unless the folder cannot be written at all.
+    af::log::Warning("{}", e.what());
   }
+}
+
+void ReportUnsaved(const char* cause) {
+  af::log::Error("BinarySerialize failed: {}", cause);
 }
 
 }  // namespace DataManagement::detail
