@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "tests/game/persistence/CraftedValues.h"
 #include "tests/game/persistence/TestRecords.h"
 
 namespace DataManagement {
@@ -299,6 +300,30 @@ TEST_F(DataManagerTest, AValueThatDoesNotFitStopsTheWalkAndWhatCameBeforeIsSaved
   Store::Unload();
   EXPECT_EQ(Store::Data().coins, 7);  // the new file holds what was applied
   EXPECT_EQ(Store::Data().hp, 1.0f);
+}
+
+// A field whose type changed between versions: a value the new type takes by widening loads
+// with the rest of the file; anything else stops the walk as a value that does not fit.
+TEST_F(DataManagerTest, StoredValuesWidenAsDotNetAssignsThem) {
+  for (const CraftedValue& c : CraftedValues()) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(SavePath(), CraftedFile(c));
+    Store::Unload();
+    af::log::Capture log;
+    const TestRecord& r = Store::Data();
+    if (c.fits) {
+      EXPECT_TRUE(c.fits(r));
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+      EXPECT_EQ(r.stats, Filled().stats) << "the entries after it were applied";
+    } else {
+      ASSERT_EQ(log.lines().size(), 2u);
+      EXPECT_EQ(log.lines()[0], kRecovery);
+      EXPECT_EQ(log.lines()[1].rfind(std::string("Cause: field ") + c.field + " holds ", 0), 0u)
+          << log.lines()[1];
+      EXPECT_EQ(r.stats, StatsSave{}) << "the walk stopped there";
+    }
+    for (const auto& f : FilesWith(".corrupt.")) std::filesystem::remove(f);
+  }
 }
 
 TEST_F(DataManagerTest, ClearLeavesTheFileUntilTheNextSave) {
