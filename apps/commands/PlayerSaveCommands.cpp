@@ -80,7 +80,7 @@ int af::DumpPlayerRecord(const std::string& file) {
     const FieldDataRepository repository(af::nrbf::Read(*bytes));
     Store::SetFieldsData(record, repository);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s is not a readable player record: %s\n", kDumpPrefix,
+    std::fprintf(stderr, "%s: %s: not a readable player record: %s\n", kDumpPrefix,
                  file.c_str(), e.what());
     return 1;
   }
