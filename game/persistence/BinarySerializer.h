@@ -16,9 +16,9 @@ namespace DataManagement {
 class BinarySerializer {
  public:
   // The largest file the store reads or writes. The player record takes about 12 KB and grows
-  // by a few bytes per level and feature; 8 MB leaves room for hundreds of times that, while
-  // keeping what a broken or hostile file can make the reader allocate to a few hundred MB.
-  static constexpr size_t kMaxFileSize = size_t{8} << 20;
+  // by a few bytes per level and feature: 1 MB is room for 80 times that, and keeps what any
+  // file, broken or hostile, makes the game allocate while loading to about a hundred MB.
+  static constexpr size_t kMaxFileSize = size_t{1} << 20;
 
   // The folder, "//", the file name (the doubled separator names the same file).
   static std::string GetFullPath(const std::string& filename);

@@ -610,14 +610,21 @@ class Applier {
     if (n < 0 || n > room || (!hasArray && !items->isNull()))
       throw FieldMismatch(
           fmt::format("field {} is a list whose size {} does not fit its items", name, n));
-    t.resize(p, static_cast<size_t>(n));
-    if (n == 0) return;
-    const auto elements = g_.members(g_.object(*items));
-    // The items array is typed: its numbers are of the element type exactly, never widened.
+    const auto elements =
+        hasArray ? g_.members(g_.object(*items)).first(static_cast<size_t>(n)) : std::span<const Value>();
+    // Checked before the list grows, so that a refused list costs no memory. The items array
+    // is typed: its numbers are of the element type exactly, never widened. No element of
+    // ours can be null; refusing one also keeps a short run of nulls in the file from
+    // becoming millions of records.
     const PrimitiveType exact = PrimitiveOf(e.kind);
+    for (const Value& x : elements) {
+      if (x.kind == Value::Kind::Primitive && !x.is(exact)) Mismatch(name, e, g_, x);
+      if (x.isNull())
+        throw FieldMismatch(fmt::format("field {} holds a list with a null element", name));
+    }
+    t.resize(p, static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i) {
       const Value& x = elements[i];
-      if (x.kind == Value::Kind::Primitive && !x.is(exact)) Mismatch(name, e, g_, x);
       if (e.kind == Kind::Bool) {
         if (!x.is(PrimitiveType::Boolean)) Mismatch(name, e, g_, x);
         t.setBit(p, static_cast<size_t>(i), x.bits != 0);

@@ -326,6 +326,25 @@ TEST_F(DataManagerTest, StoredValuesWidenAsDotNetAssignsThem) {
   }
 }
 
+// No list element of ours can be null; a list holding one is refused before it grows, so a
+// short run of nulls cannot become millions of records.
+TEST(DataManagerApply, AListWithANullElementIsRefusedAndLeftAsItWas) {
+  af::nrbf::Graph g = DataManager<TestRecord>::GetFieldsData(Filled()).graph();
+  const af::nrbf::Value list = crafted::EntryValue(g, "slots");
+  const af::nrbf::Value items = *g.Member(g.object(list), "_items");
+  g.values[g.object(items).first + 1] = af::nrbf::Value::Null();
+  TestRecord r;
+  r.slots = {SlotSave{}};
+  try {
+    Store::SetFieldsData(r, FieldDataRepository(af::nrbf::Read(af::nrbf::Write(g))));
+    ADD_FAILURE() << "the list was taken";
+  } catch (const FieldMismatch& e) {
+    EXPECT_STREQ(e.what(), "field slots holds a list with a null element");
+  }
+  EXPECT_EQ(r.slots, std::vector<SlotSave>{SlotSave{}});
+  EXPECT_EQ(r.planks, Filled().planks) << "the entries before it were applied";
+}
+
 TEST_F(DataManagerTest, ClearLeavesTheFileUntilTheNextSave) {
   Store::Data().coins = 5;
   Store::Save();
@@ -356,9 +375,17 @@ TEST_F(DataManagerTest, AnEncodingErrorIsLoggedAndLeavesTheFile) {
   const auto before = FileBytes(SavePath());
   af::nrbf::Graph bad;  // no root object
   af::log::Capture log;
-  BinarySerializer::BinarySerialize(Store::DataPath(), bad);
+  EXPECT_FALSE(BinarySerializer::BinarySerialize(Store::DataPath(), bad));
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: ", 0), 0u);
+  EXPECT_EQ(FileBytes(SavePath()), before);
+
+  // A record too large to be read back is not written either: the next start keeps this one.
+  Store::Data().titles = {std::string(BinarySerializer::kMaxFileSize, 'x')};
+  Store::Save();
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].rfind("BinarySerialize failed: the graph takes ", 0), 0u)
+      << log.lines()[1];
   EXPECT_EQ(FileBytes(SavePath()), before);
 }
 
