@@ -80,8 +80,8 @@ int af::DumpPlayerRecord(const std::string& file) {
     const FieldDataRepository repository(af::nrbf::Read(*bytes));
     Store::SetFieldsData(record, repository);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s: not a readable player record: %s\n", kDumpPrefix,
-                 file.c_str(), e.what());
+    std::fprintf(stderr, "%s: %s: not a readable player record: %s\n", kDumpPrefix, file.c_str(),
+                 e.what());
     return 1;
   }
   std::printf("%s\n", af::content::JsonWriter::Write(record).dump(2).c_str());

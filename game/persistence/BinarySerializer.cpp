@@ -54,9 +54,10 @@ bool Encode(const Graph& g, std::vector<uint8_t>& out) {
   }
   // Written, it would be refused as unreadable at the next start: keep the previous file.
   if (out.size() > BinarySerializer::kMaxFileSize) {
-    af::log::Error("BinarySerialize failed: the graph takes {} bytes, more than the {} a save "
-                   "file may hold",
-                   out.size(), BinarySerializer::kMaxFileSize);
+    af::log::Error(
+        "BinarySerialize failed: the graph takes {} bytes, more than the {} a save "
+        "file may hold",
+        out.size(), BinarySerializer::kMaxFileSize);
     return false;
   }
   return true;
@@ -249,9 +250,10 @@ T BinarySerializer::BinaryDeserializeBase64(const std::string& server_data) {
     return T();
   }
   if (bytes->size() > kMaxFileSize) {
-    af::log::Error("BinaryDeserialize failed: the text holds more than the {} bytes a save file "
-                   "may hold",
-                   kMaxFileSize);
+    af::log::Error(
+        "BinaryDeserialize failed: the text holds more than the {} bytes a save file "
+        "may hold",
+        kMaxFileSize);
     return T();
   }
   return Decode<T>(*bytes);

@@ -610,8 +610,8 @@ class Applier {
     if (n < 0 || n > room || (!hasArray && !items->isNull()))
       throw FieldMismatch(
           fmt::format("field {} is a list whose size {} does not fit its items", name, n));
-    const auto elements =
-        hasArray ? g_.members(g_.object(*items)).first(static_cast<size_t>(n)) : std::span<const Value>();
+    const auto elements = hasArray ? g_.members(g_.object(*items)).first(static_cast<size_t>(n))
+                                   : std::span<const Value>();
     // Checked before the list grows, so that a refused list costs no memory. The items array
     // is typed: its numbers are of the element type exactly, never widened. No element of
     // ours can be null; refusing one also keeps a short run of nulls in the file from

@@ -274,10 +274,11 @@ TEST_F(DataManagerTest, UnreadableFilesAreMovedAsideAndReplacedByAFreshSave) {
     // The bad file is kept for rescue, byte for byte...
     const auto aside = FilesWith("pl_data_DataManagement.TestRecord.gd.corrupt.");
     ASSERT_EQ(aside.size(), 1u);
-    if (c.bytes.size() < 65536)
+    if (c.bytes.size() < 65536) {
       EXPECT_EQ(FileBytes(aside[0]), c.bytes);
-    else  // reading megabytes back would slow the test for little
+    } else {  // reading a megabyte back would slow the test for little
       EXPECT_EQ(std::filesystem::file_size(aside[0]), c.bytes.size());
+    }
     // ...and a fresh file holding the defaults took its place.
     Store::Unload();
     af::log::Capture again;
@@ -293,8 +294,9 @@ TEST_F(DataManagerTest, AValueThatDoesNotFitStopsTheWalkAndWhatCameBeforeIsSaved
   EXPECT_EQ(r.coins, 7);     // applied before the failure
   EXPECT_EQ(r.redGems, 20);  // the value that did not fit
   EXPECT_EQ(r.hp, 1.0f);     // after it: not applied
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                            kRecovery, "Cause: field redGems holds System.Single, not System.Int32"}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{
+                kRecovery, "Cause: field redGems holds System.Single, not System.Int32"}));
   EXPECT_EQ(FilesWith(".corrupt.").size(), 1u);
 
   Store::Unload();
@@ -418,7 +420,7 @@ TEST_F(DataManagerTest, ASaveThatCannotBeWrittenIsLoggedAndChangesNothingOnDisk)
     c.arrange();
     if (!c.folder.empty()) std::filesystem::create_directories(dir / c.folder / "kept");
     const auto before = std::filesystem::is_regular_file(SavePath()) ? FileBytes(SavePath())
-                                                                      : std::vector<uint8_t>();
+                                                                     : std::vector<uint8_t>();
     Store::Data().coins = 77;
     af::log::Capture log;
     EXPECT_NO_THROW(Store::Save());
@@ -426,8 +428,12 @@ TEST_F(DataManagerTest, ASaveThatCannotBeWrittenIsLoggedAndChangesNothingOnDisk)
     EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: ", 0), 0u) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
     EXPECT_EQ(Store::Data().coins, 77);
-    if (!before.empty()) EXPECT_EQ(FileBytes(SavePath()), before);  // the previous save
-    if (!c.folder.empty()) EXPECT_TRUE(std::filesystem::is_directory(dir / c.folder / "kept"));
+    if (!before.empty()) {
+      EXPECT_EQ(FileBytes(SavePath()), before);  // the previous save
+    }
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(dir / c.folder / "kept"));
+    }
     af::Paths::SetPersistentDataPath(dir.string());
   }
   // The serializer itself still hands an I/O error to its caller (the save tools report it).
