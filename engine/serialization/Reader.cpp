@@ -39,9 +39,9 @@ class Reader {
   Reader(std::span<const uint8_t> in, const ReadLimits& limits)
       : in_(in),
         limits_(limits),
-        // Every value but a null in a run takes at least a byte, and writers leave no more
-        // nulls in runs than there are values (spare room of lists), so twice the input
-        // bounds honest streams; runs of nulls cannot make a small file claim gigabytes.
+        // Every value but a null in a run takes at least a byte, and honest writers leave few
+        // nulls in runs (the spare room of lists, at most what a list holds): twice the input
+        // bounds honest streams, and a short run cannot make a small file claim gigabytes.
         slotBudget_(2 * in.size() + 65536),
         idTableSize_(in.size() / 4 + 16) {
     // Rough sizes of a typical stream, so the vectors seldom grow.

@@ -10,8 +10,8 @@ void ReportUnreadable(const std::string& dataPath, const char* cause) {
   try {
     BinarySerializer::MoveAside(dataPath);
   } catch (const std::exception& e) {
-    // The save that follows replaces it, unless the folder cannot be written at all.
-    af::log::Warning("{}", e.what());
+    // A folder that refuses the rename refuses the save that follows too: the file stays.
+    af::log::Warning("{}; the unreadable file stays where it is", e.what());
   }
 }
 

@@ -409,8 +409,9 @@ const Slot* FindSlot(const std::vector<Slot>& slots, std::string_view name, size
   return nullptr;
 }
 
-// The stored primitive types a field of kind k takes, as .NET widens a boxed value on field
-// assignment: an integer to any wider integer or to a float, a Single to a Double.
+// Whether a field of kind `to` takes a boxed `from`, as .NET (Mono) widens on field
+// assignment: an integer to any integer that holds all its values or to a float, a Single to
+// a Double; an enum field takes what an Int32 field takes.
 bool Widens(PrimitiveType from, Kind to) {
   using P = PrimitiveType;
   switch (from) {
@@ -419,8 +420,6 @@ bool Widens(PrimitiveType from, Kind to) {
     case P::Int16:
     case P::UInt16:
     case P::Char:
-      return to == Kind::Int32 || to == Kind::Enum || to == Kind::Int64 || to == Kind::Float ||
-             to == Kind::Double;
     case P::Int32:
       return to == Kind::Int32 || to == Kind::Enum || to == Kind::Int64 || to == Kind::Float ||
              to == Kind::Double;
@@ -629,7 +628,7 @@ class Applier {
         if (!x.is(PrimitiveType::Boolean)) Mismatch(name, e, g_, x);
         t.setBit(p, static_cast<size_t>(i), x.bits != 0);
       } else {
-        Apply(e, t.at(p, static_cast<size_t>(i)), elements[i], name, depth + 1);
+        Apply(e, t.at(p, static_cast<size_t>(i)), x, name, depth + 1);
       }
     }
   }
