@@ -46,10 +46,15 @@ inline std::function<Value(Graph&)> Primitive(PrimitiveType t, int64_t v) {
 inline std::function<Value(Graph&)> Borrowed(const char* field) {
   return [=](Graph& g) { return EntryValue(g, field); };
 }
-// A boxed Gear, as an enum-typed earlier version of a field would hold it.
+// A boxed Gear, as an enum-typed earlier version of a field would hold it (of the layout
+// that the Gear values of Filled() brought into the graph).
 inline Value GearObject(Graph& g, int32_t v) {
   uint32_t layout = 0;
   while (layout < g.layouts.size() && g.layouts[layout].name != "Gear") ++layout;
+  if (layout == g.layouts.size()) {
+    ADD_FAILURE() << "no Gear layout";
+    return Value::Null();
+  }
   const uint32_t o = g.AddClass(layout);
   g.values[g.objects[o].first] = Value::Int32(v);
   return Value::Ref(o);
