@@ -3,6 +3,8 @@
 //   build/release/bench/bench_save
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "engine/core/Paths.h"
@@ -186,6 +188,29 @@ void BM_LoadFromFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+
+// The largest save the store reads: a record whose lists fill the file up to the size limit.
+// The memory of loading it stays proportional to the file (peak_rss_kb counts the whole
+// process, the loop's other benchmarks included).
+void BM_LoadAtTheSizeLimit(benchmark::State& state) {
+  Folder f;
+  BenchRecord big = Full();
+  big.planks.assign(131000, 0.5f);  // 2^17 capacity: half a MB of floats
+  big.itemsHP.assign(60000, 0.25f);
+  Store::Data() = big;
+  Store::Save();
+  const auto bytes = std::filesystem::file_size(f.dir / Store::DataPath());
+  if (bytes > BinarySerializer::kMaxFileSize) state.SkipWithError("the record did not fit");
+  for (auto _ : state) {
+    Store::Load();
+    benchmark::DoNotOptimize(Store::Data().planks.data());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["peak_rss_kb"] = static_cast<double>(usage.ru_maxrss);
+}
+BENCHMARK(BM_LoadAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace DataManagement

@@ -17,6 +17,7 @@ build() {
     "$root"/game/persistence/FieldDataRepository.cpp
     "$root"/game/persistence/BinarySerializer.cpp
     "$root"/game/persistence/DataManager.cpp
+    "$root"/game/persistence/PDM.cpp
     "$root"/engine/core/Paths.cpp
     "$root"/tests/engine/serialization/fuzz/*.cpp
   )

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/content/JsonRead.h"
 #include "engine/content/JsonWrite.h"
 #include "engine/core/Paths.h"
+#include "engine/serialization/Nrbf.h"
 #include "game/persistence/PDM.h"
 
 namespace {
@@ -24,6 +26,8 @@ using DataManagement::FieldDataRepository;
 using DataManagement::PDM;
 using Store = DataManagement::DataManager<PDM>;
 
+constexpr const char* kEncodePrefix = "anchorfall save encode";
+
 // The store reads and writes inside the persistent data folder; point it at the file's folder.
 std::string UseFolderOf(const std::string& file) {
   const fs::path p = fs::absolute(file);
@@ -33,19 +37,50 @@ std::string UseFolderOf(const std::string& file) {
 
 }  // namespace
 
-int af::DumpPlayerRecord(const std::string& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    std::fprintf(stderr, "save dump: no file %s\n", file.c_str());
-    return 1;
+namespace {
+bool ReadAll(const std::string& file, std::vector<uint8_t>& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::exception&) {
+    return false;  // the stream buffer throws on some read errors
   }
-  const std::string name = UseFolderOf(file);
+  return !in.bad();
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> af::ReadDumpInput(const std::string& file, size_t limit) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!fs::exists(status))
+    why = "no such file";
+  else if (fs::is_directory(status))
+    why = "is a folder, not a file";
+  else if (const auto size = fs::file_size(file, ec); !ec && size > limit)
+    why = "holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
+          " a save file may hold";
+  else if (!ReadAll(file, bytes))
+    why = "cannot be read";
+  else if (bytes.size() > limit)  // not a regular file: its size shows only now
+    why = "holds more than the " + std::to_string(limit) + " bytes a save file may hold";
+  if (why.empty()) return bytes;
+  std::fprintf(stderr, "%s: %s: %s\n", kDumpPrefix, file.c_str(), why.c_str());
+  return std::nullopt;
+}
+
+int af::DumpPlayerRecord(const std::string& file) {
+  // Read here rather than through the store, which would log and fall back to a new record.
+  const auto bytes = ReadDumpInput(file, BinarySerializer::kMaxFileSize);
+  if (!bytes) return 1;
   PDM record;
   try {
-    const auto repository = BinarySerializer::LoadPreferences<FieldDataRepository>(name);
+    const FieldDataRepository repository(af::nrbf::Read(*bytes));
     Store::SetFieldsData(record, repository);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "save dump: %s is not a readable player record: %s\n", file.c_str(),
+    std::fprintf(stderr, "%s: %s: not a readable player record: %s\n", kDumpPrefix, file.c_str(),
                  e.what());
     return 1;
   }
@@ -58,7 +93,7 @@ namespace {
 int Encode(const std::string& jsonFile, const std::string& saveFile) {
   std::ifstream in(jsonFile, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "save encode: cannot read %s\n", jsonFile.c_str());
+    std::fprintf(stderr, "%s: cannot read %s\n", kEncodePrefix, jsonFile.c_str());
     return 1;
   }
   std::stringstream ss;
@@ -69,17 +104,21 @@ int Encode(const std::string& jsonFile, const std::string& saveFile) {
     af::content::JsonReader(jsonFile, problems).Read(*json, record);
   if (!problems.empty()) {
     for (const auto& p : problems.list()) std::fprintf(stderr, "error: %s\n", p.ToString().c_str());
-    std::fprintf(stderr, "save encode: %zu problems; nothing written\n", problems.size());
+    std::fprintf(stderr, "%s: %zu problem%s; nothing written\n", kEncodePrefix, problems.size(),
+                 problems.size() == 1 ? "" : "s");
     return 1;
   }
   try {
     const std::string name = UseFolderOf(saveFile);
-    BinarySerializer::BinarySerialize(name, Store::GetFieldsData(record));
+    if (!BinarySerializer::BinarySerialize(name, Store::GetFieldsData(record))) {
+      std::fprintf(stderr, "%s: nothing written to %s\n", kEncodePrefix, saveFile.c_str());
+      return 1;  // the store logged why
+    }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "save encode: cannot write %s: %s\n", saveFile.c_str(), e.what());
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kEncodePrefix, saveFile.c_str(), e.what());
     return 1;
   }
-  std::printf("save encode: wrote %s\n", saveFile.c_str());
+  std::printf("%s: wrote %s\n", kEncodePrefix, saveFile.c_str());
   return 0;
 }
 

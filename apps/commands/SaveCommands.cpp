@@ -3,9 +3,8 @@
 //   --graph: the object graph from the root, lists, enums and type values shown as .NET has them
 //   --record: the player record of a save, as `save encode` reads it
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -216,19 +215,16 @@ struct DumpOptions {
 
 int Dump(const DumpOptions& o) {
   if (o.record) return af::DumpPlayerRecord(o.file);
-  std::ifstream f(o.file, std::ios::binary);
-  if (!f) {
-    std::fprintf(stderr, "anchorfall save dump: cannot open %s\n", o.file.c_str());
-    return 1;
-  }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+  // Any stream the reader accepts is shown, however large: its memory follows the file's size.
+  const auto bytes = af::ReadDumpInput(o.file, SIZE_MAX);
+  if (!bytes) return 1;
   try {
-    const Graph g = af::nrbf::Read(bytes);
+    const Graph g = af::nrbf::Read(*bytes);
     const ordered_json j = o.graph ? ObjectGraph(g).Run() : Records(g).Run();
     std::printf("%s\n", j.dump(2, ' ', false, ordered_json::error_handler_t::replace).c_str());
     return 0;
   } catch (const af::nrbf::FormatError& e) {
-    std::fprintf(stderr, "anchorfall save dump: %s: %s\n", o.file.c_str(), e.what());
+    std::fprintf(stderr, "%s: %s: %s\n", af::kDumpPrefix, o.file.c_str(), e.what());
     return 1;
   }
 }

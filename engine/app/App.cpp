@@ -26,7 +26,8 @@ RunResult App::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterF
       break;
     }
   }
-  if (r.quit) rt_.BroadcastQuit();
+  // Reaching the frame limit ends the run as quitting does, so components save on the way out.
+  rt_.BroadcastQuit();
   r.gameSeconds = rt_.clock().time - t0;
   r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return r;

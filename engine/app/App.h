@@ -18,8 +18,9 @@ struct RunResult {
 class App {
  public:
   App(Runtime& rt, Backend& backend) : rt_(rt), backend_(backend) {}
-  // Runs until quit, or for `maxFrames` frames when it is positive. `afterFrame` runs after
-  // each frame (tests, the autoplayer, screenshots).
+  // Runs until quit, or for `maxFrames` frames when it is positive; either way the run ends
+  // with OnApplicationQuit. `afterFrame` runs after each frame (tests, the autoplayer,
+  // screenshots).
   RunResult Run(int64_t maxFrames = 0, const std::function<void(int64_t)>& afterFrame = {});
 
  private:

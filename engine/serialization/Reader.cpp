@@ -39,7 +39,10 @@ class Reader {
   Reader(std::span<const uint8_t> in, const ReadLimits& limits)
       : in_(in),
         limits_(limits),
-        slotBudget_(64 * in.size() + 4096),
+        // Every value but a null in a run takes at least a byte, and honest writers leave few
+        // nulls in runs (the spare room of lists, at most what a list holds): twice the input
+        // bounds honest streams, and a short run cannot make a small file claim gigabytes.
+        slotBudget_(2 * in.size() + 65536),
         idTableSize_(in.size() / 4 + 16) {
     // Rough sizes of a typical stream, so the vectors seldom grow.
     graph_.objects.reserve(in.size() / 24);

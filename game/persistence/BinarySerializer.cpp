@@ -7,8 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -49,18 +48,43 @@ Graph EntryGraph(const FieldData& d) {
 bool Encode(const Graph& g, std::vector<uint8_t>& out) {
   try {
     out = af::nrbf::Write(g);
-    return true;
   } catch (const af::nrbf::EncodeError& e) {
     af::log::Error("BinarySerialize failed: {}", e.what());
     return false;
   }
+  // Written, it would be refused as unreadable at the next start: keep the previous file.
+  if (out.size() > BinarySerializer::kMaxFileSize) {
+    af::log::Error(
+        "BinarySerialize failed: the graph takes {} bytes, more than the {} a save "
+        "file may hold",
+        out.size(), BinarySerializer::kMaxFileSize);
+    return false;
+  }
+  return true;
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) ThrowIo("cannot open", path);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
-  if (f.bad()) ThrowIo("cannot read", path, EIO);
+// The file's bytes, or nothing when it holds more than kMaxFileSize (read no further).
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowIo("cannot open", path);
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      ThrowIo("cannot read", path, err);
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > BinarySerializer::kMaxFileSize) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -165,26 +189,27 @@ void BinarySerializer::WriteFileAtomically(const std::string& path, const void* 
   }
 }
 
-void BinarySerializer::BinarySerialize(const std::string& filename, const Graph& data) {
+bool BinarySerializer::BinarySerialize(const std::string& filename, const Graph& data) {
   std::vector<uint8_t> bytes;
-  if (!Encode(data, bytes)) return;
+  if (!Encode(data, bytes)) return false;
   WriteFileAtomically(GetFullPath(filename), bytes.data(), bytes.size());
+  return true;
 }
 
-void BinarySerializer::BinarySerialize(const std::string& filename,
+bool BinarySerializer::BinarySerialize(const std::string& filename,
                                        const FieldDataRepository& data) {
-  BinarySerialize(filename, data.graph());
+  return BinarySerialize(filename, data.graph());
 }
 
-void BinarySerializer::BinarySerialize(const std::string& filename, const FieldData& data) {
+bool BinarySerializer::BinarySerialize(const std::string& filename, const FieldData& data) {
   Graph g;
   try {
     g = EntryGraph(data);
   } catch (const af::nrbf::EncodeError& e) {
     af::log::Error("BinarySerialize failed: {}", e.what());
-    return;
+    return false;
   }
-  BinarySerialize(filename, g);
+  return BinarySerialize(filename, g);
 }
 
 std::string BinarySerializer::SerializeToString(const FieldDataRepository& obj) {
@@ -208,8 +233,13 @@ T BinarySerializer::BinaryDeserialize(const std::string& filename) {
   const std::string path = GetFullPath(filename);
   std::error_code ec;
   if (!fs::exists(path, ec)) return T();
-  const std::vector<uint8_t> bytes = ReadFile(path);
-  return Decode<T>(bytes);
+  const auto bytes = ReadFile(path);
+  if (!bytes) {
+    af::log::Error("BinaryDeserialize failed: {} holds more than the {} bytes a save file may hold",
+                   path, kMaxFileSize);
+    return T();
+  }
+  return Decode<T>(*bytes);
 }
 
 template <class T>
@@ -217,6 +247,13 @@ T BinarySerializer::BinaryDeserializeBase64(const std::string& server_data) {
   const auto bytes = af::base64::Decode(server_data);
   if (!bytes) {
     af::log::Error("BinaryDeserialize failed: the text is not Base64");
+    return T();
+  }
+  if (bytes->size() > kMaxFileSize) {
+    af::log::Error(
+        "BinaryDeserialize failed: the text holds more than the {} bytes a save file "
+        "may hold",
+        kMaxFileSize);
     return T();
   }
   return Decode<T>(*bytes);

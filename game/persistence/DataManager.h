@@ -7,6 +7,10 @@
 //
 // The record is loaded on the first read of Data(). A file that cannot be read is moved aside
 // ("<name>.corrupt.<time>"), and a fresh record, with what could be applied, is saved at once.
+// A save that cannot be written is logged and the game goes on; the previous file stays whole.
+//
+// A record may mend stored values it cannot use in `void CheckStoredValues()`, called after
+// every apply (also one that stopped early).
 #include <memory>
 #include <string>
 
@@ -20,8 +24,10 @@ namespace DataManagement {
 class DataBase {};
 
 namespace detail {
-// Logs the failed load and moves the unreadable file aside.
-void ReportUnreadable(const std::string& dataPath);
+// Logs the failed load and its cause, and moves the unreadable file aside.
+void ReportUnreadable(const std::string& dataPath, const char* cause);
+// Logs a save that could not be written ("BinarySerialize failed: ...").
+void ReportUnsaved(const char* cause);
 }  // namespace detail
 
 template <class T>
@@ -49,11 +55,11 @@ class DataManager : public DataBase {
       const auto repository = BinarySerializer::LoadPreferences<FieldDataRepository>(path);
       SetFieldsData(fresh, repository);
       return fresh;
-    } catch (const std::exception&) {
-      detail::ReportUnreadable(path);
+    } catch (const std::exception& e) {
+      detail::ReportUnreadable(path, e.what());
       Clear();
       *m_Data = std::move(fresh);  // with the entries applied before the failure
-      Save();
+      Save();  // in a folder that cannot be written this fails, is logged, and the file stays
       return *m_Data;
     }
   }
@@ -62,7 +68,14 @@ class DataManager : public DataBase {
     T d = GetData();
     m_Data = std::make_unique<T>(std::move(d));
   }
-  static void Save() { BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(Data())); }
+  // Every save moment calls this; a failure to write must not end the game.
+  static void Save() {
+    try {
+      BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(Data()));
+    } catch (const std::exception& e) {
+      detail::ReportUnsaved(e.what());
+    }
+  }
   static bool Exists() { return BinarySerializer::FileExists(DataPath()); }
   static void Delete() {
     BinarySerializer::Delete(DataPath());
@@ -76,7 +89,13 @@ class DataManager : public DataBase {
     return CollectFields(View(t), false);
   }
   static void SetFieldsData(T& target, const FieldDataRepository& repository) {
-    ApplyFields(View(target), repository);
+    try {
+      ApplyFields(View(target), repository);
+    } catch (...) {
+      CheckStoredValues(target);  // what was applied before the failure is kept and saved
+      throw;
+    }
+    CheckStoredValues(target);
   }
   static void ChangeDataPathPrefix(std::string prefix) { dataPathPrefix = std::move(prefix); }
   // Forgets the instance in memory, so that the next Data() loads the file again, as after a
@@ -84,6 +103,9 @@ class DataManager : public DataBase {
   static void Unload() { m_Data.reset(); }
 
  private:
+  static void CheckStoredValues(T& t) {
+    if constexpr (requires { t.CheckStoredValues(); }) t.CheckStoredValues();
+  }
   static RecordView View(T& t) { return {T::kStoredTypeName, &StoredTypeOf<T>().Slots(&t), &t}; }
 
   inline static std::string dataPathPrefix;

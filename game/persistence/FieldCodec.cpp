@@ -409,48 +409,119 @@ const Slot* FindSlot(const std::vector<Slot>& slots, std::string_view name, size
   return nullptr;
 }
 
+// Whether a field of kind `to` takes a boxed `from`, as .NET (Mono) widens on field
+// assignment: an integer to any integer that holds all its values or to a float, a Single to
+// a Double; an enum field takes what an Int32 field takes.
+bool Widens(PrimitiveType from, Kind to) {
+  using P = PrimitiveType;
+  switch (from) {
+    case P::Byte:
+    case P::SByte:
+    case P::Int16:
+    case P::UInt16:
+    case P::Char:
+    case P::Int32:
+      return to == Kind::Int32 || to == Kind::Enum || to == Kind::Int64 || to == Kind::Float ||
+             to == Kind::Double;
+    case P::UInt32:
+    case P::Int64:
+      return to == Kind::Int64 || to == Kind::Float || to == Kind::Double;
+    case P::UInt64:
+    case P::Single:
+      return to == Kind::Float || to == Kind::Double;
+    case P::Double:
+      return to == Kind::Double;
+    default:
+      return false;
+  }
+}
+
+bool IsUnsigned(PrimitiveType t) {
+  return t == PrimitiveType::Byte || t == PrimitiveType::UInt16 || t == PrimitiveType::UInt32 ||
+         t == PrimitiveType::UInt64 || t == PrimitiveType::Char;
+}
+
+// A primitive that Widens() allowed for the field, as the field's value.
+double AsDouble(const Value& v) {
+  if (v.type == PrimitiveType::Single) return v.asSingle();
+  if (v.type == PrimitiveType::Double) return v.asDouble();
+  if (IsUnsigned(v.type)) return static_cast<double>(v.bits);
+  return static_cast<double>(v.asInt());
+}
+float AsSingle(const Value& v) {
+  if (v.type == PrimitiveType::Single) return v.asSingle();
+  if (IsUnsigned(v.type)) return static_cast<float>(v.bits);
+  return static_cast<float>(v.asInt());
+}
+
+// The element type's full name of a stored List`1[[name, assembly]] class ("" if it is not one).
+// The assembly is left out: another version of the library names the same type.
+std::string_view ListElementName(std::string_view listClass) {
+  if (!listClass.starts_with(kListPrefix)) return {};
+  listClass.remove_prefix(std::string_view(kListPrefix).size());
+  int depth = 0;
+  for (size_t i = 0; i < listClass.size(); ++i) {
+    const char c = listClass[i];
+    if (c == '[') ++depth;
+    if (c == ']' && --depth < 0) return listClass.substr(0, i);
+    if (c == ',' && depth == 0) return listClass.substr(0, i);
+  }
+  return {};
+}
+
 // Applies values of one graph. What a class layout was checked to hold for a stored type (its
 // name, the member of each slot) is worked out once per layout, not once per object.
 class Applier {
  public:
   explicit Applier(const Graph& g) : g_(g), layouts_(g.layouts.size()) {}
 
-  // Small, for the numbers and flags that most members are; objects go to ApplyObject.
+  // Small, for the numbers and flags that most members are; objects go to ApplyObject. A
+  // boxed number of another type is taken where .NET's field assignment widens it.
   void Apply(const StoredType& t, void* p, const Value& v, const char* name, int depth) {
     if (depth > kMaxDepth) [[unlikely]]
       TooDeep(name);
     if (v.isNull()) return Reset(t, p);
-    switch (t.kind) {
-      case Kind::Bool:
-        if (!v.is(PrimitiveType::Boolean)) Mismatch(name, t, g_, v);
-        *static_cast<bool*>(p) = v.bits != 0;
-        return;
-      case Kind::Int32:
-        if (!v.is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
-        *static_cast<int32_t*>(p) = static_cast<int32_t>(v.asInt());
-        return;
-      case Kind::Int64:  // widening from Int32 loses nothing
-        if (!v.is(PrimitiveType::Int64) && !v.is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
-        *static_cast<int64_t*>(p) = v.asInt();
-        return;
-      case Kind::Float:
-        if (!v.is(PrimitiveType::Single)) Mismatch(name, t, g_, v);
-        *static_cast<float*>(p) = v.asSingle();
-        return;
-      case Kind::Double:
-        if (v.is(PrimitiveType::Single))
-          *static_cast<double*>(p) = v.asSingle();
-        else if (v.is(PrimitiveType::Double))
-          *static_cast<double*>(p) = v.asDouble();
-        else
-          Mismatch(name, t, g_, v);
-        return;
-      default:
-        return ApplyObject(t, p, v, name, depth);
-    }
+    if (v.kind == Value::Kind::Primitive) return ApplyPrimitive(t, p, v, name);
+    return ApplyObject(t, p, v, name, depth);
   }
 
  private:
+  void ApplyPrimitive(const StoredType& t, void* p, const Value& v, const char* name) {
+    if (t.kind == Kind::Bool) {
+      if (!v.is(PrimitiveType::Boolean)) Mismatch(name, t, g_, v);
+      *static_cast<bool*>(p) = v.bits != 0;
+      return;
+    }
+    if (!Widens(v.type, t.kind)) Mismatch(name, t, g_, v);
+    switch (t.kind) {
+      case Kind::Int32:
+        *static_cast<int32_t*>(p) = static_cast<int32_t>(v.asInt());
+        return;
+      case Kind::Enum:
+        t.setEnum(p, static_cast<int32_t>(v.asInt()));
+        return;
+      case Kind::Int64:
+        *static_cast<int64_t*>(p) = v.asInt();  // UInt32 is zero-extended already
+        return;
+      case Kind::Float:
+        *static_cast<float*>(p) = AsSingle(v);
+        return;
+      case Kind::Double:
+        *static_cast<double*>(p) = AsDouble(v);
+        return;
+      default:
+        Mismatch(name, t, g_, v);
+    }
+  }
+
+  // The value__ of a boxed enum object (of any enumeration), or null.
+  const Value* EnumValue(const Object& o) const {
+    const ClassLayout& L = g_.layouts[o.layout];
+    if (L.memberNames.size() != 1 || L.memberNames[0] != "value__") return nullptr;
+    const Value& n = g_.values.at(o.first);
+    return n.kind == Value::Kind::Primitive ? &n : nullptr;
+  }
+
   [[noreturn, gnu::cold, gnu::noinline]] static void TooDeep(const char* name) {
     throw FieldMismatch(fmt::format("field {} nests records deeper than {}", name, kMaxDepth));
   }
@@ -471,6 +542,16 @@ class Applier {
         t.setEnum(p, static_cast<int32_t>(n->asInt()));
         return;
       }
+      case Kind::Int32:
+      case Kind::Int64:
+      case Kind::Float:
+      case Kind::Double: {
+        // A boxed enum assigned to a number field: its underlying value.
+        const Object* o = g_.ClassObject(v);
+        const Value* n = o ? EnumValue(*o) : nullptr;
+        if (!n || !Widens(n->type, t.kind)) Mismatch(name, t, g_, v);
+        return ApplyPrimitive(t, p, *n, name);
+      }
       case Kind::Record: {
         const Object* o = g_.ClassObject(v);
         const Checked* c = o ? Check(t, *o, p) : nullptr;
@@ -485,7 +566,7 @@ class Applier {
       case Kind::List:
         return ApplyList(t, p, v, name, depth);
       default:
-        return;  // scalars are Apply's
+        Mismatch(name, t, g_, v);  // a Boolean field holding an object
     }
   }
 
@@ -515,8 +596,10 @@ class Applier {
   }
 
   void ApplyList(const StoredType& t, void* p, const Value& v, const char* name, int depth) {
+    // A list of another element type is refused even when it is empty, as .NET refuses it.
+    const StoredType& e = *t.element;
     const Object* o = g_.ClassObject(v);
-    if (!o || !g_.layoutOf(*o).name.starts_with(kListPrefix)) Mismatch(name, t, g_, v);
+    if (!o || ListElementName(g_.layoutOf(*o).name) != e.fullName) Mismatch(name, t, g_, v);
     const Value* items = g_.Member(*o, "_items");
     const Value* size = g_.Member(*o, "_size");
     if (!items || !size || !size->is(PrimitiveType::Int32)) Mismatch(name, t, g_, v);
@@ -526,16 +609,26 @@ class Applier {
     if (n < 0 || n > room || (!hasArray && !items->isNull()))
       throw FieldMismatch(
           fmt::format("field {} is a list whose size {} does not fit its items", name, n));
+    const auto elements = hasArray ? g_.members(g_.object(*items)).first(static_cast<size_t>(n))
+                                   : std::span<const Value>();
+    // Checked before the list grows, so that a refused list costs no memory. The items array
+    // is typed: its numbers are of the element type exactly, never widened. No element of
+    // ours can be null; refusing one also keeps a short run of nulls in the file from
+    // becoming millions of records.
+    const PrimitiveType exact = PrimitiveOf(e.kind);
+    for (const Value& x : elements) {
+      if (x.kind == Value::Kind::Primitive && !x.is(exact)) Mismatch(name, e, g_, x);
+      if (x.isNull())
+        throw FieldMismatch(fmt::format("field {} holds a list with a null element", name));
+    }
     t.resize(p, static_cast<size_t>(n));
-    if (n == 0) return;
-    const auto elements = g_.members(g_.object(*items));
-    const StoredType& e = *t.element;
     for (int64_t i = 0; i < n; ++i) {
+      const Value& x = elements[i];
       if (e.kind == Kind::Bool) {
-        if (!elements[i].is(PrimitiveType::Boolean)) Mismatch(name, e, g_, elements[i]);
-        t.setBit(p, static_cast<size_t>(i), elements[i].bits != 0);
+        if (!x.is(PrimitiveType::Boolean)) Mismatch(name, e, g_, x);
+        t.setBit(p, static_cast<size_t>(i), x.bits != 0);
       } else {
-        Apply(e, t.at(p, static_cast<size_t>(i)), elements[i], name, depth + 1);
+        Apply(e, t.at(p, static_cast<size_t>(i)), x, name, depth + 1);
       }
     }
   }
@@ -571,6 +664,8 @@ Graph CollectOneField(const Slot& slot, void* base) {
 }
 
 void ApplyFields(const RecordView& record, const FieldDataRepository& repository) {
+  // An empty repository is what a file that could not be decoded leaves.
+  if (repository.empty()) throw FieldMismatch("nothing could be read from the file");
   if (!repository.HasFields()) throw FieldMismatch("the repository has no Fields");
   const Graph& g = repository.graph();
   const Object& root = g.object(g.root);

@@ -1,22 +1,13 @@
 #include "game/persistence/PDM.h"
 
-#include <random>
-
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "game/content/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "game/content/ItemData.h"
+#include "game/content/NewFeatureInfo.h"
+#include "game/progression/CardInfo.h"
 
 namespace DataManagement {
 
 namespace {
-// The runtime's generator keeps seeded runs repeatable; tools without a runtime (the save
-// commands) draw from their own.
-af::Rng& Generator() {
-  if (af::Runtime::TryCurrent()) return af::Random::generator();
-  static af::Rng own(std::random_device{}());
-  return own;
-}
-
 bool OpenedAtStart(ItemID id) {
   return id == ItemID::glock || id == ItemID::saw || id == ItemID::shotgun;
 }
@@ -61,6 +52,13 @@ void PDM::CheckTutorialMaskData() {
   }
 }
 
+void PDM::CheckStoredValues() {
+  if (level < 0) {
+    af::log::Warning("The save holds level {}, below the first level: level 0 is used", level);
+    level = 0;
+  }
+}
+
 void PDM::ClearLevel() {
   rerollNum = 0;
   levelStartEventSent = false;
@@ -85,13 +83,6 @@ void PDM::ClearLevel() {
   gridCellsDatas = {};
   levelStatsData = LevelStatsData{};
   CreateRandomIntegersForNewLevel();
-}
-
-void PDM::CreateRandomIntegersForNewLevel() {
-  af::Rng& rng = Generator();
-  std::vector<int> values(kRandomIntegerCount);
-  for (int& v : values) v = rng.Range(0, 1000);
-  randomIntegersForLevel = std::move(values);
 }
 
 ItemSaveData* PDM::GetItemSaveData(ItemID itemID) {
@@ -120,13 +111,6 @@ NewFeatureSaveData* PDM::GetNewFeatureSaveData(const std::string& name) {
   for (auto& r : newFeatureSaveDatas)
     if (r.newFeatureName == name) return &r;
   return nullptr;
-}
-
-const ItemDataList* PDM::GetItemDataList() {
-  return ContentLibrary::Current().GetItemDataList();
-}
-const CardInfoList* PDM::GetCardInfoList() {
-  return ContentLibrary::Current().GetCardInfoList();
 }
 
 }  // namespace DataManagement

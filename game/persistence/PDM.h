@@ -86,6 +86,10 @@ class PDM : public DataManager<PDM> {
   void CheckItemSaveDatas();
   void CheckCardInfoSaveData();
   void CheckTutorialMaskData();
+  // Mends what a loaded save holds that the game cannot use: a negative level (a hand-edited
+  // or broken file) becomes the first level, with a log line. Called by the store after every
+  // apply.
+  void CheckStoredValues();
   // Resets the state of the level in progress; lasting progress stays.
   void ClearLevel();
   void CreateRandomIntegersForNewLevel();

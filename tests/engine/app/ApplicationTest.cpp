@@ -1,14 +1,46 @@
-// The data folder and opening web pages.
+// The frame loop's end, the data folder and opening web pages.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolder.h"
+#include "engine/core/Core.h"
 #include "engine/core/Log.h"
 
 namespace af {
 namespace {
+
+// A run ends with one OnApplicationQuit, whether it reached its frame limit or was asked to
+// quit: that is where the game saves.
+TEST(App, EveryRunEndsAsQuittingDoes) {
+  struct Listener : Component {
+    int frames = 0;
+    int quits = 0;
+    int quitAt = 0;  // asks to quit in this frame (0: never)
+    void Update() override {
+      if (++frames == quitAt) Runtime::Current().RequestQuit();
+    }
+    void OnApplicationQuit() override { ++quits; }
+  };
+  struct Case {
+    int64_t limit;
+    int quitAt;
+    int64_t frames;
+    bool quit;
+  };
+  for (const Case c : {Case{5, 0, 5, false}, Case{10, 3, 3, true}}) {
+    Runtime rt(1);
+    auto* l = rt.CreateScene("s", 0).CreateGameObject("l")->AddComponent<Listener>();
+    l->quitAt = c.quitAt;
+    HeadlessBackend backend(60);
+    const RunResult r = App(rt, backend).Run(c.limit);
+    EXPECT_EQ(r.frames, c.frames) << c.limit;
+    EXPECT_EQ(r.quit, c.quit) << c.limit;
+    EXPECT_EQ(l->quits, 1) << c.limit;
+  }
+}
 
 TEST(DataFolder, OverrideThenXdgThenHome) {
   struct Case {

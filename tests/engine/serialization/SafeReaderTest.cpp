@@ -105,6 +105,20 @@ TEST(SafeReader, MalformedStreamsNameTheOffsetAndTheFault) {
   }
 }
 
+TEST(SafeReader, RunsOfNullsClaimNoMoreThanTheInputJustifies) {
+  // A 5-byte run fills an array of any length; the values it claims must stay in proportion
+  // to the stream (here 10 KB), so that the memory a file costs does too.
+  auto nulls = [](int32_t n) {
+    Bytes s;
+    s.header().u8(16).i32(1).i32(n).u8(14).i32(n).u8(11);
+    s.b.resize(10000, 0);  // behind the end: counts as input, is never read
+    return s.b;
+  };
+  EXPECT_EQ(Read(nulls(40000)).objects.at(0).count, 40000u);
+  EXPECT_NE(ErrorOf(nulls(200000)).find("values are more than a stream of 10000 bytes can hold"),
+            std::string::npos);
+}
+
 TEST(SafeReader, NestingIsLimited) {
   // Value types nested in value types: each level an inline class whose only member is the next.
   auto nested = [](int levels) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
@@ -192,6 +195,28 @@ TEST_F(FlowTest, LosingFocusPausingAndQuittingSave) {
   rt->BroadcastFocus(true);
   rt->BroadcastPause(false);
   EXPECT_FALSE(std::filesystem::exists(SavePath())) << "regaining focus does nothing";
+}
+
+TEST_F(FlowTest, EverySaveMomentGoesOnWhenTheFileCannotBeWritten) {
+  Step();
+  // A folder where the save file belongs: nothing can replace it, for root neither.
+  std::filesystem::create_directories(std::filesystem::path(SavePath()) / "inside");
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"victory", [&] { gm->EndLevel_Victory(); }},
+      {"focus lost", [&] { rt->BroadcastFocus(false); }},
+      {"paused", [&] { rt->BroadcastPause(true); }},
+      {"quit", [&] { rt->BroadcastQuit(); }},
+  };
+  for (const auto& [name, moment] : moments) {
+    af::log::Capture log;
+    EXPECT_NO_THROW(moment()) << name;
+    const auto failed = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& l) {
+      return l.starts_with("BinarySerialize failed: ") && l.ends_with("Is a directory");
+    });
+    EXPECT_EQ(failed, 1) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SavePath()) / "inside"));
+  EXPECT_EQ(DataManager<PDM>::Data().level, 1) << "the game goes on with the record in memory";
 }
 
 }  // namespace

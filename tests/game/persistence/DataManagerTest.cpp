@@ -1,7 +1,10 @@
 // The save store through DataManager<T>: first start, versions, recovery, Clear and Delete.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
+#include "tests/game/persistence/CraftedValues.h"
 #include "tests/game/persistence/TestRecords.h"
 
 namespace DataManagement {
@@ -232,16 +235,24 @@ TEST_F(DataManagerTest, UnreadableFilesAreMovedAsideAndReplacedByAFreshSave) {
   af::nrbf::Graph list;
   list.root = af::nrbf::Value::Ref(list.AddString("not a save"));
 
+  // Above the size limit: valid, but refused unread.
+  std::vector<uint8_t> huge = good;
+  huge.resize(BinarySerializer::kMaxFileSize + 1, 0);
+
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
-    bool formatError;  // logs "BinaryDeserialize failed: " first
+    const char* formatError;  // logged first as "BinaryDeserialize failed: ..."
+    const char* cause;
   };
+  const char* const unread = "Cause: nothing could be read from the file";
   const std::vector<Case> cases = {
-      {"truncated", {good.begin(), good.begin() + good.size() / 2}, true},
-      {"garbage", std::vector<uint8_t>(300, 0x5A), true},
-      {"empty", {}, true},
-      {"another root type", af::nrbf::Write(list), false},
+      {"truncated", {good.begin(), good.begin() + good.size() / 2}, "offset ", unread},
+      {"garbage", std::vector<uint8_t>(300, 0x5A), "offset 0: ", unread},
+      {"empty", {}, "offset 0: ", unread},
+      {"too large", huge, "bytes a save file may hold", unread},
+      {"another root type", af::nrbf::Write(list), nullptr,
+       "Cause: the root object is not a class object, not DataManagement.FieldDataRepository"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,15 +262,23 @@ TEST_F(DataManagerTest, UnreadableFilesAreMovedAsideAndReplacedByAFreshSave) {
     af::log::Capture log;
     EXPECT_EQ(Store::Data(), TestRecord());
 
-    ASSERT_EQ(log.lines().size(), c.formatError ? 2u : 1u);
+    // The recovery's line stays as it is; the cause follows on its own line.
+    std::vector<std::string> lines = log.lines();
     if (c.formatError) {
-      EXPECT_EQ(log.lines()[0].rfind("BinaryDeserialize failed: offset ", 0), 0u);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].rfind("BinaryDeserialize failed: ", 0), 0u) << lines[0];
+      EXPECT_NE(lines[0].find(c.formatError), std::string::npos) << lines[0];
+      lines.erase(lines.begin());
     }
-    EXPECT_EQ(log.lines().back(), kRecovery);
+    EXPECT_EQ(lines, (std::vector<std::string>{kRecovery, c.cause}));
     // The bad file is kept for rescue, byte for byte...
     const auto aside = FilesWith("pl_data_DataManagement.TestRecord.gd.corrupt.");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(FileBytes(aside[0]), c.bytes);
+    if (c.bytes.size() < 65536) {
+      EXPECT_EQ(FileBytes(aside[0]), c.bytes);
+    } else {  // reading a megabyte back would slow the test for little
+      EXPECT_EQ(std::filesystem::file_size(aside[0]), c.bytes.size());
+    }
     // ...and a fresh file holding the defaults took its place.
     Store::Unload();
     af::log::Capture again;
@@ -275,12 +294,57 @@ TEST_F(DataManagerTest, AValueThatDoesNotFitStopsTheWalkAndWhatCameBeforeIsSaved
   EXPECT_EQ(r.coins, 7);     // applied before the failure
   EXPECT_EQ(r.redGems, 20);  // the value that did not fit
   EXPECT_EQ(r.hp, 1.0f);     // after it: not applied
-  EXPECT_EQ(log.lines(), std::vector<std::string>{kRecovery});
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{
+                kRecovery, "Cause: field redGems holds System.Single, not System.Int32"}));
   EXPECT_EQ(FilesWith(".corrupt.").size(), 1u);
 
   Store::Unload();
   EXPECT_EQ(Store::Data().coins, 7);  // the new file holds what was applied
   EXPECT_EQ(Store::Data().hp, 1.0f);
+}
+
+// A field whose type changed between versions: a value the new type takes by widening loads
+// with the rest of the file; anything else stops the walk as a value that does not fit.
+TEST_F(DataManagerTest, StoredValuesWidenAsDotNetAssignsThem) {
+  for (const CraftedValue& c : CraftedValues()) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(SavePath(), CraftedFile(c));
+    Store::Unload();
+    af::log::Capture log;
+    const TestRecord& r = Store::Data();
+    if (c.fits) {
+      EXPECT_TRUE(c.fits(r));
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+      EXPECT_EQ(r.stats, Filled().stats) << "the entries after it were applied";
+    } else {
+      ASSERT_EQ(log.lines().size(), 2u);
+      EXPECT_EQ(log.lines()[0], kRecovery);
+      EXPECT_EQ(log.lines()[1].rfind(std::string("Cause: field ") + c.field + " holds ", 0), 0u)
+          << log.lines()[1];
+      EXPECT_EQ(r.stats, StatsSave{}) << "the walk stopped there";
+    }
+    for (const auto& f : FilesWith(".corrupt.")) std::filesystem::remove(f);
+  }
+}
+
+// No list element of ours can be null; a list holding one is refused before it grows, so a
+// short run of nulls cannot become millions of records.
+TEST(DataManagerApply, AListWithANullElementIsRefusedAndLeftAsItWas) {
+  af::nrbf::Graph g = DataManager<TestRecord>::GetFieldsData(Filled()).graph();
+  const af::nrbf::Value list = crafted::EntryValue(g, "slots");
+  const af::nrbf::Value items = *g.Member(g.object(list), "_items");
+  g.values[g.object(items).first + 1] = af::nrbf::Value::Null();
+  TestRecord r;
+  r.slots = {SlotSave{}};
+  try {
+    Store::SetFieldsData(r, FieldDataRepository(af::nrbf::Read(af::nrbf::Write(g))));
+    ADD_FAILURE() << "the list was taken";
+  } catch (const FieldMismatch& e) {
+    EXPECT_STREQ(e.what(), "field slots holds a list with a null element");
+  }
+  EXPECT_EQ(r.slots, std::vector<SlotSave>{SlotSave{}});
+  EXPECT_EQ(r.planks, Filled().planks) << "the entries before it were applied";
 }
 
 TEST_F(DataManagerTest, ClearLeavesTheFileUntilTheNextSave) {
@@ -313,17 +377,117 @@ TEST_F(DataManagerTest, AnEncodingErrorIsLoggedAndLeavesTheFile) {
   const auto before = FileBytes(SavePath());
   af::nrbf::Graph bad;  // no root object
   af::log::Capture log;
-  BinarySerializer::BinarySerialize(Store::DataPath(), bad);
+  EXPECT_FALSE(BinarySerializer::BinarySerialize(Store::DataPath(), bad));
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: ", 0), 0u);
   EXPECT_EQ(FileBytes(SavePath()), before);
+
+  // A record too large to be read back is not written either: the next start keeps this one.
+  Store::Data().titles = {std::string(BinarySerializer::kMaxFileSize, 'x')};
+  Store::Save();
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].rfind("BinarySerialize failed: the graph takes ", 0), 0u)
+      << log.lines()[1];
+  EXPECT_EQ(FileBytes(SavePath()), before);
 }
 
-TEST_F(DataManagerTest, AnIoErrorWhileSavingReachesTheCaller) {
-  af::Paths::SetPersistentDataPath((dir / "missing" / "folder").string());
-  Store::Data().coins = 5;
-  EXPECT_THROW(Store::Save(), std::system_error);
+// Every save moment goes through Save(): a file that cannot be written is logged, the game
+// goes on with the record in memory, and what was on disk stays as it was.
+TEST_F(DataManagerTest, ASaveThatCannotBeWrittenIsLoggedAndChangesNothingOnDisk) {
+  struct Case {
+    const char* name;
+    std::string folder;  // made where a file belongs; it must stay as it is
+    std::function<void()> arrange;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"a folder in place of the file", Store::DataPath(), [] {}, "Is a directory"},
+      {"a folder in place of the temporary file", Store::DataPath() + ".tmp",
+       [] {
+         Store::Data().coins = 1;
+         Store::Save();
+       },
+       "Is a directory"},
+      {"no folder", "",
+       [&] { af::Paths::SetPersistentDataPath((dir / "missing" / "folder").string()); },
+       "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Store::Unload();
+    c.arrange();
+    if (!c.folder.empty()) std::filesystem::create_directories(dir / c.folder / "kept");
+    const auto before = std::filesystem::is_regular_file(SavePath()) ? FileBytes(SavePath())
+                                                                     : std::vector<uint8_t>();
+    Store::Data().coins = 77;
+    af::log::Capture log;
+    EXPECT_NO_THROW(Store::Save());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: ", 0), 0u) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(Store::Data().coins, 77);
+    if (!before.empty()) {
+      EXPECT_EQ(FileBytes(SavePath()), before);  // the previous save
+    }
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(dir / c.folder / "kept"));
+    }
+    af::Paths::SetPersistentDataPath(dir.string());
+  }
+  // The serializer itself still hands an I/O error to its caller (the save tools report it).
+  af::Paths::SetPersistentDataPath((dir / "missing").string());
+  EXPECT_THROW(BinarySerializer::BinarySerialize(Store::DataPath(), Store::GetFieldsData(Filled())),
+               std::system_error);
   af::Paths::SetPersistentDataPath(dir.string());
+}
+
+TEST_F(DataManagerTest, ASaveIntoAReadOnlyFolderIsLoggedAndKeepsThePreviousFile) {
+  Store::Data() = Filled();
+  Store::Save();
+  const auto before = FileBytes(SavePath());
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  InUnprivilegedChild(dir.string(), [&] {
+    Store::Data().coins = 5;
+    af::log::Capture log;
+    Store::Save();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("BinarySerialize failed: cannot create ", 0), 0u)
+        << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("Permission denied"), std::string::npos) << log.lines()[0];
+  });
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(FileBytes(SavePath()), before);
+  EXPECT_TRUE(FilesWith(".tmp").empty());
+}
+
+// A broken save in a folder that cannot be written: the game starts all the same, with a new
+// record, says why, and leaves the file for a rescue.
+TEST_F(DataManagerTest, ABrokenSaveInAReadOnlyFolderStartsAFreshRecordAndStays) {
+  const std::vector<uint8_t> garbage(300, 0x5A);
+  WriteBytes(SavePath(), garbage);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  InUnprivilegedChild(dir.string(), [&] {
+    af::log::Capture log;
+    TestRecord r;
+    EXPECT_NO_THROW(r = Store::Data());
+    EXPECT_EQ(r, TestRecord());
+    const auto& lines = log.lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("BinaryDeserialize failed: offset 0: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], kRecovery);
+    EXPECT_EQ(lines[2], "Cause: nothing could be read from the file");
+    EXPECT_EQ(lines[3].rfind("cannot move ", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4].rfind("BinarySerialize failed: cannot create ", 0), 0u) << lines[4];
+  });
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(FileBytes(SavePath()), garbage);
+  EXPECT_TRUE(FilesWith(".corrupt.").empty());
 }
 
 TEST_F(DataManagerTest, Base64TextCarriesTheSameGraph) {

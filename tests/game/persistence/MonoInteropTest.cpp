@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "tests/game/persistence/CraftedValues.h"
 #include "tests/game/persistence/TestRecords.h"
 
 namespace DataManagement {
@@ -70,6 +71,24 @@ TEST_F(MonoInterop, WeReadWhatBinaryFormatterWrites) {
     Store::Unload();
     EXPECT_EQ(Store::Data(), std::string(mode) == "filled" ? Filled() : TestRecord()) << mode;
     EXPECT_TRUE(log.lines().empty()) << mode;
+  }
+}
+
+// A stored value of another type than its field: we take what .NET's field assignment takes.
+TEST_F(MonoInterop, StoredValuesOfOtherTypesFitWhereTheyFitInDotNet) {
+  for (const CraftedValue& c : CraftedValues()) {
+    const auto bytes = CraftedFile(c);
+    WriteBytes(SavePath(), bytes);
+    ASSERT_EQ(Run("mono " + exe + " apply " + SavePath()), 0) << c.name << ToolLog();
+    const bool monoRefused = ToolLog().find(std::string("refused ") + c.field) != std::string::npos;
+    TestRecord r;
+    bool refused = false;
+    try {
+      Store::SetFieldsData(r, FieldDataRepository(af::nrbf::Read(bytes)));
+    } catch (const FieldMismatch&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, monoRefused) << c.name << ": " << ToolLog();
   }
 }
 

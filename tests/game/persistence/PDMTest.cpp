@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "engine/content/JsonWrite.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "game/content/ContentLibrary.h"
 #include "game/persistence/PDM.h"
+#include "tests/game/persistence/CraftedValues.h"
 
 namespace {
 
@@ -287,6 +289,44 @@ TEST_F(PlayerSaveFile, AFullyPopulatedRecordRoundTripsThroughTheFile) {
   Store::Load();  // reads the file, as after a restart
   EXPECT_TRUE(Same(Store::Data(), populated));
   EXPECT_FALSE(Same(Store::Data(), PDM{})) << "the populated record differs from a new one";
+}
+
+// A negative level (a hand-edited or broken file) would build an empty shaft: it is read as
+// the first level, with a log line, and nothing else of the save is lost.
+TEST_F(PlayerSaveFile, ANegativeLevelIsReadAsTheFirstLevel) {
+  const PDM populated = Populated();
+  for (const int level : {-1, -2147483647 - 1, 0, 4}) {
+    Store::Data() = populated;
+    Store::Data().level = level;
+    Store::Save();
+    af::log::Capture log;
+    Store::Load();
+    const int expected = level < 0 ? 0 : level;
+    EXPECT_EQ(Store::Data().level, expected) << level;
+    PDM rest = populated;
+    rest.level = expected;
+    EXPECT_TRUE(Same(Store::Data(), rest)) << level;
+    if (level < 0) {
+      ASSERT_EQ(log.lines().size(), 1u) << level;
+      EXPECT_EQ(log.lines()[0], "The save holds level " + std::to_string(level) +
+                                    ", below the first level: level 0 is used");
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << level;
+    }
+  }
+  // Also when a later value stops the walk: the record saved in the file's place has level 0.
+  af::nrbf::Graph g = Store::GetFieldsData(populated).graph();
+  DataManagement::crafted::EntryValue(g, "level") = af::nrbf::Value::Int32(-5);
+  DataManagement::crafted::EntryValue(g, "settings_music_on") = af::nrbf::Value::Int32(1);
+  DataManagement::WriteBytes((dir_ / Store::DataPath()).string(), af::nrbf::Write(g));
+  af::log::Capture log;
+  Store::Load();
+  EXPECT_EQ(Store::Data().level, 0);
+  EXPECT_TRUE(log.Contains("The save holds level -5"));
+  EXPECT_TRUE(log.Contains("Cause: field settings_music_on holds System.Int32"));
+  Store::Load();
+  EXPECT_EQ(Store::Data().level, 0);
+  EXPECT_EQ(Store::Data().gems, populated.gems) << "the entries before it were kept";
 }
 
 TEST_F(PlayerSaveFile, TheCurrentLevelChoosesTheLevelAndTheTheme) {

@@ -1,10 +1,12 @@
 #pragma once
 // The tests' records and a fresh save folder per test.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,6 +24,26 @@ inline std::vector<uint8_t> FileBytes(const std::string& path) {
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs `body` in a child process that cannot write into folders without write permission
+// (and skips the test when that child cannot read `folder`):
+// as the user "nobody" when the tests run as root, who may write anywhere. The child's
+// failures fail the test.
+inline void InUnprivilegedChild(const std::string& folder, const std::function<void()>& body) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+    if (access(folder.c_str(), R_OK | X_OK) != 0) _exit(77);  // cannot even look inside
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as a user without privileges";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (see its output above)";
 }
 
 // A fresh persistent data folder per test, and no record in memory.

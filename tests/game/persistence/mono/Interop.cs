@@ -4,6 +4,7 @@
 //   mono Assembly-CSharp.exe roundtrip IN OUT   reads a repository, applies it, writes it again
 //   mono Assembly-CSharp.exe filled OUT         writes the repository of the filled record
 //   mono Assembly-CSharp.exe defaults OUT       writes the repository of a new record
+//   mono Assembly-CSharp.exe apply IN           applies a repository: "applied N" or "refused F"
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -115,6 +116,19 @@ public static class Program {
         using (var s = File.OpenRead(args[1])) r = (FieldDataRepository)new BinaryFormatter().Deserialize(s);
         Console.WriteLine("applied " + Apply(new TestRecord(), r) + " of " + r.Fields.Length);
         Write(args[2], r);
+        return 0;
+      }
+      case "apply": {
+        FieldDataRepository r;
+        using (var s = File.OpenRead(args[1])) r = (FieldDataRepository)new BinaryFormatter().Deserialize(s);
+        string field = null;
+        try {
+          foreach (var e in r.Fields) { field = e.FieldName; Apply(new TestRecord(), new FieldDataRepository { Fields = new[] { e } }); }
+        } catch (ArgumentException) {
+          Console.WriteLine("refused " + field);
+          return 0;
+        }
+        Console.WriteLine("applied " + r.Fields.Length);
         return 0;
       }
       case "filled": Write(args[1], Collect(Filled())); return 0;

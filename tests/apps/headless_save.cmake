@@ -1,0 +1,15 @@
+# A headless run that reaches --frames ends as quitting does: the record is saved, holding the
+# level the run started.
+set(dir ${WORK_DIR}/headless_save)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+execute_process(COMMAND ${EXE} --headless --frames 120 --data-dir ${dir} RESULT_VARIABLE code)
+set(save ${dir}/pl_data_DataManagement.PDM.gd)
+if(NOT code EQUAL 0 OR NOT EXISTS ${save})
+  message(FATAL_ERROR "exit ${code}; no save file in ${dir}")
+endif()
+execute_process(COMMAND ${EXE} save dump --record ${save} RESULT_VARIABLE code OUTPUT_VARIABLE out)
+string(FIND "${out}" "\"levelStarted\": true" at)
+if(NOT code EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "the save does not hold the started level (exit ${code}):\n${out}")
+endif()
