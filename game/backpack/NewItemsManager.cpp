@@ -296,12 +296,15 @@ void NewItemsManager::RemoveNewItem(Item* item) {
 }
 
 void NewItemsManager::RemoveNewItems() {
-  for (Item* item : items) af::DestroyImmediate(&item->gameObject());
+  // Each item leaves the list as it is destroyed.
+  const std::vector<Item*> offered = std::move(items);
   items.clear();
+  for (Item* item : offered) af::DestroyImmediate(&item->gameObject());
 }
 
 void NewItemsManager::SellNewItems() {
-  for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) items[i]->Sell();
+  const std::vector<Item*> offered = items;
+  for (auto it = offered.rbegin(); it != offered.rend(); ++it) (*it)->Sell();
   DataManager<PDM>::Data().newItems.clear();
 }
 
