@@ -8,7 +8,13 @@
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/combat/BulletManager.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/UI_Weapon.h"
+#include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
 #include "game/scenes/UiMap.h"
 #include "game/flow/MainAnchor.h"
@@ -52,6 +58,39 @@ nlohmann::ordered_json BackpackReport() {
   return b;
 }
 
+nlohmann::ordered_json BattleReport(const LevelSummary& level) {
+  nlohmann::ordered_json b;
+  const GameManager* gm = GameManager::Instance();
+  b["started"] = gm && gm->battleStarted;
+  nlohmann::ordered_json shots = nlohmann::ordered_json::array();
+  if (const UI_Weapons* w = UI_Weapons::Instance())
+    for (const UI_Weapon* slot : w->weapons)
+      if (slot && slot->itemData)
+        shots.push_back({{"weapon", content::EnumName(slot->itemData->itemID)},
+                         {"level", slot->weaponData.level},
+                         {"shots", slot->shotsFired},
+                         {"clipsLeft", slot->clipCount}});
+  b["weapons"] = shots;
+  const BulletManager* bm = BulletManager::Instance();
+  b["bulletsSpawned"] = bm ? bm->spawned : 0;
+  b["bulletsInFlight"] = bm ? static_cast<int>(bm->bullets.size()) : 0;
+  int rocks = 0;
+  if (const LevelController* lc = LevelController::Instance()) rocks = static_cast<int>(lc->rocks.size());
+  b["rocksBroken"] = rocks - level.rocks;
+  int planks = 0;
+  for (const auto& p : level.planks) planks += p.present ? 0 : 1;
+  b["planksBroken"] = planks;
+  const UI_CoinManager* coins = UI_CoinManager::Instance();
+  b["coinsEarned"] = coins ? coins->earnedCoinsAtLevel : 0;
+  if (const Character_Controller* ch = Character_Controller::Instance()) {
+    b["characterHP"] = ch->currentHP;
+    b["characterMaxHP"] = ch->MaxHP;
+    b["characterY"] = ch->transform().position().y;
+  }
+  if (const MainAnchor* a = MainAnchor::Instance()) b["anchorY"] = a->transform().position().y;
+  return b;
+}
+
 }  // namespace
 
 bool WriteReport(const std::string& path, const ReportInfo& info) {
@@ -85,6 +124,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   }
   j["level"] = level;
   j["backpack"] = BackpackReport();
+  j["battle"] = BattleReport(s);
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -4,7 +4,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -60,6 +65,51 @@ void LevelFixture::RestartApp() {
   rt = std::make_unique<Runtime>(77);
   scene = &rt->CreateScene("Test", 0);
   Systems();
+}
+
+
+const UiElement& LevelFixture::Find(const std::string& name) {
+  elements_ = CollectUiElements();
+  if (const UiElement* e = FindUiElement(elements_, name)) return *e;
+  ADD_FAILURE() << "nothing named " << name << " on the screen";
+  static const UiElement none;
+  return none;
+}
+
+void LevelFixture::Touch(int kind, Vec2 p) {
+  SyntheticInput s(*input);
+  const Vec2 c = PortraitToCanvas(p);
+  if (kind == 0) s.PointerDownCanvas(c);
+  if (kind == 1) s.PointerMoveCanvas(c);
+  if (kind == 2) s.PointerUpCanvas(c);
+  Step();
+}
+
+void LevelFixture::Drag(const std::string& from, const std::string& to) {
+  const UiElement a = Find(from), b = Find(to);
+  // A held item floats 0.9 world units above the finger.
+  const float lift = 0.9f * 960.0f / (2.0f * Camera::main()->orthographicSize);
+  const Vec2 start(a.cx(), a.cy()), end(b.cx(), b.cy() + lift);
+  Touch(0, start);
+  for (int i = 1; i <= 15; ++i) Touch(1, start + (end - start) * (static_cast<float>(i) / 15.0f));
+  Step(5);
+  Touch(2, end);
+  Step(15);  // the item glides onto its cell
+}
+
+void LevelFixture::Tap(const std::string& name) {
+  const UiElement e = Find(name);
+  Touch(0, {e.cx(), e.cy()});
+  Touch(2, {e.cx(), e.cy()});
+  Step(15);
+}
+
+std::string LevelFixture::OfferNamed(ItemID id) {
+  if (const NewItemsManager* nim = NewItemsManager::Instance())
+    for (size_t i = 0; i < nim->items.size(); ++i)
+      if (nim->items[i]->itemData->itemID == id) return "offer/" + std::to_string(i);
+  ADD_FAILURE() << "no such offer";
+  return "";
 }
 
 }  // namespace af::test

@@ -3,6 +3,11 @@
 // interface's pointer routing, stepped frame by frame.
 #include <memory>
 
+#include <string>
+#include <vector>
+
+#include "game/content/ItemID.h"
+#include "game/scenes/UiMap.h"
 #include "tests/support/GameFixture.h"
 
 namespace af {
@@ -26,6 +31,16 @@ class LevelFixture : public GameFixture {
   // Ends this run as quitting does and starts a new one on the same data folder.
   void RestartApp();
 
+  // A finger on the screen, in portrait pixels (the 540 x 960 canvas, y down), aimed at what
+  // the screen shows (the same map the report writes).
+  const UiElement& Find(const std::string& name);
+  void Touch(int kind, Vec2 portrait);  // 0 down, 1 move, 2 up; one frame each
+  // Drags `from` until the item it holds floats over `to`, then lifts.
+  void Drag(const std::string& from, const std::string& to);
+  void Tap(const std::string& name);
+  // The offer of this kind, by its name on the screen.
+  std::string OfferNamed(ItemID id);
+
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<AudioSystem> audio;
   std::unique_ptr<InputSystem> input;
@@ -33,6 +48,7 @@ class LevelFixture : public GameFixture {
   std::unique_ptr<SceneManager> scenes;
 
  private:
+  std::vector<UiElement> elements_;
   void Systems();
   void Shutdown();
 };

@@ -20,54 +20,7 @@ namespace {
 using DataManagement::DataManager;
 using DataManagement::PDM;
 
-class BackpackPlayTest : public af::test::LevelFixture {
- protected:
-  const UiElement& Find(const std::string& name) {
-    elements_ = CollectUiElements();
-    const UiElement* e = FindUiElement(elements_, name);
-    if (!e) {
-      ADD_FAILURE() << "nothing named " << name << " on the screen";
-      static const UiElement none;
-      return none;
-    }
-    return *e;
-  }
-  void At(af::ScriptedEvent::Kind kind, af::Vec2 p) {
-    af::SyntheticInput s(*input);
-    const af::Vec2 c = af::PortraitToCanvas(p);
-    if (kind == af::ScriptedEvent::Kind::Down) s.PointerDownCanvas(c);
-    if (kind == af::ScriptedEvent::Kind::Move) s.PointerMoveCanvas(c);
-    if (kind == af::ScriptedEvent::Kind::Up) s.PointerUpCanvas(c);
-    Step();
-  }
-  // A finger drags `from` until the item it holds floats over `to`, then lifts.
-  void Drag(const std::string& from, const std::string& to) {
-    const UiElement a = Find(from), b = Find(to);
-    // A held item floats 0.9 world units above the finger.
-    const float lift = 0.9f * 960.0f / (2.0f * af::Camera::main()->orthographicSize);
-    const af::Vec2 start(a.cx(), a.cy()), end(b.cx(), b.cy() + lift);
-    At(af::ScriptedEvent::Kind::Down, start);
-    for (int i = 1; i <= 15; ++i)
-      At(af::ScriptedEvent::Kind::Move, start + (end - start) * (static_cast<float>(i) / 15.0f));
-    Step(5);
-    At(af::ScriptedEvent::Kind::Up, end);
-    Step(15);  // the item glides onto its cell
-  }
-  void Tap(const std::string& name) {
-    const UiElement e = Find(name);
-    At(af::ScriptedEvent::Kind::Down, {e.cx(), e.cy()});
-    At(af::ScriptedEvent::Kind::Up, {e.cx(), e.cy()});
-    Step(15);
-  }
-  std::string OfferNamed(ItemID id) {
-    const auto& items = NewItemsManager::Instance()->items;
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i]->itemData->itemID == id) return "offer/" + std::to_string(i);
-    ADD_FAILURE() << "no such offer";
-    return "";
-  }
-  std::vector<UiElement> elements_;
-};
+class BackpackPlayTest : public af::test::LevelFixture {};
 
 TEST_F(BackpackPlayTest, PlaceMergeStartAndFindItAgainAfterARestart) {
   // The first level, resumed with coins for one reroll.
