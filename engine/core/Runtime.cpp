@@ -97,6 +97,7 @@ void Runtime::RemoveSystem(System* s) {
 // ---- components -------------------------------------------------------------------------
 
 void Runtime::Register(Component* c) {
+  ++findVersion_;
   c->updateIndex_ = components_.size();
   components_.push_back(c);
 }

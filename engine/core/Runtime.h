@@ -83,6 +83,10 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
 
   size_t componentCount() const { return components_.size() - freeSlots_; }
+  // Changes whenever a search for active components could find something new: a component
+  // was added or an object became active. Lets a failed search be remembered until then.
+  uint64_t findVersion() const { return findVersion_; }
+  void TouchFindVersion() { ++findVersion_; }
 
  private:
   friend class GameObject;
@@ -122,6 +126,12 @@ class Runtime {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Doomed> delayed_;
   bool quitRequested_ = false;
+  // Never the same across runtimes, so a remembered miss cannot outlive its runtime.
+  uint64_t findVersion_ = NextFindBase();
+  static uint64_t NextFindBase() {
+    static uint64_t runtimes = 0;
+    return ++runtimes << 32;
+  }
 };
 
 // Shorthands on the current runtime.

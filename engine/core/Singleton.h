@@ -13,13 +13,19 @@ class Singleton : public Component {
     if (T* t = instance_.get()) return t;
     Runtime* rt = Runtime::TryCurrent();
     if (!rt) return nullptr;
+    // A scene without one is searched again only once something new could be found.
+    if (missVersion_ == rt->findVersion()) return nullptr;
     T* found = rt->FindFirstActive<T>();
     instance_ = found;
+    if (!found) {
+      missVersion_ = rt->findVersion();
+    }
     return found;
   }
 
  private:
   static inline Ref<T> instance_;
+  static inline uint64_t missVersion_ = 0;
 };
 
 }  // namespace af

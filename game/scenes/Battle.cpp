@@ -101,10 +101,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   ReadSceneValues("battle.json", v);
   RegisterCombatTemplates();
   Battle b;
-  af::Physics::IgnoreLayerCollision(kBulletLayer, kCharacterLayer);
-  af::Physics::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
-  af::Physics::IgnoreLayerCollision(kBulletLayer, RockGold::kBrokenLayer);
-  af::Physics::IgnoreLayerCollision(kCharacterLayer, RockGold::kBrokenLayer);
+  SetCombatLayers();
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
 

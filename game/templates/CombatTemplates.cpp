@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SweptMover.h"
 #include "engine/render/Art.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,8 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
+#include "game/templates/WorldTemplates.h"
+#include "game/world/RockGold.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ struct BulletLook {
 template <class B>
 void BuildBullet(af::GameObject& root, const BulletLook& look) {
   af::Scene& s = root.scene();
-  root.layer = kBulletLayer;
+  root.layer = kBulletBodyLayer;
   auto* mover = root.AddComponent<af::SweptMover>();
   auto* body = root.AddComponent<af::SphereCollider>();
   body->radius = 0.04f;
@@ -62,7 +65,7 @@ void BuildBullet(af::GameObject& root, const BulletLook& look) {
   af::GameObject* hit = s.CreateGameObject("Damage", &root);
   hit->layer = kBulletLayer;
   auto* sphere = hit->AddComponent<af::SphereCollider>();
-  sphere->radius = 0.12f;
+  sphere->radius = 0.07f;
   sphere->isTrigger = true;
   hit->AddComponent<BulletDamageController>()->bullet = bullet;
 }
@@ -176,6 +179,15 @@ void BuildSlot(af::GameObject& root) {
 }
 
 }  // namespace
+
+void SetCombatLayers() {
+  using af::Physics;
+  for (int other : {kRockLayer, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer})
+    Physics::IgnoreLayerCollision(kBulletBodyLayer, other);
+  for (int other : {kCharacterLayer, kBulletLayer, RockGold::kBrokenLayer})
+    Physics::IgnoreLayerCollision(kBulletLayer, other);
+  Physics::IgnoreLayerCollision(kCharacterLayer, RockGold::kBrokenLayer);
+}
 
 void RegisterCombatTemplates() {
   const af::Color gold{1.0f, 0.9f, 0.5f, 0.8f};

@@ -9,10 +9,14 @@
 //   "WeaponCircleObject_<kind>"            the fanned icons of the weapons to come
 // Safe to call more than once.
 void RegisterCombatTemplates();
+// Which battle layers meet: bullets' bodies only the walls, their damage triggers no bullets,
+// the character, nor broken gold. Set on the physics world of the current runtime.
+void SetCombatLayers();
 
 // Physics layers of the battle.
 inline constexpr int kCharacterLayer = 8;
-inline constexpr int kBulletLayer = 9;
+inline constexpr int kBulletLayer = 9;      // a bullet's damage trigger: meets units
+inline constexpr int kBulletBodyLayer = 10;  // its body: meets the walls only
 // Draw orders: the character over the rocks, bullets over the character.
 inline constexpr int kCharacterOrder = 30;
 inline constexpr int kBulletOrder = 40;

@@ -39,6 +39,7 @@ class CombatTest : public af::test::GameFixture {
     physics = std::make_unique<af::PhysicsWorld>(*rt);
     Make("PM")->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
     RegisterCombatTemplates();
+    SetCombatLayers();
     af::GameObject* chGo = Make("Character");
     character = chGo->AddComponent<Character_Controller>();
     af::GameObject* hand = Make("Hand", chGo);

@@ -1,0 +1,91 @@
+// One battle frame (update, physics, routines) with 300 bullets in flight through a field of
+// 1,200 rocks (aim: p99 under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/BulletManager.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/WorldTemplates.h"
+#include "game/world/Unit.h"
+
+namespace {
+
+struct Field {
+  std::unique_ptr<af::Runtime> rt = std::make_unique<af::Runtime>(11);
+  std::unique_ptr<af::PhysicsWorld> physics = std::make_unique<af::PhysicsWorld>(*rt);
+  BulletManager* manager = nullptr;
+
+  Field() {
+    af::Scene& scene = rt->CreateScene("Bench", 3);
+    RegisterCombatTemplates();
+    SetCombatLayers();
+    // 30 columns by 40 rows of rocks that never break: every bullet meets rock after rock.
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 30; ++x) {
+        af::GameObject* go = scene.CreateGameObject("Rock");
+        go->layer = kRockLayer;
+        go->transform().localPosition = af::Vec3(-2.9f + x * 0.2f, -y * 0.2f, 0.0f);
+        go->AddComponent<af::SphereCollider>()->radius = 0.11f;
+        go->AddComponent<Unit>()->Init(1e9f);
+      }
+    for (float side : {-3.3f, 3.3f}) {
+      af::GameObject* wall = scene.CreateGameObject("Wall");
+      wall->tag = "Wall";
+      wall->transform().localPosition = af::Vec3(side, -4.0f, 0.0f);
+      wall->AddComponent<af::BoxCollider>()->size = af::Vec3(0.6f, 40.0f, 1.0f);
+    }
+    af::GameObject* floor = scene.CreateGameObject("Wall");
+    floor->tag = "Wall";
+    floor->transform().localPosition = af::Vec3(0.0f, -9.0f, 0.0f);
+    floor->AddComponent<af::BoxCollider>()->size = af::Vec3(8.0f, 0.6f, 1.0f);
+    manager = scene.CreateGameObject("Bullets")->AddComponent<BulletManager>();
+    rt->Frame(1.0f / 60.0f);
+  }
+
+  // Keeps 300 bullets in the air, each fired from the top in a fan.
+  void Refill() {
+    while (manager->bullets.size() < 300) {
+      const af::Vec3 from(af::Random::Range(-2.5f, 2.5f), 0.8f, 0.0f);
+      af::GameObject* go = af::Instantiate("BulletPistolBullet", nullptr, from);
+      Bullet* b = go->GetComponent<Bullet>();
+      b->Init(af::Vec3(af::Random::Range(-0.5f, 0.5f), -1.0f, 0.0f), 1e30f);
+      manager->bullets.push_back(b);
+    }
+  }
+};
+
+void BM_BattleFrame300Bullets1200Rocks(benchmark::State& state) {
+  Field f;
+  for (int i = 0; i < 30; ++i) {  // reach a steady stream
+    f.Refill();
+    f.rt->Frame(1.0f / 60.0f);
+  }
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Refill();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    f.rt->Frame(1.0f / 60.0f);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  if (!ms.empty()) {
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["max_ms"] = ms.back();
+  }
+  state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
+}
+BENCHMARK(BM_BattleFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
