@@ -78,7 +78,7 @@ double AudioMixer::Step(const AudioSource& s) const {
 }
 
 void AudioMixer::Advance(AudioSource& s, size_t frames) {
-  const double n = static_cast<double>(s.playing_clip_->samples.size());
+  const double n = static_cast<double>(s.playing_clip_->frames());
   s.position_ += Step(s) * static_cast<double>(frames);
   if (s.position_ < n) return;
   if (s.loop && n > 0) {
@@ -142,7 +142,9 @@ void AudioMixer::Render(float* out, size_t frames) {
   if (out) std::fill(out, out + frames, 0.0f);
   for (size_t i = 0; i < playing_.size();) {
     AudioSource& s = *playing_[i];
-    if (!out || s.mute) {
+    // A clip still being rendered plays as silence of its own length, so a sound ends when
+    // it would have whether or not the worker was quick.
+    if (!out || s.mute || !s.playing_clip_->ready()) {
       Advance(s, frames);
     } else {
       Mix(s, out, frames);

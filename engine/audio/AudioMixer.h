@@ -1,7 +1,8 @@
 #pragma once
 // Sums the playing sources (resampled for their pitch) into one mono stream and runs it
 // through one low-pass filter. Its one exposed parameter is "cutoff" in Hz: 22000 is open,
-// 350 muffles. Everything happens on the main thread: the device asks for samples.
+// 350 muffles. Everything happens on the main thread: the device asks for samples. A clip
+// not rendered yet (SynthQueue) plays as silence for its length.
 #include <cstddef>
 #include <string_view>
 #include <vector>
