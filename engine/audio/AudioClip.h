@@ -23,9 +23,7 @@ struct AudioClip {
   // The clip's length in samples, known before its samples are.
   size_t frames() const { return ready() ? samples.size() : pendingFrames_; }
   // Seconds at pitch 1.
-  float length() const {
-    return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0.0f;
-  }
+  float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0.0f; }
 
  private:
   friend class SynthQueue;

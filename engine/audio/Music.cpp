@@ -127,18 +127,19 @@ std::vector<float> Menu(int rate, const std::atomic<bool>* stop) {
   const SoundRecipe bass = Voice(SoundRecipe::Wave::Triangle, 0.01f, 0.3f, 0.6f, 0.3f, 0.30f);
   const std::vector<int> order = SectionOrder(0x4D454E55u, 4 * 6, kMenuSections);
   for (int section = 0; section < kMenuSections; ++section) {
-    if (Stopped(stop)) return {};
     const Chord* bars = progressions[order[section] % 4];
     // 0..3: a bell shape; 4: a tune of long notes; 5: the pad and bass alone, a breath.
     const int texture = order[section] / 4;
     for (int b = 0; b < kBarsPerSection; ++b) {
+      if (Stopped(stop)) return {};
       const Chord& c = bars[b];
       const int tones[4] = {c.root, c.third, c.fifth, c.root + 12};
       const float at = (section * kBarsPerSection + b) * 4.0f;
       for (int n : {c.root, c.third, c.fifth}) s.Note(at, n, 4.6f, pad);
       if (texture < 4) {
         for (int i = 0; i < 8; ++i)
-          if (const int t = shapes[texture][i]; t >= 0) s.Note(at + i * 0.5f, tones[t] + 12, 0.9f, bell);
+          if (const int t = shapes[texture][i]; t >= 0)
+            s.Note(at + i * 0.5f, tones[t] + 12, 0.9f, bell);
       } else if (texture == 4) {
         // Two notes a bar, stepping through the chord: a slow tune an octave up.
         s.Note(at, tones[(b + 2) % 4] + 12, 1.9f, tune);
@@ -180,7 +181,6 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
   hat.resonance = 0.8f;
   const std::vector<int> order = SectionOrder(0x4C45564Cu, 4 * 4, kLevelSections);
   for (int section = 0; section < kLevelSections; ++section) {
-    if (Stopped(stop)) return {};
     const Chord* bars = progressions[order[section] % 4];
     // 0: the groove; 1: with a lead; 2: a breakdown (no kick, half the arpeggio); 3: a second
     // arpeggio pattern with the lead.
@@ -188,6 +188,7 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
     const bool breakdown = texture == 2;
     const bool withLead = texture == 1 || texture == 3;
     for (int b = 0; b < kBarsPerSection; ++b) {
+      if (Stopped(stop)) return {};
       const Chord& c = bars[b];
       const float at = (section * kBarsPerSection + b) * 4.0f;
       for (int n : {c.root, c.third, c.fifth}) s.Note(at, n, 4.2f, pad);
@@ -225,8 +226,9 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
 }
 
 size_t MusicSamples(MusicKind kind, int rate) {
-  return kind == MusicKind::Menu ? Score::LoopSamples(kMenuBpm, kMenuSections * kBarsPerSection, rate)
-                                 : Score::LoopSamples(kLevelBpm, kLevelSections * kBarsPerSection, rate);
+  return kind == MusicKind::Menu
+             ? Score::LoopSamples(kMenuBpm, kMenuSections * kBarsPerSection, rate)
+             : Score::LoopSamples(kLevelBpm, kLevelSections * kBarsPerSection, rate);
 }
 
 const char* MusicName(MusicKind kind) {

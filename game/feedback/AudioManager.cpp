@@ -34,8 +34,8 @@ const std::vector<af::AudioClipPtr>& AudioManager::ClipsOf(const AudioInfo& info
   std::vector<af::AudioClipPtr> made;
   uint32_t seed = static_cast<uint32_t>(info.audioType) * 7919u + 1u;
   for (const auto& recipe : info.clips)
-    made.push_back(af::SynthesizeClipAsync(recipe, kClipRate, seed++,
-                                           af::content::EnumName(info.audioType)));
+    made.push_back(
+        af::SynthesizeClipAsync(recipe, kClipRate, seed++, af::content::EnumName(info.audioType)));
   return clips_.emplace(info.audioType, std::move(made)).first->second;
 }
 

@@ -50,7 +50,8 @@ TEST(Music, EachKindIsALongLoopWithoutGapsOrClipping) {
           diff += (a - b) * (a - b);
           energy += a * a;
         }
-        EXPECT_GT(diff, 0.3 * energy) << clip->name << ": sections " << i << " and " << j << " sound alike (" << diff / energy << ")";
+        EXPECT_GT(diff, 0.3 * energy) << clip->name << ": sections " << i << " and " << j
+                                      << " sound alike (" << diff / energy << ")";
       }
   }
 }

@@ -79,12 +79,12 @@ TEST(SynthQueue, GoingAwayDropsWhatIsLeftWithoutWaitingForIt) {
   {
     SynthQueue queue;
     // A long render that gives up when asked, as the music does.
-    running = queue.Enqueue("long", 1000, 1000,
-                            [&](std::vector<float>&, const std::atomic<bool>& stop) {
-                              started = true;
-                              while (!stop.load()) std::this_thread::yield();
-                              sawStop = true;
-                            });
+    running =
+        queue.Enqueue("long", 1000, 1000, [&](std::vector<float>&, const std::atomic<bool>& stop) {
+          started = true;
+          while (!stop.load()) std::this_thread::yield();
+          sawStop = true;
+        });
     queued = queue.Enqueue("never", 1000, 5000, [](std::vector<float>& out, const auto&) {
       out.assign(out.size(), 1.0f);
     });

@@ -174,7 +174,7 @@ TEST(Synth, LayersAndNotesSoundAtTheirOwnTimes) {
   const std::vector<float> x = SynthesizeClip(click, kRate)->samples;
   ASSERT_EQ(x.size(), At(0.45));
   EXPECT_GT(Peak(x, 0, At(0.02)), 0.9);
-  EXPECT_EQ(Peak(x, At(0.021), At(0.1)), 0.0);  // nothing between click and body
+  EXPECT_EQ(Peak(x, At(0.021), At(0.1)), 0.0);                // nothing between click and body
   EXPECT_NEAR(ZeroCrossings(x, At(0.1), At(0.2)), 60, 2);     // the body
   EXPECT_NEAR(ZeroCrossings(x, At(0.21), At(0.29)), 64, 2);   // the first note
   EXPECT_EQ(Peak(x, At(0.301), At(0.35)), 0.0);               // a rest between the notes

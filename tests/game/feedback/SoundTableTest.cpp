@@ -56,8 +56,8 @@ TEST(SoundTable, NoSoundIsAPlainHiss) {
 }
 
 TEST(SoundTable, JinglesAreRunsOfNotes) {
-  for (AudioType type : {AudioType::victory, AudioType::levelUp, AudioType::ultimate,
-                         AudioType::maxLevel}) {
+  for (AudioType type :
+       {AudioType::victory, AudioType::levelUp, AudioType::ultimate, AudioType::maxLevel}) {
     const AudioInfo& info = Entry(type);
     ASSERT_EQ(info.clips.size(), 1u) << af::content::EnumName(type);
     EXPECT_GE(info.clips[0].notes.size(), 3u) << af::content::EnumName(type);
