@@ -29,6 +29,11 @@ double PolyBlep(double t, double dt) {
   return 0.0;
 }
 
+// `phase` in 0..1; a shifted phase wraps by subtraction, much cheaper than fmod per sample.
+double Wrap(double p) {
+  return p >= 1.0 ? p - 1.0 : p;
+}
+
 double Wave(SoundRecipe::Wave w, double phase, double dphase) {
   switch (w) {
     case SoundRecipe::Wave::Sine:
@@ -36,12 +41,12 @@ double Wave(SoundRecipe::Wave w, double phase, double dphase) {
     case SoundRecipe::Wave::Square: {
       double v = phase < 0.5 ? 1.0 : -1.0;
       v += PolyBlep(phase, dphase);
-      v -= PolyBlep(std::fmod(phase + 0.5, 1.0), dphase);
+      v -= PolyBlep(Wrap(phase + 0.5), dphase);
       return v;
     }
     case SoundRecipe::Wave::Triangle:
       // Starts at 0 and rises, like the sine.
-      return 4.0 * std::abs(std::fmod(phase + 0.75, 1.0) - 0.5) - 1.0;
+      return 4.0 * std::abs(Wrap(phase + 0.75) - 0.5) - 1.0;
     case SoundRecipe::Wave::Saw:
       return 2.0 * phase - 1.0 - PolyBlep(phase, dphase);
     case SoundRecipe::Wave::Noise:
@@ -116,12 +121,21 @@ void RenderVoice(const SoundRecipe& r, int sampleRate, uint32_t seed, float* out
   // Exponential sweep: equal musical intervals in equal times, one factor per sample.
   const double sweep = std::exp(logRatio / (static_cast<double>(r.duration) * sampleRate));
   double glide = f0;
+  // The vibrato's sine by rotating a unit vector one step a sample: no sin() per sample.
+  const bool vibrato = r.vibratoHz > 0.0f && r.vibratoDepth != 0.0f;
+  const double w = kTwoPi * r.vibratoHz / sampleRate;
+  const double rc = std::cos(w), rs = std::sin(w);
+  double ls = 0.0, lc = 1.0;
   size_t at = start % outSize;
   for (size_t i = 0; i < n; ++i, glide *= sweep) {
     const double t = static_cast<double>(i) / sampleRate;
     double f = glide;
-    if (r.vibratoHz > 0.0f && r.vibratoDepth != 0.0f)
-      f *= 1.0 + r.vibratoDepth * std::sin(kTwoPi * r.vibratoHz * t);
+    if (vibrato) {
+      f *= 1.0 + r.vibratoDepth * ls;
+      const double next = ls * rc + lc * rs;
+      lc = lc * rc - ls * rs;
+      ls = next;
+    }
     const double dphase = std::clamp(f / sampleRate, 0.0, 0.5);
     // xorshift32: cheap, and the same noise for the same seed.
     state ^= state << 13;
@@ -137,7 +151,7 @@ void RenderVoice(const SoundRecipe& r, int sampleRate, uint32_t seed, float* out
     }
     out[at] += static_cast<float>(v * Envelope(r, t) * volume);
     phase += dphase;
-    phase -= std::floor(phase);
+    phase = Wrap(phase);  // dphase is at most 0.5
     if (++at == outSize) at = 0;
   }
 }
