@@ -75,7 +75,7 @@ double Envelope(const SoundRecipe& r, double t) {
   return level;
 }
 
-// Andrew Simper's trapezoidal state-variable filter: stable at any cut-off, so it can move
+// A trapezoidal (zero-delay feedback) state-variable filter: stable at any cut-off, so it can move
 // every sample with the sweep.
 struct Svf {
   double ic1 = 0.0, ic2 = 0.0;
