@@ -54,14 +54,15 @@ inline std::shared_ptr<AudioClip> NoiseClip(float seconds, int rate = 48000,
   return c;
 }
 
-// Power per frequency bin, averaged over Hann-windowed blocks of 2048 samples that overlap by
-// half (shorter input is padded): bin k stands for k * rate / 2048 Hz, up to half the rate.
+// Power per frequency bin, averaged over Hann-windowed blocks of 2048 samples, one after
+// another (a part block at the end is left out; input shorter than a block is padded): bin k
+// stands for k * rate / 2048 Hz, up to half the rate.
 inline std::vector<double> PowerSpectrum(const std::vector<float>& x) {
   constexpr size_t kN = 2048;
   std::vector<double> power(kN / 2 + 1, 0.0);
   std::vector<std::complex<double>> a(kN);
   int blocks = 0;
-  for (size_t at = 0; at == 0 || at + kN <= x.size(); at += kN / 2, ++blocks) {
+  for (size_t at = 0; at == 0 || at + kN <= x.size(); at += kN, ++blocks) {
     for (size_t i = 0; i < kN; ++i) {
       const double w = 0.5 - 0.5 * std::cos(6.283185307179586 * i / kN);
       a[i] = at + i < x.size() ? w * x[at + i] : 0.0;

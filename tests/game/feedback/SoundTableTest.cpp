@@ -1,12 +1,16 @@
 // The authored sounds, rendered: where their energy lies in the spectrum.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthQueue.h"
 #include "engine/content/Fields.h"
 #include "game/content/ContentLibrary.h"
 #include "game/feedback/AudioInfo.h"
 #include "game/feedback/AudioManager.h"
 #include "tests/engine/audio/Signal.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -75,6 +79,33 @@ TEST(SoundTable, JinglesAreRunsOfNotes) {
     };
     EXPECT_GT(pitchAt(info.clips[0].notes.size() - 1), 1.3 * pitchAt(0))
         << af::content::EnumName(type);
+  }
+}
+
+class SoundManagerTest : public af::test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    audio = std::make_unique<af::AudioSystem>(*rt);
+  }
+  void TearDown() override {
+    audio.reset();
+    GameFixture::TearDown();
+  }
+  std::unique_ptr<af::AudioSystem> audio;
+};
+
+TEST_F(SoundManagerTest, EveryClipIsQueuedWhenTheManagerWakes) {
+  Make("AudioManager")->AddComponent<AudioManager>();
+  // Only what the manager queued on waking is waited for here: a clip made on a first play
+  // would still be pending below.
+  af::SynthQueue::Shared().Wait();
+  for (const AudioInfo& info : ContentLibrary::Current().GetAudioClipsData()->audioInfos()) {
+    if (info.clips.empty()) continue;
+    af::AudioSource* s = AudioManager::PlayClip(info.audioType);
+    ASSERT_NE(s, nullptr) << af::content::EnumName(info.audioType);
+    EXPECT_TRUE(s->clip->ready()) << af::content::EnumName(info.audioType);
+    s->Stop();
   }
 }
 
