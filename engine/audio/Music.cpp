@@ -225,17 +225,17 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
   return s.Take(0.6f);
 }
 
-size_t MusicSamples(MusicKind kind, int rate) {
-  return kind == MusicKind::Menu
-             ? Score::LoopSamples(kMenuBpm, kMenuSections * kBarsPerSection, rate)
-             : Score::LoopSamples(kLevelBpm, kLevelSections * kBarsPerSection, rate);
-}
-
 const char* MusicName(MusicKind kind) {
   return kind == MusicKind::Menu ? "music_menu" : "music_level";
 }
 
 }  // namespace
+
+size_t MusicSamples(MusicKind kind, int rate) {
+  return kind == MusicKind::Menu
+             ? Score::LoopSamples(kMenuBpm, kMenuSections * kBarsPerSection, rate)
+             : Score::LoopSamples(kLevelBpm, kLevelSections * kBarsPerSection, rate);
+}
 
 std::shared_ptr<AudioClip> GenerateMusic(MusicKind kind, int sampleRate) {
   auto clip = std::make_shared<AudioClip>();

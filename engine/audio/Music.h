@@ -3,6 +3,7 @@
 // track is a couple of minutes of sections in a fixed, seeded order, so it doesn't repeat
 // soon; the loop is seamless (tails of the last notes wrap to its start): play it with
 // loop = true.
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,8 @@ enum class MusicKind { Menu, Level };
 
 // Made on first use, on the synthesis worker (silent until it is in), and shared afterwards.
 AudioClipPtr MusicClip(MusicKind kind);
+// The track's length in samples, known before it is rendered.
+size_t MusicSamples(MusicKind kind, int sampleRate);
 // Renders the track afresh, here and now.
 std::shared_ptr<AudioClip> GenerateMusic(MusicKind kind, int sampleRate = 22050);
 

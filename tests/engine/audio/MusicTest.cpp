@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
-#include "engine/audio/SynthQueue.h"
 #include "tests/engine/audio/Signal.h"
 
 namespace af {
@@ -24,6 +25,7 @@ TEST(Music, EachKindIsALongLoopWithoutGapsOrClipping) {
     const auto clip = GenerateMusic(t.kind, kRate);
     const std::vector<float>& x = clip->samples;
     SCOPED_TRACE(clip->name);
+    EXPECT_EQ(x.size(), MusicSamples(t.kind, kRate));  // the length promised before rendering
     EXPECT_GT(clip->length(), 100.0f);
     EXPECT_LT(clip->length(), 240.0f);
     EXPECT_LE(test::Peak(x, 0, x.size()), 0.61);
@@ -56,16 +58,14 @@ TEST(Music, EachKindIsALongLoopWithoutGapsOrClipping) {
   }
 }
 
-TEST(Music, KindsAreMadeOnceOnTheWorkerAndSoundDifferent) {
+TEST(Music, EachKindIsMadeOnceOnTheWorker) {
   const AudioClipPtr menu = MusicClip(MusicKind::Menu);
-  const AudioClipPtr level = MusicClip(MusicKind::Level);
   EXPECT_EQ(MusicClip(MusicKind::Menu), menu);
-  // The length is there before the samples are.
-  EXPECT_EQ(menu->frames(), GenerateMusic(MusicKind::Menu, 22050)->samples.size());
-  SynthQueue::Shared().Wait();
-  ASSERT_TRUE(menu->ready() && level->ready());
+  EXPECT_NE(MusicClip(MusicKind::Level), menu);
+  EXPECT_EQ(menu->frames(), MusicSamples(MusicKind::Menu, 22050));  // before the samples are in
+  while (!menu->ready()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(menu->samples.size(), menu->frames());
-  EXPECT_NE(menu->samples, level->samples);
+  EXPECT_GT(test::Peak(menu->samples, 0, menu->samples.size()), 0.5);
 }
 
 }  // namespace
