@@ -28,11 +28,13 @@ float Hz(int midi) {
   return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
 }
 
-// Places notes on a beat grid of a loop buffer.
+// Places notes on a beat grid of a loop buffer (`out`, made the loop's length).
 class Score {
  public:
-  Score(float bpm, int bars, int sampleRate)
-      : beat_(60.0f / bpm), rate_(sampleRate), out_(LoopSamples(bpm, bars, sampleRate), 0.0f) {}
+  Score(float bpm, int bars, int sampleRate, std::vector<float>& out)
+      : beat_(60.0f / bpm), rate_(sampleRate), out_(out) {
+    out_.assign(LoopSamples(bpm, bars, sampleRate), 0.0f);
+  }
 
   // `recipe`'s pitch is replaced by the note's; its duration is in beats here.
   void Note(float atBeat, int midi, float beats, SoundRecipe r) {
@@ -46,12 +48,11 @@ class Score {
     SynthesizeInto(r, rate_, ++seed_, out_.data(), out_.size(), at);
   }
 
-  std::vector<float> Take(float peak) {
+  void Normalize(float peak) {
     float m = 0.0f;
     for (float v : out_) m = std::max(m, std::abs(v));
     if (m > 0.0f)
       for (float& v : out_) v *= peak / m;
-    return std::move(out_);
   }
 
   static size_t LoopSamples(float bpm, int bars, int rate) {
@@ -61,7 +62,7 @@ class Score {
  private:
   float beat_;
   int rate_;
-  std::vector<float> out_;
+  std::vector<float>& out_;
   uint32_t seed_ = 7;
 };
 
@@ -104,7 +105,7 @@ bool Stopped(const std::atomic<bool>* stop) {
 
 // Calm, in C major: a soft pad over a slow bass, with a bell that plays arpeggios in one of a
 // few shapes, a slow tune, or rests; sections follow each other in a seeded order.
-std::vector<float> Menu(int rate, const std::atomic<bool>* stop) {
+void Menu(int rate, const std::atomic<bool>* stop, std::vector<float>& out) {
   const Chord progressions[][8] = {
       {Major(60), Minor(57), Major(53), Major(55), Major(60), Minor(64), Major(53), Major(55)},
       {Major(53), Major(55), Minor(64), Minor(57), Major(53), Major(55), Major(60), Major(60)},
@@ -118,7 +119,7 @@ std::vector<float> Menu(int rate, const std::atomic<bool>* stop) {
       {3, 2, 1, 0, 1, 2, 3, 2},
       {0, -1, 2, -1, 3, -1, 2, 1},
   };
-  Score s(kMenuBpm, kMenuSections * kBarsPerSection, rate);
+  Score s(kMenuBpm, kMenuSections * kBarsPerSection, rate, out);
   SoundRecipe pad = Voice(SoundRecipe::Wave::Triangle, 0.4f, 0.6f, 0.7f, 0.8f, 0.10f);
   pad.vibratoHz = 4.5f;
   pad.vibratoDepth = 0.003f;
@@ -131,7 +132,7 @@ std::vector<float> Menu(int rate, const std::atomic<bool>* stop) {
     // 0..3: a bell shape; 4: a tune of long notes; 5: the pad and bass alone, a breath.
     const int texture = order[section] / 4;
     for (int b = 0; b < kBarsPerSection; ++b) {
-      if (Stopped(stop)) return {};
+      if (Stopped(stop)) return;  // the clip is dropped anyway
       const Chord& c = bars[b];
       const int tones[4] = {c.root, c.third, c.fifth, c.root + 12};
       const float at = (section * kBarsPerSection + b) * 4.0f;
@@ -149,20 +150,20 @@ std::vector<float> Menu(int rate, const std::atomic<bool>* stop) {
       if (texture != 5 || b % 2 == 1) s.Note(at + 2.0f, c.root - 12, 1.8f, bass);
     }
   }
-  return s.Take(0.6f);
+  s.Normalize(0.6f);
 }
 
 // Driving, in A minor: kick, snare and hats under a plucked arpeggio in sixteenths and an
 // eighth-note bass. Sections in a seeded order bring a lead line, a breakdown without the
 // kick, or a second arpeggio pattern, and each ends on a snare fill.
-std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
+void Level(int rate, const std::atomic<bool>* stop, std::vector<float>& out) {
   const Chord progressions[][8] = {
       {Minor(57), Major(53), Major(60), Major(55), Minor(57), Major(53), Major(55), Major(52)},
       {Minor(57), Major(55), Major(53), Major(52), Minor(57), Major(55), Major(53), Major(52)},
       {Major(53), Major(55), Minor(57), Minor(57), Major(53), Major(55), Major(52), Major(52)},
       {Minor(57), Minor(62), Major(60), Major(55), Minor(57), Minor(62), Major(53), Major(52)},
   };
-  Score s(kLevelBpm, kLevelSections * kBarsPerSection, rate);
+  Score s(kLevelBpm, kLevelSections * kBarsPerSection, rate, out);
   const SoundRecipe pluck = Voice(SoundRecipe::Wave::Square, 0.002f, 0.08f, 0.15f, 0.05f, 0.05f);
   const SoundRecipe bass = Voice(SoundRecipe::Wave::Triangle, 0.004f, 0.1f, 0.7f, 0.05f, 0.32f);
   const SoundRecipe pad = Voice(SoundRecipe::Wave::Saw, 0.3f, 0.5f, 0.6f, 0.5f, 0.03f);
@@ -188,7 +189,7 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
     const bool breakdown = texture == 2;
     const bool withLead = texture == 1 || texture == 3;
     for (int b = 0; b < kBarsPerSection; ++b) {
-      if (Stopped(stop)) return {};
+      if (Stopped(stop)) return;  // the clip is dropped anyway
       const Chord& c = bars[b];
       const float at = (section * kBarsPerSection + b) * 4.0f;
       for (int n : {c.root, c.third, c.fifth}) s.Note(at, n, 4.2f, pad);
@@ -222,7 +223,7 @@ std::vector<float> Level(int rate, const std::atomic<bool>* stop) {
       }
     }
   }
-  return s.Take(0.6f);
+  s.Normalize(0.6f);
 }
 
 const char* MusicName(MusicKind kind) {
@@ -241,7 +242,10 @@ std::shared_ptr<AudioClip> GenerateMusic(MusicKind kind, int sampleRate) {
   auto clip = std::make_shared<AudioClip>();
   clip->sampleRate = sampleRate;
   clip->name = MusicName(kind);
-  clip->samples = kind == MusicKind::Menu ? Menu(sampleRate, nullptr) : Level(sampleRate, nullptr);
+  if (kind == MusicKind::Menu)
+    Menu(sampleRate, nullptr, clip->samples);
+  else
+    Level(sampleRate, nullptr, clip->samples);
   return clip;
 }
 
@@ -254,8 +258,10 @@ AudioClipPtr MusicClip(MusicKind kind) {
     c = SynthQueue::Shared().Enqueue(
         MusicName(kind), kRate, MusicSamples(kind, kRate),
         [kind](std::vector<float>& out, const std::atomic<bool>& stop) {
-          std::vector<float> x = kind == MusicKind::Menu ? Menu(kRate, &stop) : Level(kRate, &stop);
-          if (!x.empty()) out = std::move(x);
+          if (kind == MusicKind::Menu)
+            Menu(kRate, &stop, out);
+          else
+            Level(kRate, &stop, out);
         });
   }
   return c;

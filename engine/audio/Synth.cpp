@@ -216,16 +216,20 @@ void SynthesizeInto(const SoundRecipe& r, int sampleRate, uint32_t seed, float* 
   RenderSound(r, sampleRate, seed, out, outSize, start, gain, 0);
 }
 
-std::vector<float> RenderSamples(const SoundRecipe& r, int sampleRate, uint32_t seed) {
-  std::vector<float> x(SoundSamples(r, sampleRate), 0.0f);
-  if (x.empty()) return x;
-  SynthesizeInto(r, sampleRate, seed, x.data(), x.size(), 0);
+void RenderSamples(const SoundRecipe& r, int sampleRate, uint32_t seed, float* out, size_t size) {
+  if (size == 0) return;
+  SynthesizeInto(r, sampleRate, seed, out, size, 0);
   // Layers and filtered noise can add up past full scale; the clip is scaled back rather than
   // clipped by the mixer.
   float peak = 0.0f;
-  for (float v : x) peak = std::max(peak, std::abs(v));
+  for (size_t i = 0; i < size; ++i) peak = std::max(peak, std::abs(out[i]));
   if (peak > 1.0f)
-    for (float& v : x) v *= 0.99f / peak;
+    for (size_t i = 0; i < size; ++i) out[i] *= 0.99f / peak;
+}
+
+std::vector<float> RenderSamples(const SoundRecipe& r, int sampleRate, uint32_t seed) {
+  std::vector<float> x(SoundSamples(r, sampleRate), 0.0f);
+  RenderSamples(r, sampleRate, seed, x.data(), x.size());
   return x;
 }
 

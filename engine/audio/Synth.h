@@ -19,6 +19,9 @@ size_t SoundSamples(const SoundRecipe& recipe, int sampleRate);
 // `seed` drives the noise only. A sound whose layers add up past full scale is scaled back to
 // just under it.
 std::vector<float> RenderSamples(const SoundRecipe& recipe, int sampleRate, uint32_t seed);
+// The same into `out`: `size` zeros, SoundSamples() long.
+void RenderSamples(const SoundRecipe& recipe, int sampleRate, uint32_t seed, float* out,
+                   size_t size);
 std::shared_ptr<AudioClip> SynthesizeClip(const SoundRecipe& recipe, int sampleRate = 44100,
                                           uint32_t seed = 1);
 

@@ -87,7 +87,7 @@ AudioClipPtr SynthesizeClipAsync(const SoundRecipe& recipe, int sampleRate, uint
   return queue.Enqueue(
       std::move(name), sampleRate, SoundSamples(recipe, sampleRate),
       [recipe, sampleRate, seed](std::vector<float>& out, const std::atomic<bool>&) {
-        out = RenderSamples(recipe, sampleRate, seed);
+        RenderSamples(recipe, sampleRate, seed, out.data(), out.size());
       });
 }
 
