@@ -45,6 +45,9 @@ class AudioMixer {
   double Step(const AudioSource& s) const;
   void Advance(AudioSource& s, size_t frames);
   void Mix(AudioSource& s, float* out, size_t frames);
+  // `x`: the clip's `n` samples, float or 16-bit; `gain` includes the scale of the type.
+  template <class T>
+  void MixFrom(AudioSource& s, const T* x, size_t n, float gain, float* out, size_t frames);
 
   static AudioMixer* current_;
   AudioMixer* previous_ = nullptr;

@@ -262,7 +262,8 @@ AudioClipPtr MusicClip(MusicKind kind) {
             Menu(kRate, &stop, out);
           else
             Level(kRate, &stop, out);
-        });
+        },
+        /*sixteenBit=*/true);
   }
   return c;
 }

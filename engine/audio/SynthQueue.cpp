@@ -1,6 +1,7 @@
 #include "engine/audio/SynthQueue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/Synth.h"
 
@@ -23,7 +24,8 @@ SynthQueue& SynthQueue::Shared() {
   return queue;
 }
 
-AudioClipPtr SynthQueue::Enqueue(std::string name, int sampleRate, size_t frames, Render render) {
+AudioClipPtr SynthQueue::Enqueue(std::string name, int sampleRate, size_t frames, Render render,
+                                 bool sixteenBit) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = sampleRate;
@@ -32,7 +34,7 @@ AudioClipPtr SynthQueue::Enqueue(std::string name, int sampleRate, size_t frames
   clip->ready_.store(false, std::memory_order_relaxed);
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({clip, std::move(render), next_++});
+    jobs_.push_back({clip, std::move(render), sixteenBit, next_++});
   }
   wake_.notify_one();
   return clip;
@@ -70,6 +72,13 @@ void SynthQueue::Run() {
       clip.samples.assign(clip.pendingFrames_, 0.0f);
       job.render(clip.samples, stop_);
       clip.samples.resize(clip.pendingFrames_, 0.0f);  // the length promised stays the length
+      if (job.sixteenBit) {
+        clip.pcm16.resize(clip.samples.size());
+        for (size_t i = 0; i < clip.samples.size(); ++i)
+          clip.pcm16[i] = static_cast<int16_t>(
+              std::lround(std::clamp(clip.samples[i], -1.0f, 1.0f) * 32767.0f));
+        std::vector<float>().swap(clip.samples);
+      }
       done = !stop_.load();
     } catch (const std::exception&) {
       // Out of memory: the clip stays silent rather than taking the game down.

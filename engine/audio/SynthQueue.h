@@ -34,7 +34,9 @@ class SynthQueue {
   // The queue the game's clips go through.
   static SynthQueue& Shared();
 
-  AudioClipPtr Enqueue(std::string name, int sampleRate, size_t frames, Render render);
+  // With `sixteenBit`, the clip keeps its samples as pcm16 (music: half the memory).
+  AudioClipPtr Enqueue(std::string name, int sampleRate, size_t frames, Render render,
+                       bool sixteenBit = false);
   // Blocks until every clip queued so far is ready (tests and benchmarks).
   void Wait();
   // Clips queued or rendering.
@@ -44,6 +46,7 @@ class SynthQueue {
   struct Job {
     std::shared_ptr<AudioClip> clip;
     Render render;
+    bool sixteenBit;
     uint64_t order;
   };
   void Run();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <thread>
 
@@ -64,8 +66,12 @@ TEST(Music, EachKindIsMadeOnceOnTheWorker) {
   EXPECT_NE(MusicClip(MusicKind::Level), menu);
   EXPECT_EQ(menu->frames(), MusicSamples(MusicKind::Menu, 22050));  // before the samples are in
   while (!menu->ready()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(menu->samples.size(), menu->frames());
-  EXPECT_GT(test::Peak(menu->samples, 0, menu->samples.size()), 0.5);
+  // Kept as 16-bit samples: minutes of music at half the memory.
+  EXPECT_TRUE(menu->samples.empty());
+  ASSERT_EQ(menu->pcm16.size(), menu->frames());
+  int loudest = 0;
+  for (int16_t v : menu->pcm16) loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+  EXPECT_NEAR(loudest / 32767.0, 0.6, 0.01);  // the track's own peak
 }
 
 }  // namespace
