@@ -1,5 +1,6 @@
 #pragma once
-// A sound as mono PCM float samples (-1..1) at its own sample rate; the mixer resamples.
+// A sound as mono PCM samples (float -1..1, or 16-bit) at its own sample rate; the mixer
+// resamples.
 // Clips are shared and never change once made, except that a clip rendered in the background
 // (SynthQueue) exists at once with its final length and gets its samples once, later.
 #include <atomic>
