@@ -78,7 +78,7 @@ double AudioMixer::Step(const AudioSource& s) const {
 }
 
 void AudioMixer::Advance(AudioSource& s, size_t frames) {
-  const double n = static_cast<double>(s.playing_clip_->samples.size());
+  const double n = static_cast<double>(s.playing_clip_->frames());
   s.position_ += Step(s) * static_cast<double>(frames);
   if (s.position_ < n) return;
   if (s.loop && n > 0) {
@@ -89,11 +89,19 @@ void AudioMixer::Advance(AudioSource& s, size_t frames) {
 }
 
 void AudioMixer::Mix(AudioSource& s, float* out, size_t frames) {
-  const float* x = s.playing_clip_->samples.data();
-  const size_t n = s.playing_clip_->samples.size();
+  const AudioClip& clip = *s.playing_clip_;
+  const float gain = std::clamp(s.volume, 0.0f, 1.0f);
+  if (clip.samples.empty() && !clip.pcm16.empty())
+    MixFrom(s, clip.pcm16.data(), clip.pcm16.size(), gain / 32767.0f, out, frames);
+  else
+    MixFrom(s, clip.samples.data(), clip.samples.size(), gain, out, frames);
+}
+
+template <class T>
+void AudioMixer::MixFrom(AudioSource& s, const T* x, size_t n, float gain, float* out,
+                         size_t frames) {
   const double end = static_cast<double>(n);
   const double step = Step(s);
-  const float gain = std::clamp(s.volume, 0.0f, 1.0f);
   double pos = s.position_;
   size_t i = 0;
   while (i < frames) {
@@ -121,7 +129,8 @@ void AudioMixer::Mix(AudioSource& s, float* out, size_t frames) {
       for (size_t e = i + run; i < e; ++i, fp += fstep) {
         const size_t k = static_cast<size_t>(fp >> 32);
         const float frac = static_cast<float>(fp & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
-        out[i] += gain * (x[k] + (x[k + 1] - x[k]) * frac);
+        const float a = static_cast<float>(x[k]), b = static_cast<float>(x[k + 1]);
+        out[i] += gain * (a + (b - a) * frac);
       }
       pos = static_cast<double>(fp) / 4294967296.0;
     }
@@ -130,8 +139,9 @@ void AudioMixer::Mix(AudioSource& s, float* out, size_t frames) {
     if (pos >= end) continue;
     const size_t k = static_cast<size_t>(pos);
     const float frac = static_cast<float>(pos - static_cast<double>(k));
-    const float b = k + 1 < n ? x[k + 1] : (s.loop ? x[0] : 0.0f);
-    out[i++] += gain * (x[k] + (b - x[k]) * frac);
+    const float a = static_cast<float>(x[k]);
+    const float b = static_cast<float>(k + 1 < n ? x[k + 1] : (s.loop ? x[0] : T{}));
+    out[i++] += gain * (a + (b - a) * frac);
     pos += step;
   }
   s.position_ = pos;
@@ -142,7 +152,9 @@ void AudioMixer::Render(float* out, size_t frames) {
   if (out) std::fill(out, out + frames, 0.0f);
   for (size_t i = 0; i < playing_.size();) {
     AudioSource& s = *playing_[i];
-    if (!out || s.mute) {
+    // A clip still being rendered plays as silence of its own length, so a sound ends when
+    // it would have whether or not the worker was quick.
+    if (!out || s.mute || !s.playing_clip_->ready()) {
       Advance(s, frames);
     } else {
       Mix(s, out, frames);

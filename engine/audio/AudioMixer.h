@@ -1,7 +1,8 @@
 #pragma once
 // Sums the playing sources (resampled for their pitch) into one mono stream and runs it
 // through one low-pass filter. Its one exposed parameter is "cutoff" in Hz: 22000 is open,
-// 350 muffles. Everything happens on the main thread: the device asks for samples.
+// 350 muffles. Everything happens on the main thread: the device asks for samples. A clip
+// not rendered yet (SynthQueue) plays as silence for its length.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ class AudioMixer {
   double Step(const AudioSource& s) const;
   void Advance(AudioSource& s, size_t frames);
   void Mix(AudioSource& s, float* out, size_t frames);
+  // `x`: the clip's `n` samples, float or 16-bit; `gain` includes the scale of the type.
+  template <class T>
+  void MixFrom(AudioSource& s, const T* x, size_t n, float gain, float* out, size_t frames);
 
   static AudioMixer* current_;
   AudioMixer* previous_ = nullptr;

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +38,14 @@ void AudioSource::Stop() {
   playing_ = false;
   playing_clip_.reset();
   position_ = 0.0;
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (!playing_ || !playing_clip_ || playing_clip_->sampleRate <= 0) return;
+  const double n = static_cast<double>(playing_clip_->frames());
+  double at = std::max(0.0, static_cast<double>(seconds) * playing_clip_->sampleRate);
+  at = loop && n > 0 ? std::fmod(at, n) : std::min(at, n);
+  position_ = at;
 }
 
 float AudioSource::time() const {

@@ -24,6 +24,9 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
   // Seconds into the playing clip, at the clip's own rate.
   float time() const;
+  // Moves a playing source to `seconds` into its clip (wrapped into a looping clip, else
+  // clamped to its end, where it stops).
+  void SetTime(float seconds);
 
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }

@@ -1,6 +1,9 @@
 #pragma once
-// Background music: one looping track per kind of scene, generated from notes in code. The
-// loop is seamless (tails of the last notes wrap to its start); play it with loop = true.
+// Background music: one looping track per kind of scene, generated from notes in code. A
+// track is a couple of minutes of sections in a fixed, seeded order, so it doesn't repeat
+// soon; the loop is seamless (tails of the last notes wrap to its start): play it with
+// loop = true.
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -9,9 +12,11 @@ namespace af {
 
 enum class MusicKind { Menu, Level };
 
-// Made on first use and shared afterwards.
+// Made on first use, on the synthesis worker (silent until it is in), and shared afterwards.
 AudioClipPtr MusicClip(MusicKind kind);
-// Renders the track afresh.
+// The track's length in samples, known before it is rendered.
+size_t MusicSamples(MusicKind kind, int sampleRate);
+// Renders the track afresh, here and now.
 std::shared_ptr<AudioClip> GenerateMusic(MusicKind kind, int sampleRate = 22050);
 
 }  // namespace af

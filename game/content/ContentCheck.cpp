@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/Synth.h"
 #include "engine/content/Walk.h"
 #include "engine/core/Template.h"
 #include "game/content/ContentLibrary.h"
@@ -402,7 +403,8 @@ class Checker {
     }
   }
 
-  void CheckRecipe(const std::string& file, const std::string& path, const af::SoundRecipe& r) {
+  void CheckRecipe(const std::string& file, const std::string& path, const af::SoundRecipe& r,
+                   int depth = 0) {
     if (r.duration <= 0) Error(file, path + ".duration", "must be above 0 seconds");
     if (r.startHz <= 0 || r.endHz <= 0)
       Error(file, path + ".startHz", "pitches must be above 0 Hz");
@@ -418,6 +420,23 @@ class Checker {
     unit(r.volume, "volume");
     unit(r.vibratoDepth, "vibratoDepth");
     if (r.vibratoHz < 0) Error(file, path + ".vibratoHz", "cannot be negative");
+    if (r.resonance < 0.1f || r.resonance > 30.0f)
+      Error(file, path + ".resonance", "must be 0.1..30");
+    if (r.delay < 0) Error(file, path + ".delay", "cannot be negative");
+    if (!r.notes.empty() && r.noteStep <= 0)
+      Error(file, path + ".noteStep", "must be above 0 seconds");
+    for (size_t i = 0; i < r.notes.size(); ++i)
+      if (r.notes[i] < -48 || r.notes[i] > 48)
+        Error(file, Idx(path + ".notes", i), "must be -48..48 semitones");
+    if (depth == 0 && af::SoundSamples(r, 1000) > 10000)
+      Error(file, path, "longer than 10 seconds, layers and notes included");
+    if (!r.layers.empty() && depth == af::kMaxSoundLayerDepth) {
+      Error(file, path + ".layers",
+            "layers nested more than " + std::to_string(af::kMaxSoundLayerDepth) + " deep");
+      return;
+    }
+    for (size_t k = 0; k < r.layers.size(); ++k)
+      CheckRecipe(file, Idx(path + ".layers", k), r.layers[k], depth + 1);
   }
 
   void CheckFeatures() {

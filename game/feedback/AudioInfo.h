@@ -102,7 +102,7 @@ constexpr std::span<const af::content::EnumEntry<AudioType>> EnumEntries(AudioTy
 }
 
 // One entry of the sound table. `clips` holds the recipes of the clips one of which is picked
-// at random per play; an entry without clips is silent.
+// at random per play (each may layer several voices); an entry without clips is silent.
 struct AudioInfo {
   AudioType audioType = AudioType::none;
   std::vector<af::SoundRecipe> clips;
@@ -154,6 +154,14 @@ inline constexpr content::EnumEntry<SoundRecipe::Wave> kSoundWaveEntries[] = {
 constexpr std::span<const content::EnumEntry<SoundRecipe::Wave>> EnumEntries(SoundRecipe::Wave) {
   return kSoundWaveEntries;
 }
+inline constexpr content::EnumEntry<SoundRecipe::Filter> kSoundFilterEntries[] = {
+    {"LowPass", SoundRecipe::Filter::LowPass},
+    {"BandPass", SoundRecipe::Filter::BandPass},
+};
+constexpr std::span<const content::EnumEntry<SoundRecipe::Filter>> EnumEntries(
+    SoundRecipe::Filter) {
+  return kSoundFilterEntries;
+}
 template <class V>
 void Fields(V& v, SoundRecipe& r) {
   v("wave", r.wave);
@@ -168,5 +176,11 @@ void Fields(V& v, SoundRecipe& r) {
   v("volume", r.volume);
   v("vibratoHz", r.vibratoHz);
   v("vibratoDepth", r.vibratoDepth);
+  v("filter", r.filter);
+  v("resonance", r.resonance);
+  v("delay", r.delay);
+  v("notes", r.notes);
+  v("noteStep", r.noteStep);
+  v("layers", r.layers);
 }
 }  // namespace af

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
+#include "engine/audio/SynthQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +22,10 @@ void AudioManager::Awake() {
   instance_ = this;
   gameObject().scene().runtime().DontDestroyOnLoad(&gameObject());
   if (!audioClipsData) audioClipsData = ContentLibrary::Current().GetAudioClipsData();
+  // Every clip is rendered now, on the synthesis worker, so that no first play of a sound
+  // spends its frame synthesising it.
+  if (audioClipsData)
+    for (const AudioInfo& info : audioClipsData->audioInfos()) ClipsOf(info);
 }
 
 const std::vector<af::AudioClipPtr>& AudioManager::ClipsOf(const AudioInfo& info) {
@@ -29,7 +33,9 @@ const std::vector<af::AudioClipPtr>& AudioManager::ClipsOf(const AudioInfo& info
   if (it != clips_.end()) return it->second;
   std::vector<af::AudioClipPtr> made;
   uint32_t seed = static_cast<uint32_t>(info.audioType) * 7919u + 1u;
-  for (const auto& recipe : info.clips) made.push_back(af::SynthesizeClip(recipe, 44100, seed++));
+  for (const auto& recipe : info.clips)
+    made.push_back(
+        af::SynthesizeClipAsync(recipe, kClipRate, seed++, af::content::EnumName(info.audioType)));
   return clips_.emplace(info.audioType, std::move(made)).first->second;
 }
 

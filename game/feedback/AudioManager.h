@@ -36,12 +36,15 @@ class AudioManager : public af::Component {
 
   static constexpr float kPausedCutoff = 350.0f;
   static constexpr float kOpenCutoff = 22000.0f;
+  static constexpr int kClipRate = 44100;
 
  private:
   af::AudioSource* FreeSource();
   const std::vector<af::AudioClipPtr>& ClipsOf(const AudioInfo& info);
 
   static inline af::Ref<AudioManager> instance_;
-  std::map<AudioType, std::vector<af::AudioClipPtr>> clips_;  // synthesised on first use
+  // Queued for synthesis when the manager wakes; a sound played before its clip is in plays
+  // silence for the clip's length.
+  std::map<AudioType, std::vector<af::AudioClipPtr>> clips_;
   bool muted_ = false;
 };

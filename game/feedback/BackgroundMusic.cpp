@@ -29,8 +29,10 @@ void BackgroundMusic::Mute(bool mute) {
 void BackgroundMusic::Play(af::MusicKind kind) {
   if (!audioSource) return;
   if (hasKind_ && kind_ == kind && audioSource->isPlaying()) return;
+  if (hasKind_ && audioSource->isPlaying()) resumeAt_[Slot(kind_)] = audioSource->time();
   hasKind_ = true;
   kind_ = kind;
   audioSource->clip = af::MusicClip(kind);
   audioSource->Play();
+  audioSource->SetTime(resumeAt_[Slot(kind)]);
 }

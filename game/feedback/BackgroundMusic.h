@@ -17,11 +17,15 @@ class BackgroundMusic : public af::Component {
   // muted when the player turned music off.
   void Awake() override;
   void Mute(bool mute);
-  // Switches to the track of this kind of scene (nothing if it already plays).
+  // Switches to the track of this kind of scene (nothing if it already plays). A track comes
+  // back where it was left, so each scene goes on through its track instead of hearing its
+  // first bars again.
   void Play(af::MusicKind kind);
 
  private:
   static inline af::Ref<BackgroundMusic> instance_;
+  static int Slot(af::MusicKind kind) { return kind == af::MusicKind::Menu ? 0 : 1; }
+  float resumeAt_[2] = {0.0f, 0.0f};  // seconds into each track
   bool hasKind_ = false;
   af::MusicKind kind_ = af::MusicKind::Menu;
 };

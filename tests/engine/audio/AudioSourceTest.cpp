@@ -70,6 +70,34 @@ TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginning) {
   EXPECT_NEAR(FramesUntilStopped(s), 60, 1);
 }
 
+TEST_F(AudioSourceTest, SetTimeMovesThePlayback) {
+  struct Case {
+    bool loop;
+    float to;
+    float expected;  // seconds, right after the move
+    int framesLeft;  // until the 1 s clip ends (a looping one plays on)
+  };
+  const Case cases[] = {
+      {false, 0.75f, 0.75f, 15},
+      {false, 5.0f, 1.0f, 1},
+      {false, -1.0f, 0.0f, 60},
+      {true, 2.25f, 0.25f, 1000},  // wrapped into the loop
+  };
+  for (const Case& c : cases) {
+    AudioSource* s = Source(ToneClip(440.0f, 1.0f));
+    s->loop = c.loop;
+    s->Play();
+    s->SetTime(c.to);
+    EXPECT_NEAR(s->time(), c.expected, 1e-4) << c.to;
+    EXPECT_NEAR(FramesUntilStopped(s), c.framesLeft, 1) << c.to;
+    s->Stop();
+  }
+  AudioSource* idle = Source(ToneClip(440.0f, 1.0f));
+  idle->SetTime(0.5f);  // not playing: nothing to move
+  EXPECT_FALSE(idle->isPlaying());
+  EXPECT_EQ(idle->time(), 0.0f);
+}
+
 TEST_F(AudioSourceTest, MuteSilencesButKeepsTheTiming) {
   device->keepOutput = true;
   AudioSource* loud = Source(ToneClip(440.0f, 1.0f), "loud");

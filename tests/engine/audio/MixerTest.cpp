@@ -102,5 +102,27 @@ TEST_F(MixerTest, SourcesAddUpAndTheSumIsClamped) {
   EXPECT_LE(peakWith(8), 1.0);           // 2.0 before the clamp
 }
 
+TEST_F(MixerTest, SixteenBitClipsMixLikeTheirFloatTwins) {
+  const AudioClipPtr tone = test::ToneClip(300.0f, 0.1f, 44100, 0.5f);
+  auto twin = std::make_shared<AudioClip>();
+  twin->sampleRate = tone->sampleRate;
+  for (float v : tone->samples) twin->pcm16.push_back(static_cast<int16_t>(std::lround(v * 32767)));
+  ASSERT_EQ(twin->frames(), tone->frames());
+  std::vector<float> out[2];
+  const AudioClipPtr clips[2] = {tone, twin};
+  for (int k = 0; k < 2; ++k) {
+    AudioMixer fresh(48000);  // each from a settled filter
+    AudioSource* s = Source(clips[k]);
+    s->pitch = 1.3f;  // resampled: the interpolation reads both kinds alike
+    s->loop = true;
+    s->Play();
+    out[k].resize(9600);
+    fresh.Render(out[k].data(), out[k].size());
+    s->Stop();
+  }
+  EXPECT_GT(test::Peak(out[1], 0, out[1].size()), 0.45);
+  for (size_t i = 0; i < out[0].size(); ++i) ASSERT_NEAR(out[1][i], out[0][i], 1e-4) << i;
+}
+
 }  // namespace
 }  // namespace af

@@ -149,6 +149,29 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"envelope longer than the sound", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][2]["clips"][0]["duration"] = 0.01; }, "",
                   "$._audioInfos[2].clips[0].duration", "shorter than attack + decay + release"},
+        BreakCase{"a layer before its sound", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][7]["clips"][0]["layers"][1]["delay"] = -0.1; },
+                  "", "$._audioInfos[7].clips[0].layers[1].delay", "cannot be negative"},
+        BreakCase{"unknown noise filter", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][7]["clips"][0]["filter"] = "Comb"; }, "",
+                  "$._audioInfos[7].clips[0].filter", "unknown enum member 'Comb'"},
+        BreakCase{"notes without a step", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][20]["clips"][0]["noteStep"] = 0; }, "",
+                  "$._audioInfos[20].clips[0].noteStep", "must be above 0 seconds"},
+        BreakCase{"layers nested too deep", "audio/audio_clips.json",
+                  [](Json& j) {
+                    Json voice = j["_audioInfos"][11]["clips"][0];
+                    voice.erase("layers");
+                    Json nest = voice;
+                    for (int i = 0; i < 4; ++i) {
+                      Json outer = voice;
+                      outer["layers"] = Json::array({nest});
+                      nest = outer;
+                    }
+                    j["_audioInfos"][11]["clips"][0] = nest;
+                  },
+                  "", "$._audioInfos[11].clips[0].layers[0].layers[0].layers[0].layers",
+                  "layers nested more than 3 deep"},
         BreakCase{"card file named after another id", "cards/heal.json",
                   [](Json& j) { j["_cardID"] = "bulletDamage"; }, "", "$._cardID",
                   "expected bulletDamage.json"},
