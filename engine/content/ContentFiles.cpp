@@ -183,6 +183,28 @@ std::vector<std::string> ListJsonFiles(const std::string& root, const std::strin
   return out;
 }
 
+std::string AssetPathProblem(std::string_view path) {
+  const std::string quoted = "'" + std::string(path) + "'";
+  if (path.empty()) return {};
+  if (path.front() == '/')
+    return "absolute path " + quoted + ": asset paths are relative to the assets folder";
+  // Lexically, without following links: the assets folder may itself be made of links.
+  int depth = 0;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part == "..") {
+      if (--depth < 0) return "path " + quoted + " leaves the assets folder";
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  if (depth == 0) return "path " + quoted + " names the assets folder, not a file in it";
+  return {};
+}
+
 std::optional<Color> ParseHexColor(const std::string& text) {
   if (text.size() != 7 && text.size() != 9) return std::nullopt;
   if (text[0] != '#') return std::nullopt;

@@ -90,7 +90,11 @@ class JsonReader {
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
       ReadValue(j, out.name, path);
     } else if constexpr (std::is_same_v<T, AssetPath>) {
-      ReadValue(j, out.path, path);
+      std::string text;
+      if (!j.is_string()) return WrongType(j, path, "a string");
+      text = j.get<std::string>();
+      if (auto why = AssetPathProblem(text); !why.empty()) return Problem(path, why);
+      out.path = std::move(text);
     } else if constexpr (requires {
                            out.key;
                            out.ptr;

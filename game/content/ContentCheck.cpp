@@ -482,9 +482,9 @@ class Checker {
         }
       } else if constexpr (std::is_same_v<L, AssetPath>) {
         if (leaf.empty()) return;
-        const fs::path full = assetsRoot_ / leaf.path;
+        const fs::path full = leaf.In(assetsRoot_.string());
         std::error_code ec;
-        if (fs::exists(full, ec)) return;
+        if (fs::is_regular_file(full, ec)) return;
         if (FolderHasArt(full.parent_path()))
           Error(file, path, "missing file '" + leaf.path + "'");
         else

@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "$.position[2]", "out of range"},
         BrokenCase{"colour out of range", R"({"name": "n", "color": [1e39, 0, 0]})", "$.color[0]",
                    "out of range"},
+        BrokenCase{"absolute asset path", R"({"name": "n", "icon": "/etc/hostname"})", "$.icon",
+                   "absolute path '/etc/hostname'"},
+        BrokenCase{"asset path climbing out", R"({"name": "n", "icon": "../../../etc/hostname"})",
+                   "$.icon", "path '../../../etc/hostname' leaves the assets folder"},
+        BrokenCase{"asset path climbing out midway", R"({"name": "n", "icon": "art/./../../x.svg"})",
+                   "$.icon", "leaves the assets folder"},
+        BrokenCase{"asset path naming the folder", R"({"name": "n", "icon": "art/.."})", "$.icon",
+                   "names the assets folder"},
         BrokenCase{"key given twice", R"({"name": "n", "count": 1, "count": 2})", "$.count",
                    "key 'count' given twice"},
         BrokenCase{"key given twice deep inside",
@@ -191,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(JsonRead, AssetPathsThatStayInsideTheFolderAreKept) {
+  for (const char* path : {"art/a.svg", "./art/a.svg", "art/x/../a.svg", "art//a.svg", "a..b"}) {
+    Sample s;
+    const Problems p = Read(std::string(R"({"name": "n", "icon": ")") + path + "\"}", s);
+    EXPECT_TRUE(p.empty()) << path << ": " << p.list()[0].ToString();
+    EXPECT_EQ(s.icon.path, path);
+    EXPECT_EQ(s.icon.In("/game/assets"), std::string("/game/assets/") + path);
+  }
+}
 
 TEST(JsonRead, ReportsEveryProblemNotJustTheFirst) {
   Sample s;
