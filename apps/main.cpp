@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/CommandRegistry.h"
+#include "apps/FlagChecks.h"
 #include "apps/Report.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
@@ -30,6 +31,9 @@
 #endif
 
 namespace {
+
+// A billion frames is over six months of play at 60 frames a second.
+constexpr int64_t kMaxFrames = 1'000'000'000;
 
 struct Options {
   bool headless = false;
@@ -97,10 +101,12 @@ int RunGame(const Options& o) {
   af::App app(rt, backend);
   const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
   const af::RunResult r = app.Run(frames);
-  if (!o.screenshot.empty() && !render.SaveScreenshot(o.screenshot)) return 1;
-  if (!o.report.empty() &&
-      !af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps}))
-    return 1;
+  // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
+  const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
+  const bool reported =
+      o.report.empty() ||
+      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps});
+  if (!shot || !reported) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
@@ -117,14 +123,18 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "Run without window or sound");
   app.add_option("--frames", o.frames,
                  "Stop after N frames (headless default: 600; window: until closed)")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--seed", o.seed, "Seed of the game's random source")->capture_default_str();
+      ->check(af::WholeNumberIn(1, kMaxFrames));
+  app.add_option("--seed", o.seed, "Seed of the game's random source")
+      ->check(af::UnsignedWholeNumber())
+      ->capture_default_str();
   app.add_option("--fps", o.fps, "Simulated frame rate of a headless run")
-      ->check(CLI::Range(1.0f, 1000.0f))
+      ->check(af::NumberIn(1.0, 1000.0))
       ->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
-  app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE");
-  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png");
+  app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
+      ->check(af::OutputFile());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png")
+      ->check(af::OutputFile());
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
   app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
 
