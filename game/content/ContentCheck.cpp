@@ -151,6 +151,8 @@ class Checker {
       if (it.text_title.empty()) Error(l.file, "$.text_title", "empty title");
       if (it.iconSprites.empty())
         Error(l.file, "$.iconSprites", "an item needs an icon per item level");
+      for (size_t i = 0; i < it.iconSprites.size(); ++i)
+        if (it.iconSprites[i].empty()) Error(l.file, Idx("$.iconSprites", i), "names no file");
       if (!it.isSpace && it.perks.empty())
         Error(l.file, "$.perks", "a weapon or upgrade needs its perks: the arsenal upgrades it");
       for (size_t i = 0; i < it.perks.size(); ++i) {
@@ -185,6 +187,7 @@ class Checker {
       const WeaponInfo& w = *l.record;
       InRange(l.file, "$._basicShootingTime", w.basicShootingTime(), Above(0, 60, "seconds"));
       InRange(l.file, "$._basicReloadingTime", w.basicReloadingTime(), Above(0, 60, "seconds"));
+      if (w.weapon().empty()) Error(l.file, "$._weapon", "a weapon names the template that fires");
       InRange(l.file, "$._shotCount", w.shotCount(), From(1, 1000));
       InRange(l.file, "$._basicClipCount", w.basicClipCount(), From(1, 100));
       InRange(l.file, "$._basicDamage", w.basicDamage(), Above(0, kMaxAmount));
@@ -351,6 +354,8 @@ class Checker {
           Error(l.file, path + ".position",
                 "outside the shaft (x -3..3, y " + std::to_string(bottom) + ".." +
                     std::to_string(top) + ")");
+        // The world is the x-y plane; depth only orders the drawing.
+        InRange(l.file, path + ".position[2]", d.position.z, From(-10, 10, "units"));
         if (d.itemType == LevelItemType::pickable_chest_big) ++bigChests;
         if (d.itemType == LevelItemType::enemy_snake && d.snakeBodyCount < 1)
           Error(l.file, path + ".snakeBodyCount", "a snake needs at least one body segment");
@@ -376,6 +381,9 @@ class Checker {
               From(0, 10));
       if (l.record->enemyBossPrefabs.empty())
         Error(l.file, "$.enemyBossPrefabs", "a theme needs a boss");
+      for (size_t i = 0; i < l.record->enemyBossPrefabs.size(); ++i)
+        if (l.record->enemyBossPrefabs[i].empty())
+          Error(l.file, Idx("$.enemyBossPrefabs", i), "names no boss template");
       if (l.record->backgroundColors.empty())
         Warn(l.file, "$.backgroundColors", "no background colours");
     }
@@ -404,6 +412,11 @@ class Checker {
     else
       InRange(f, "$._itemMaxLevel", pm->itemMaxLevel(), From(1, 100));
     InRange(f, "$._cellSize", pm->cellSize(), Above(0, 10, "units"));
+    // Every object the game instantiates from the catalog has its template named.
+    af::content::WalkLeaves(const_cast<PM_Info&>(*pm), [&](const std::string& path, auto& leaf) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(leaf)>, af::TemplateRef>)
+        if (leaf.empty()) Error(f, path, "names no template");
+    });
     if (static_cast<int>(pm->rarityColors().size()) < kCardRarityCount)
       Error(f, "$._rarityColors", "one colour per card rarity (common, rare, epic) is needed");
 
@@ -520,11 +533,17 @@ class Checker {
           break;
       }
     }
+    if (c_.featureLists().empty() && !c_.features().empty())
+      Error(std::string(NewFeatureInfoList::kContentFolder) + "/", "",
+            "no feature list: the features are never announced");
     for (const auto& l : c_.featureLists()) {
       std::set<const NewFeatureInfo*> listed;
       for (size_t i = 0; i < l.record->newFeatures.size(); ++i)
         if (auto* nf = l.record->newFeatures[i].get(); nf && !listed.insert(nf).second)
           Error(l.file, Idx("$.newFeatures", i), "listed twice");
+      for (const auto& nf : c_.features())
+        if (!listed.count(nf.record.get()))
+          Error(l.file, "$.newFeatures", "'" + nf.key + "' is missing");
     }
   }
 

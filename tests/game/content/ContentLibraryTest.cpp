@@ -212,6 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"sound of a day", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][3]["clips"][0]["duration"] = 86400; }, "",
                   "$._audioInfos[3].clips[0].duration", "at most 60 seconds, is 86400"},
+        BreakCase{"chest far behind the shaft", "levels/level_03.json",
+                  [](Json& j) { j["levelItemDatas"][2]["position"][2] = 1e30; }, "",
+                  "$.levelItemDatas[2].position[2]", "must be from -10 to 10 units, is 1e+30"},
+        BreakCase{"boss without template", "themes/frost.json",
+                  [](Json& j) { j["enemyBossPrefabs"][0] = ""; }, "", "$.enemyBossPrefabs[0]",
+                  "names no boss template"},
+        BreakCase{"catalog template left empty", "catalog.json",
+                  [](Json& j) { j["_LevelItemPrefab"] = ""; }, "", "$._LevelItemPrefab",
+                  "names no template"},
+        BreakCase{"icon that names no file", "items/axe.json",
+                  [](Json& j) { j["iconSprites"][0] = ""; }, "", "$.iconSprites[0]",
+                  "names no file"},
+        BreakCase{"weapon that cannot fire", "weapons/glock.json",
+                  [](Json& j) { j.erase("_weapon"); }, "", "$._weapon",
+                  "names the template that fires"},
+        BreakCase{"feature left out of the list", "feature_lists/new_features.json",
+                  [](Json& j) { j["newFeatures"].erase(0); }, "", "$.newFeatures", "is missing"},
         BreakCase{"feature titles are keys", "features/tab_loadout.json",
                   [](Json& j) { j["title"] = "Arsenal"; }, "", "$.title", "title already used"},
         BreakCase{"unlocking a space item", "catalog.json",
@@ -234,6 +251,22 @@ TEST(BrokenContent, AMissingFileIsReportedAndTheRestStillLoads) {
   ASSERT_NE(lib->catalog(), nullptr);
   EXPECT_EQ(lib->catalog()->GetItemData(ItemID::dagger), nullptr);
   EXPECT_NE(lib->catalog()->GetItemData(ItemID::axe), nullptr);
+}
+
+TEST(BrokenContent, AMissingListIsReported) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"feature_lists/new_features.json", "no feature list"},
+      {"card_lists/card_info_list.json", "no card list"},
+      {"item_lists/item_data_list.json", "no item list"},
+  };
+  for (const auto& [file, message] : cases) {
+    af::test::ContentTestFolder folder;
+    folder.Remove(file);
+    auto lib = ContentLibrary::Load(folder.root());
+    const std::string dir = std::string(file).substr(0, std::string(file).find('/') + 1);
+    EXPECT_TRUE(lib->problems().Contains(dir, "", message)) << file << "; reported:\n"
+                                                            << AllProblems(*lib);
+  }
 }
 
 TEST(BrokenContent, AnEmptyFolderGivesProblemsNotACrash) {
