@@ -24,6 +24,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/WindowBackend.h"
+#include "game/content/ContentLibrary.h"
 #include "game/scenes/Game.h"
 
 #ifndef AF_VERSION
@@ -61,6 +62,15 @@ int RunGame(const Options& o) {
     if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
   } else if (!af::PreparePersistentDataPath(o.dataDir)) {
     return 1;
+  }
+
+  // Content the game cannot run on is refused here, in one line, not by a failure later on.
+  if (!o.demo) {
+    if (const std::string why = ContentLibrary::Current().WhyUnplayable(); !why.empty()) {
+      std::fprintf(stderr, "anchorfall: cannot start: %s (`anchorfall content check` lists all)\n",
+                   why.c_str());
+      return 1;
+    }
   }
 
   // Declared before the render system, which must go first (it holds the window's textures).

@@ -269,6 +269,42 @@ TEST(BrokenContent, AMissingListIsReported) {
   }
 }
 
+TEST(ShippedContent, IsPlayable) {
+  auto lib = ContentLibrary::Load(af::Paths::AssetsPath() + "/content");
+  EXPECT_EQ(lib->WhyUnplayable(), "");
+}
+
+// What the game cannot start without is named; anything less leaves it playable.
+TEST(BrokenContent, SaysWhyTheGameCannotStart) {
+  struct Case {
+    const char* file;
+    std::function<void(Json&)> change;  // null: the file is removed
+    const char* why;
+  };
+  const Case cases[] = {
+      {"catalog.json", nullptr, "the catalog (catalog.json) could not be read"},
+      {"catalog.json", [](Json& j) { j["_levelInfos"] = Json::array(); }, "lists no levels"},
+      {"levels/level_03.json", nullptr, "level 'level_03' could not be loaded"},
+      {"themes/frost.json", nullptr, "theme 'frost' could not be loaded"},
+      {"items/dagger.json", nullptr, "no item for 'dagger'"},
+      {"card_lists/card_info_list.json", nullptr, "no card list"},
+      {"cards/heal.json", [](Json& j) { j["_value"] = -1; }, ""},
+  };
+  for (const Case& c : cases) {
+    af::test::ContentTestFolder folder;
+    if (c.change)
+      folder.Edit(c.file, c.change);
+    else
+      folder.Remove(c.file);
+    auto lib = ContentLibrary::Load(folder.root());
+    const std::string why = lib->WhyUnplayable();
+    if (*c.why)
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.file << ": " << why;
+    else
+      EXPECT_EQ(why, "") << c.file << ": an error the game survives";
+  }
+}
+
 TEST(BrokenContent, AnEmptyFolderGivesProblemsNotACrash) {
   auto lib = ContentLibrary::Load("/nonexistent/af/content");
   EXPECT_TRUE(lib->problems().Contains("catalog.json", "", "file missing or unreadable"));
