@@ -90,10 +90,10 @@ class PathTrackingBuilder : public nlohmann::json_sax<Json> {
       const bool last = i + 1 == stack_.size();
       if (last && !atValue) break;
       if (f.node->is_object()) {
-        if (f.keyPending) path += "." + f.key;
+        if (f.keyPending) (path += '.') += f.key;
       } else {
         // The open child is the array's last element; the next value goes after it.
-        path += "[" + std::to_string(f.node->size() - (last ? 0 : 1)) + "]";
+        ((path += '[') += std::to_string(f.node->size() - (last ? 0 : 1))) += ']';
       }
     }
     return path;
@@ -184,8 +184,9 @@ std::vector<std::string> ListJsonFiles(const std::string& root, const std::strin
 }
 
 std::string AssetPathProblem(std::string_view path) {
-  const std::string quoted = "'" + std::string(path) + "'";
   if (path.empty()) return {};
+  std::string quoted = "'";  // appended: gcc 12 warns falsely on "'" + s
+  (quoted += path) += '\'';
   if (path.front() == '/')
     return "absolute path " + quoted + ": asset paths are relative to the assets folder";
   // Lexically, without following links: the assets folder may itself be made of links.

@@ -90,11 +90,10 @@ class JsonReader {
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
       ReadValue(j, out.name, path);
     } else if constexpr (std::is_same_v<T, AssetPath>) {
-      std::string text;
       if (!j.is_string()) return WrongType(j, path, "a string");
-      text = j.get<std::string>();
+      const auto& text = j.get_ref<const std::string&>();
       if (auto why = AssetPathProblem(text); !why.empty()) return Problem(path, why);
-      out.path = std::move(text);
+      out.path = text;
     } else if constexpr (requires {
                            out.key;
                            out.ptr;
