@@ -116,6 +116,11 @@ struct BrokenCase {
   const char* message;
 };
 
+// A failing case is shown by its label.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class JsonReadBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(JsonReadBroken, ReportsFileAndPath) {

@@ -67,6 +67,11 @@ struct BreakCase {
   const char* reportedIn = nullptr;  // where the problem is reported, when not in `file`
 };
 
+// A failing case is shown by its label.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class BrokenContent : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(BrokenContent, IsReportedWithFileAndPath) {
