@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/CommandRegistry.h"
+#include "apps/FlagChecks.h"
 #include "apps/Report.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
@@ -24,6 +25,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/WindowBackend.h"
+#include "game/content/ContentLibrary.h"
 #include "game/scenes/Game.h"
 
 #ifndef AF_VERSION
@@ -31,6 +33,9 @@
 #endif
 
 namespace {
+
+// A billion frames is over six months of play at 60 frames a second.
+constexpr int64_t kMaxFrames = 1'000'000'000;
 
 struct Options {
   bool headless = false;
@@ -59,6 +64,15 @@ int RunGame(const Options& o) {
     if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
   } else if (!af::PreparePersistentDataPath(o.dataDir)) {
     return 1;
+  }
+
+  // Content the game cannot run on is refused here, in one line, not by a failure later on.
+  if (!o.demo) {
+    if (const std::string why = ContentLibrary::Current().WhyUnplayable(); !why.empty()) {
+      std::fprintf(stderr, "anchorfall: cannot start: %s (`anchorfall content check` lists all)\n",
+                   why.c_str());
+      return 1;
+    }
   }
 
   // Declared before the render system, which must go first (it holds the window's textures).
@@ -110,10 +124,12 @@ int RunGame(const Options& o) {
   af::App app(rt, backend);
   const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
   const af::RunResult r = app.Run(frames);
-  if (!o.screenshot.empty() && !render.SaveScreenshot(o.screenshot)) return 1;
-  if (!o.report.empty() &&
-      !af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps}))
-    return 1;
+  // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
+  const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
+  const bool reported =
+      o.report.empty() ||
+      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps});
+  if (!shot || !reported) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
@@ -130,14 +146,18 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", o.headless, "Run without window or sound");
   app.add_option("--frames", o.frames,
                  "Stop after N frames (headless default: 600; window: until closed)")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--seed", o.seed, "Seed of the game's random source")->capture_default_str();
+      ->check(af::WholeNumberIn(1, kMaxFrames));
+  app.add_option("--seed", o.seed, "Seed of the game's random source")
+      ->check(af::UnsignedWholeNumber())
+      ->capture_default_str();
   app.add_option("--fps", o.fps, "Simulated frame rate of a headless run")
-      ->check(CLI::Range(1.0f, 1000.0f))
+      ->check(af::NumberIn(1.0, 1000.0))
       ->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
-  app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE");
-  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png");
+  app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
+      ->check(af::OutputFile());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png")
+      ->check(af::OutputFile());
   app.add_option("--input", o.input,
                  "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");

@@ -24,10 +24,12 @@ function(af_engine_module name)
 endfunction()
 
 # af_test(NAME SOURCES... [LIBS ...]): a GoogleTest executable registered with CTest.
+# NO_PRETTY_VALUES: a table case is named by its label or index, not by a byte dump of its
+# parameter, which would pad every line of the ctest output to hundreds of columns.
 function(af_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE af_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${AF_ROOT}
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${AF_ROOT}
     PROPERTIES ${ARG_PROPERTIES})
 endfunction()

@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" release
+# Only the game itself: tests and benchmarks are scripts/test.sh's business.
+echo "anchorfall: building the game (release build in build/release; the first one takes a while)..."
+"$root/scripts/build.sh" release anchorfall
 exec "$root/build/release/apps/anchorfall" "$@"

@@ -6,6 +6,7 @@
 #include "apps/CommandRegistry.h"
 #include "engine/core/Paths.h"
 #include "game/content/ContentLibrary.h"
+#include "game/templates/GameTemplates.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct CheckOptions {
 int RunCheck(const CheckOptions& o) {
   const std::string root =
       o.contentDir.empty() ? af::Paths::AssetsPath() + "/content" : o.contentDir;
+  // The templates a running game would have: a reference to one of them is no warning.
+  RegisterGameTemplates();
   auto lib = ContentLibrary::Load(root);
   const auto& errors = lib->problems().list();
   const auto& warnings = lib->warnings().list();

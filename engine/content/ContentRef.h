@@ -2,6 +2,7 @@
 // References between content records and from content to files.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace af::content {
 
@@ -23,8 +24,15 @@ struct ContentRef {
 struct AssetPath {
   std::string path;
   bool empty() const { return path.empty(); }
+  // The file under `assetsRoot`. The content reader refuses paths that would leave it, so the
+  // content check and the game look at the same file.
+  std::string In(const std::string& assetsRoot) const { return assetsRoot + "/" + path; }
   bool operator==(const AssetPath&) const = default;
 };
+
+// Why `path` cannot be an asset path (absolute, or climbing out of the assets folder with
+// ".."), or empty when it can.
+std::string AssetPathProblem(std::string_view path);
 
 // One loaded record and where it came from.
 template <class T>

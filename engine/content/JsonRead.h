@@ -2,6 +2,7 @@
 // Reading records from JSON, with every problem reported by file and JSON path. This header
 // pulls in nlohmann-json: include it only in the .cpp files that load content.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -73,10 +74,8 @@ class JsonReader {
     } else if constexpr (std::is_integral_v<T>) {
       ReadInteger(j, out, path);
     } else if constexpr (std::is_floating_point_v<T>) {
-      if (j.is_number())
-        out = static_cast<T>(j.get<double>());
-      else
-        WrongType(j, path, "a number");
+      if (!j.is_number()) return WrongType(j, path, "a number");
+      if (auto v = ToFloat<T>(j, path)) out = *v;
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (j.is_string())
         out = j.get<std::string>();
@@ -91,7 +90,10 @@ class JsonReader {
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
       ReadValue(j, out.name, path);
     } else if constexpr (std::is_same_v<T, AssetPath>) {
-      ReadValue(j, out.path, path);
+      if (!j.is_string()) return WrongType(j, path, "a string");
+      const auto& text = j.get_ref<const std::string&>();
+      if (auto why = AssetPathProblem(text); !why.empty()) return Problem(path, why);
+      out.path = text;
     } else if constexpr (requires {
                            out.key;
                            out.ptr;
@@ -157,8 +159,13 @@ class JsonReader {
     if (!j.is_array() || j.size() < 3 || j.size() > 4 ||
         !std::all_of(j.begin(), j.end(), [](const Json& c) { return c.is_number(); }))
       return WrongType(j, path, "a colour (\"#rrggbb\" or [r, g, b, a])");
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-           j.size() == 4 ? j[3].get<float>() : 1.0f};
+    float c[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto v = ToFloat<float>(j[i], path + "[" + std::to_string(i) + "]");
+      if (!v) return;
+      c[i] = *v;
+    }
+    out = {c[0], c[1], c[2], c[3]};
   }
 
   template <class V>
@@ -167,7 +174,25 @@ class JsonReader {
     if (!j.is_array() || static_cast<int>(j.size()) != n ||
         !std::all_of(j.begin(), j.end(), [](const Json& c) { return c.is_number(); }))
       return WrongType(j, path, n == 2 ? "a list of 2 numbers" : "a list of 3 numbers");
-    for (int i = 0; i < n; ++i) out[i] = j[i].get<float>();
+    V v = out;
+    for (int i = 0; i < n; ++i) {
+      auto f = ToFloat<float>(j[i], path + "[" + std::to_string(i) + "]");
+      if (!f) return;
+      v[i] = *f;
+    }
+    out = v;
+  }
+
+  // A JSON number as T; a double beyond T's range would not convert (undefined behaviour).
+  template <class T>
+  std::optional<T> ToFloat(const Json& j, const std::string& path) {
+    const double v = j.get<double>();
+    if (std::isfinite(v) && std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max()))
+      return static_cast<T>(v);
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.3g", static_cast<double>(std::numeric_limits<T>::max()));
+    Problem(path, std::string("number out of range: at most ") + limit + " either way");
+    return std::nullopt;
   }
 
   void ReadGrid(const Json& j, BoolGrid& out, const std::string& path) {

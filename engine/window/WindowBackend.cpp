@@ -51,11 +51,24 @@ WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Im
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool displayNamed = (x11 && *x11) || (wayland && *wayland);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    m.error = std::string("SDL video: ") + SDL_GetError();
+    m.error = std::string(displayNamed ? "" : "no display: ") + "SDL video: " + SDL_GetError();
     return;
   }
   m.videoInit = true;
+  // Without a display SDL falls back to its offscreen driver, and the game would run unseen.
+  // Only a driver asked for by name (SDL_VIDEODRIVER) may draw nowhere.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && *asked)) {
+    m.error = displayNamed ? "no display: the one DISPLAY or WAYLAND_DISPLAY names is not reachable"
+                           : "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

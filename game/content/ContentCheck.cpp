@@ -27,6 +27,35 @@ std::string Str(int v) {
 std::string Idx(const std::string& path, size_t i) {
   return path + "[" + std::to_string(i) + "]";
 }
+// A number as a person writes it: 0.25, 60, 1000000, 1e+30 (content numbers are floats: seven
+// digits say all they hold).
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", v);
+  return buf;
+}
+
+// The sane values of a numeric field: lo..hi, lo itself refused when `aboveLo`. The bounds are
+// far wider than any authored value; they keep out the typo, the sign error and the value
+// that would overflow or stall the game (1e308 damage, a million-second reload).
+struct Bounds {
+  double lo, hi;
+  bool aboveLo = false;
+  const char* unit = "";
+};
+constexpr Bounds From(double lo, double hi, const char* unit = "") {
+  return {lo, hi, false, unit};
+}
+constexpr Bounds Above(double lo, double hi, const char* unit = "") {
+  return {lo, hi, true, unit};
+}
+
+// Level numbers (victories, arsenal levels), amounts (damage, hit points, coins, experience),
+// items' sides in cells, playback pitches.
+constexpr double kMaxLevelNumber = 1000;
+constexpr double kMaxAmount = 1e6;
+constexpr double kMaxItemSide = 10;
+constexpr double kMaxPitch = 10;
 
 class Checker {
  public:
@@ -55,6 +84,22 @@ class Checker {
   }
   void Warn(const std::string& file, const std::string& path, const std::string& message) {
     warnings_.Add(file, path, message);
+  }
+  void InRange(const std::string& file, const std::string& path, double v, Bounds b) {
+    InRange(file, path, v, b, Num(v));
+  }
+  void InRange(const std::string& file, const std::string& path, int v, Bounds b) {
+    InRange(file, path, v, b, std::to_string(v));
+  }
+  void InRange(const std::string& file, const std::string& path, double v, Bounds b,
+               const std::string& shown) {
+    const bool low = b.aboveLo ? !(v > b.lo) : !(v >= b.lo);
+    if (!low && v <= b.hi) return;
+    const std::string unit = *b.unit ? std::string(" ") + b.unit : "";
+    Error(file, path,
+          (b.aboveLo ? "must be above " + Num(b.lo) + " and at most " + Num(b.hi)
+                     : "must be from " + Num(b.lo) + " to " + Num(b.hi)) +
+              unit + ", is " + shown);
   }
 
   // [SECTION] items and weapons
@@ -85,8 +130,8 @@ class Checker {
         Error(l.file, "$.weaponInfo", "a weapon needs its weaponInfo");
       if (!it.isWeapon && !it.weaponInfo.empty())
         Error(l.file, "$.weaponInfo", "only weapons have a weaponInfo");
-      if (it.width < 1 || it.height < 1)
-        Error(l.file, "$.width", "width and height must be at least 1");
+      InRange(l.file, "$.width", it.width, From(1, kMaxItemSide));
+      InRange(l.file, "$.height", it.height, From(1, kMaxItemSide));
       if (it.shape.columns() != it.width || it.shape.rows() != it.height) {
         Error(l.file, "$.shape",
               "shape is " + Str(it.shape.columns()) + " by " + Str(it.shape.rows()) +
@@ -107,10 +152,15 @@ class Checker {
       if (it.text_title.empty()) Error(l.file, "$.text_title", "empty title");
       if (it.iconSprites.empty())
         Error(l.file, "$.iconSprites", "an item needs an icon per item level");
+      for (size_t i = 0; i < it.iconSprites.size(); ++i)
+        if (it.iconSprites[i].empty()) Error(l.file, Idx("$.iconSprites", i), "names no file");
+      if (!it.isSpace && it.perks.empty())
+        Error(l.file, "$.perks", "a weapon or upgrade needs its perks: the arsenal upgrades it");
       for (size_t i = 0; i < it.perks.size(); ++i) {
         const ItemPerkInfo& p = it.perks[i];
         const std::string path = Idx("$.perks", i);
-        if (p.requiredLevel() < 0) Error(l.file, path + "._requiredLevel", "must be 0 or more");
+        InRange(l.file, path + "._requiredLevel", p.requiredLevel(), From(0, kMaxLevelNumber));
+        InRange(l.file, path + "._value", p.value(), From(0, kMaxAmount));
         if (p.itemPerkType() == ItemPerkType::none)
           Error(l.file, path + "._itemPerkType", "a perk needs a kind");
         if (p.itemPerkType() == ItemPerkType::add_cardInfo) {
@@ -136,13 +186,13 @@ class Checker {
       if (l.record->weaponInfo) used.insert(l.record->weaponInfo.get());
     for (const auto& l : c_.weapons()) {
       const WeaponInfo& w = *l.record;
-      if (w.basicReloadingTime() <= 0)
-        Error(l.file, "$._basicReloadingTime", "must be above 0 seconds");
-      if (w.shotCount() < 1) Error(l.file, "$._shotCount", "a clip needs at least one shot");
-      if (w.basicClipCount() < 1)
-        Error(l.file, "$._basicClipCount", "a weapon needs at least one clip");
-      if (w.basicDamage() <= 0) Error(l.file, "$._basicDamage", "must be above 0");
-      if (w.forceBackValue() < 0) Error(l.file, "$._forceBackValue", "recoil cannot be negative");
+      InRange(l.file, "$._basicShootingTime", w.basicShootingTime(), Above(0, 60, "seconds"));
+      InRange(l.file, "$._basicReloadingTime", w.basicReloadingTime(), Above(0, 60, "seconds"));
+      if (w.weapon().empty()) Error(l.file, "$._weapon", "a weapon names the template that fires");
+      InRange(l.file, "$._shotCount", w.shotCount(), From(1, 1000));
+      InRange(l.file, "$._basicClipCount", w.basicClipCount(), From(1, 100));
+      InRange(l.file, "$._basicDamage", w.basicDamage(), Above(0, kMaxAmount));
+      InRange(l.file, "$._forceBackValue", w.forceBackValue(), From(0, 100));
       if (!used.count(&w)) Warn(l.file, "", "no item uses this weapon");
     }
   }
@@ -168,6 +218,7 @@ class Checker {
   static bool IsSpace(const ItemData& i) { return i.isSpace; }
   static bool NotSpace(const ItemData& i) { return !i.isSpace; }
   static bool IsWeapon(const ItemData& i) { return i.isWeapon; }
+  static bool IsUpgrade(const ItemData& i) { return !i.isWeapon && !i.isSpace; }
 
   void CheckItemLists() {
     if (c_.itemLists().empty())
@@ -176,6 +227,13 @@ class Checker {
     for (const auto& l : c_.itemLists()) {
       if (l.record->itemDatas.empty()) Error(l.file, "$.itemDatas", "the item list is empty");
       CheckItemRefs(l.file, "$.itemDatas", l.record->itemDatas, "an item", nullptr, true);
+      // Not read by the game, but kept whole so that they say what they claim to.
+      CheckItemRefs(l.file, "$.weaponItemDatas", l.record->weaponItemDatas, "a weapon", IsWeapon,
+                    true);
+      CheckItemRefs(l.file, "$.upgradeItemDatas", l.record->upgradeItemDatas, "an upgrade",
+                    IsUpgrade, true);
+      CheckItemRefs(l.file, "$.spaceItemDatas", l.record->spaceItemDatas, "a space item", IsSpace,
+                    true);
     }
   }
 
@@ -198,6 +256,7 @@ class Checker {
       if (card.cardID() == CardID::none)
         Error(l.file, "$._cardID", "a 'none' card would be offered and do nothing");
       if (card.title().empty()) Error(l.file, "$._title", "empty title");
+      InRange(l.file, "$._value", card.value(), From(0, kMaxAmount));
       if (card.requirePerk() && !unlockable.count(&card))
         Warn(l.file, "$._requirePerk", "no item perk unlocks this card: it is never offered");
     }
@@ -262,16 +321,23 @@ class Checker {
   void CheckLevels() {
     for (const auto& l : c_.levels()) {
       const LevelInfo& lv = *l.record;
-      if (lv.levelCount < 1) Error(l.file, "$.levelCount", "a level needs at least one section");
-      if (lv.levelDepth <= 0) Error(l.file, "$.levelDepth", "must be above 0");
-      if (lv.start_hp <= 0)
-        Error(l.file, "$.start_hp", "must be above 0 (the hit-point curve divides by it)");
-      if (lv.end_hp <= 0) Error(l.file, "$.end_hp", "must be above 0");
-      if (lv.space <= 0) Error(l.file, "$.space", "the rock grid spacing must be above 0");
-      if (lv.scale <= 0) Error(l.file, "$.scale", "must be above 0");
-      if (lv.bigChest_HP_multiplier <= 0)
-        Error(l.file, "$.bigChest_HP_multiplier", "must be above 0");
-      if (lv.goldCost < 0) Error(l.file, "$.goldCost", "cannot be negative");
+      // The shaft's size bounds its rock count: (6 / space) columns by depth / space rows.
+      InRange(l.file, "$.levelCount", lv.levelCount, From(1, 30));
+      InRange(l.file, "$.levelDepth", lv.levelDepth, Above(0, 50, "units"));
+      InRange(l.file, "$.space", lv.space, From(0.25, 6, "units"));
+      InRange(l.file, "$.scale", lv.scale, Above(0, 10));
+      InRange(l.file, "$.jitter", lv.jitter, From(0, 1));
+      // The hit-point curve divides by start_hp.
+      InRange(l.file, "$.start_hp", lv.start_hp, Above(0, kMaxAmount));
+      InRange(l.file, "$.end_hp", lv.end_hp, Above(0, kMaxAmount));
+      InRange(l.file, "$.bigChest_HP_multiplier", lv.bigChest_HP_multiplier, Above(0, 1000));
+      InRange(l.file, "$.goldCost", lv.goldCost, From(0, kMaxAmount));
+      InRange(l.file, "$.goldNoiseScale", lv.goldNoiseScale, From(0, 100));
+      InRange(l.file, "$.goldNoiseThreshold", lv.goldNoiseThreshold, From(0, 1));
+      InRange(l.file, "$.start_exp_cost", lv.start_exp_cost, From(0, kMaxAmount));
+      InRange(l.file, "$.exp_multiplier", lv.exp_multiplier, Above(0, 100));
+      InRange(l.file, "$.expNoiseScale", lv.expNoiseScale, From(0, 100));
+      InRange(l.file, "$.expNoiseThreshold", lv.expNoiseThreshold, From(0, 1));
       if (lv.customItems && std::none_of(lv.startItemsPack.begin(), lv.startItemsPack.end(),
                                          [](const auto& r) { return r && r->isWeapon; }))
         Error(l.file, "$.startItemsPack",
@@ -289,9 +355,13 @@ class Checker {
           Error(l.file, path + ".position",
                 "outside the shaft (x -3..3, y " + std::to_string(bottom) + ".." +
                     std::to_string(top) + ")");
+        // The world is the x-y plane; depth only orders the drawing.
+        InRange(l.file, path + ".position[2]", d.position.z, From(-10, 10, "units"));
         if (d.itemType == LevelItemType::pickable_chest_big) ++bigChests;
         if (d.itemType == LevelItemType::enemy_snake && d.snakeBodyCount < 1)
           Error(l.file, path + ".snakeBodyCount", "a snake needs at least one body segment");
+        else
+          InRange(l.file, path + ".snakeBodyCount", d.snakeBodyCount, From(0, 200));
         const bool chest = d.itemType == LevelItemType::pickable_chest ||
                            d.itemType == LevelItemType::pickable_chest_secret;
         if (chest && d.pickableRewardType == PickableRewardType::none)
@@ -307,8 +377,14 @@ class Checker {
     for (const auto& l : c_.themes()) {
       if (l.record->ColorList.empty())
         Error(l.file, "$.ColorList", "a theme needs at least one section colour");
+      InRange(l.file, "$.RockTextureTile", l.record->RockTextureTile, Above(0, 100));
+      InRange(l.file, "$.fx_rock_color_multiplier", l.record->fx_rock_color_multiplier,
+              From(0, 10));
       if (l.record->enemyBossPrefabs.empty())
         Error(l.file, "$.enemyBossPrefabs", "a theme needs a boss");
+      for (size_t i = 0; i < l.record->enemyBossPrefabs.size(); ++i)
+        if (l.record->enemyBossPrefabs[i].empty())
+          Error(l.file, Idx("$.enemyBossPrefabs", i), "names no boss template");
       if (l.record->backgroundColors.empty())
         Warn(l.file, "$.backgroundColors", "no background colours");
     }
@@ -334,7 +410,14 @@ class Checker {
     if (!pm->itemDataList()) Error(f, "$._itemDataList", "the catalog needs its item list");
     if (pm->itemMaxLevel() < 1)
       Error(f, "$._itemMaxLevel", "items must be able to merge at least once");
-    if (pm->cellSize() <= 0) Error(f, "$._cellSize", "must be above 0");
+    else
+      InRange(f, "$._itemMaxLevel", pm->itemMaxLevel(), From(1, 100));
+    InRange(f, "$._cellSize", pm->cellSize(), Above(0, 10, "units"));
+    // Every object the game instantiates from the catalog has its template named.
+    af::content::WalkLeaves(const_cast<PM_Info&>(*pm), [&](const std::string& path, auto& leaf) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(leaf)>, af::TemplateRef>)
+        if (leaf.empty()) Error(f, path, "names no template");
+    });
     if (static_cast<int>(pm->rarityColors().size()) < kCardRarityCount)
       Error(f, "$._rarityColors", "one colour per card rarity (common, rare, epic) is needed");
 
@@ -360,6 +443,8 @@ class Checker {
       const std::string path = Idx("$._newWeaponUnlockInfos", i);
       if (u[i].requiredLevel < 1)
         Error(f, path + ".requiredLevel", "at least one victory per unlock");
+      else
+        InRange(f, path + ".requiredLevel", u[i].requiredLevel, From(1, kMaxLevelNumber));
       const ItemData* it = u[i].itemData.get();
       if (!it) continue;
       if (it->isSpace)
@@ -388,12 +473,13 @@ class Checker {
           Error(l.file, path + ".audioType",
                 std::string("a second entry for '") + EnumName(a.audioType) +
                     "' (only the first is played)");
-        if (a.volume < 0 || a.volume > 1) Error(l.file, path + ".volume", "must be 0..1");
-        if (a.pitch <= 0 || a.minPitch <= 0 || a.maxPitch <= 0)
-          Error(l.file, path + ".pitch", "pitches must be above 0");
+        InRange(l.file, path + ".volume", a.volume, From(0, 1));
+        InRange(l.file, path + ".pitch", a.pitch, Above(0, kMaxPitch));
+        InRange(l.file, path + ".minPitch", a.minPitch, Above(0, kMaxPitch));
+        InRange(l.file, path + ".maxPitch", a.maxPitch, Above(0, kMaxPitch));
         if (a.minPitch > a.maxPitch) Error(l.file, path + ".minPitch", "above maxPitch");
         if (a.audioType != AudioType::none && a.clips.empty())
-          Warn(l.file, path + ".clips", "no clips: the sound is silent");
+          Error(l.file, path + ".clips", "no clips: the sound would be silent");
         for (size_t k = 0; k < a.clips.size(); ++k)
           CheckRecipe(l.file, Idx(path + ".clips", k), a.clips[k]);
       }
@@ -405,26 +491,23 @@ class Checker {
 
   void CheckRecipe(const std::string& file, const std::string& path, const af::SoundRecipe& r,
                    int depth = 0) {
-    if (r.duration <= 0) Error(file, path + ".duration", "must be above 0 seconds");
-    if (r.startHz <= 0 || r.endHz <= 0)
-      Error(file, path + ".startHz", "pitches must be above 0 Hz");
-    if (r.attack < 0 || r.decay < 0 || r.release < 0)
-      Error(file, path + ".attack", "envelope times cannot be negative");
+    // Clips are synthesised whole: the duration bounds the memory they take.
+    InRange(file, path + ".duration", r.duration, Above(0, 60, "seconds"));
+    InRange(file, path + ".startHz", r.startHz, From(1, 20000, "Hz"));
+    InRange(file, path + ".endHz", r.endHz, From(1, 20000, "Hz"));
+    InRange(file, path + ".attack", r.attack, From(0, 60, "seconds"));
+    InRange(file, path + ".decay", r.decay, From(0, 60, "seconds"));
+    InRange(file, path + ".release", r.release, From(0, 60, "seconds"));
     if (r.attack + r.decay + r.release > r.duration + 1e-4f)
       Error(file, path + ".duration", "shorter than attack + decay + release");
-    auto unit = [&](float v, const char* name) {
-      if (v < 0 || v > 1) Error(file, path + "." + name, "must be 0..1");
-    };
-    unit(r.sustain, "sustain");
-    unit(r.noise, "noise");
-    unit(r.volume, "volume");
-    unit(r.vibratoDepth, "vibratoDepth");
-    if (r.vibratoHz < 0) Error(file, path + ".vibratoHz", "cannot be negative");
-    if (r.resonance < 0.1f || r.resonance > 30.0f)
-      Error(file, path + ".resonance", "must be 0.1..30");
-    if (r.delay < 0) Error(file, path + ".delay", "cannot be negative");
-    if (!r.notes.empty() && r.noteStep <= 0)
-      Error(file, path + ".noteStep", "must be above 0 seconds");
+    InRange(file, path + ".sustain", r.sustain, From(0, 1));
+    InRange(file, path + ".noise", r.noise, From(0, 1));
+    InRange(file, path + ".volume", r.volume, From(0, 1));
+    InRange(file, path + ".vibratoDepth", r.vibratoDepth, From(0, 1));
+    InRange(file, path + ".vibratoHz", r.vibratoHz, From(0, 100, "Hz"));
+    InRange(file, path + ".resonance", r.resonance, From(0.1, 30));
+    InRange(file, path + ".delay", r.delay, From(0, 60, "seconds"));
+    if (!r.notes.empty()) InRange(file, path + ".noteStep", r.noteStep, Above(0, 60, "seconds"));
     for (size_t i = 0; i < r.notes.size(); ++i)
       if (r.notes[i] < -48 || r.notes[i] > 48)
         Error(file, Idx(path + ".notes", i), "must be -48..48 semitones");
@@ -447,6 +530,7 @@ class Checker {
         Error(l.file, "$.title", "the title is the feature's key in the player record");
       else if (auto [at, fresh] = titles.emplace(nf.title, l.file); !fresh)
         Error(l.file, "$.title", "title already used by " + at->second);
+      InRange(l.file, "$.requiredLevel", nf.requiredLevel, From(0, kMaxLevelNumber));
       switch (nf.newFeatureType) {
         case NewFeatureType::none:
           Error(l.file, "$.newFeatureType", "a feature needs a kind");
@@ -466,11 +550,17 @@ class Checker {
           break;
       }
     }
+    if (c_.featureLists().empty() && !c_.features().empty())
+      Error(std::string(NewFeatureInfoList::kContentFolder) + "/", "",
+            "no feature list: the features are never announced");
     for (const auto& l : c_.featureLists()) {
       std::set<const NewFeatureInfo*> listed;
       for (size_t i = 0; i < l.record->newFeatures.size(); ++i)
         if (auto* nf = l.record->newFeatures[i].get(); nf && !listed.insert(nf).second)
           Error(l.file, Idx("$.newFeatures", i), "listed twice");
+      for (const auto& nf : c_.features())
+        if (!listed.count(nf.record.get()))
+          Error(l.file, "$.newFeatures", "'" + nf.key + "' is missing");
     }
   }
 
@@ -501,9 +591,9 @@ class Checker {
         }
       } else if constexpr (std::is_same_v<L, AssetPath>) {
         if (leaf.empty()) return;
-        const fs::path full = assetsRoot_ / leaf.path;
+        const fs::path full = leaf.In(assetsRoot_.string());
         std::error_code ec;
-        if (fs::exists(full, ec)) return;
+        if (fs::is_regular_file(full, ec)) return;
         if (FolderHasArt(full.parent_path()))
           Error(file, path, "missing file '" + leaf.path + "'");
         else

@@ -97,3 +97,22 @@ const CardInfo* ContentLibrary::FindCard(CardID id) const {
     if (c.record->cardID() == id) return c.record.get();
   return nullptr;
 }
+
+std::string ContentLibrary::WhyUnplayable() const {
+  // What the catalog's lookups and the player record's checks rely on.
+  const PM_Info* pm = catalog();
+  if (!pm) return std::string("the catalog (") + kCatalogFile + ") could not be read";
+  if (pm->levelInfos().empty()) return "the catalog lists no levels";
+  for (const auto& l : pm->levelInfos())
+    if (!l) return "the catalog's level '" + l.key + "' could not be loaded";
+  if (pm->levelThemes().empty()) return "the catalog lists no themes";
+  for (const auto& t : pm->levelThemes())
+    if (!t) return "the catalog's theme '" + t.key + "' could not be loaded";
+  if (!pm->itemDataList()) return "the catalog's item list could not be loaded";
+  for (const auto& e : af::content::Entries<ItemID>())
+    if (e.value != ItemID::none && !pm->GetItemData(e.value))
+      return std::string("no item for '") + e.name + "'";
+  if (!GetItemDataList()) return "no item list could be loaded";
+  if (!GetCardInfoList()) return "no card list could be loaded";
+  return {};
+}

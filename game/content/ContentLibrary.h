@@ -58,6 +58,10 @@ class ContentLibrary {
 
   const CardInfo* FindCard(CardID id) const;
 
+  // Why the game cannot start on this content (no catalog, no levels, an item the player
+  // record needs is missing...), or empty when it can. Lesser errors leave the game playable.
+  std::string WhyUnplayable() const;
+
  private:
   template <class T>
   static const T* First(const List<T>& list) {

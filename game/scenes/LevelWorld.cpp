@@ -1,8 +1,6 @@
 #include "game/scenes/LevelWorld.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "engine/content/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -23,22 +21,22 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = af::content::Json;
 
 Json LoadConfig(const char* configPath) {
   const std::string path =
       configPath ? configPath : af::Paths::AssetsPath() + "/scenes/level_world.json";
-  std::ifstream in(path);
-  if (!in) {
-    af::log::Error("LevelWorld: cannot read {}", path);
-    return Json::object();
-  }
-  Json j = Json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // The content parser names what is wrong by line and JSON path (a number no double holds,
+  // a key given twice).
+  af::content::Problems problems;
+  auto j = af::content::ParseJsonFile("", path, problems);
+  for (const auto& p : problems.list()) af::log::Error("LevelWorld: {}", p.ToString());
+  if (!j) return Json::object();
+  if (!j->is_object()) {
     af::log::Error("LevelWorld: {} is not a JSON object", path);
     return Json::object();
   }
-  return j;
+  return std::move(*j);
 }
 
 // A value at `section`.`key`, or the fallback (logged) when it is missing or of another type.

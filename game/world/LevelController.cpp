@@ -39,7 +39,7 @@ af::GameObject* Create(std::string_view name, af::GameObject* parent, const af::
 // The theme's rock texture, rasterised once per path; null without one.
 af::TexturePtr RockTextureFor(const LevelThemeInfo& theme) {
   if (theme.RockTexture.empty()) return nullptr;
-  af::TexturePtr texture = af::Art::LoadSvg(af::Paths::AssetsPath() + "/" + theme.RockTexture.path);
+  af::TexturePtr texture = af::Art::LoadSvg(theme.RockTexture.In(af::Paths::AssetsPath()));
   if (texture) texture->wrapMode = af::WrapMode::Repeat;  // the texture is laid over the shaft
   return texture;
 }

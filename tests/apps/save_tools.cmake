@@ -17,13 +17,21 @@ foreach(expect "\"level\": 7" "\"chosen_weapons_1\": \"uzi\"" "\"itemID\": \"glo
     message(FATAL_ERROR "dump does not show ${expect}:\n${out}")
   endif()
 endforeach()
-file(WRITE ${dir}/bad.json "{\"level\": \"seven\"}")
-execute_process(COMMAND ${EXE} save encode ${dir}/bad.json ${dir}/bad.gd RESULT_VARIABLE code
-                ERROR_VARIABLE err)
-if(NOT code EQUAL 1 OR EXISTS ${dir}/bad.gd)
-  message(FATAL_ERROR "bad JSON: exit ${code}, file written: ${err}")
-endif()
-string(FIND "${err}" "$.level: wrong type" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "bad JSON message does not name the field:\n${err}")
-endif()
+# Bad JSON: a wrong type, a number no double holds, a key given twice. Each is named by its
+# JSON path, and nothing is written.
+function(expect_refused name json message)
+  file(WRITE ${dir}/${name}.json "${json}")
+  execute_process(COMMAND ${EXE} save encode ${dir}/${name}.json ${dir}/${name}.gd
+                  RESULT_VARIABLE code ERROR_VARIABLE err)
+  if(NOT code EQUAL 1 OR EXISTS ${dir}/${name}.gd)
+    message(FATAL_ERROR "${name}: exit ${code}, file written: ${err}")
+  endif()
+  string(FIND "${err}" "${message}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: the message does not say '${message}':\n${err}")
+  endif()
+endfunction()
+expect_refused(wrong_type "{\"level\": \"seven\"}" "$.level: wrong type")
+expect_refused(huge_number "{\"level\": 1, \"planksHP\": [1, 1e400]}"
+               "$.planksHP[1]: number '1e400' is too large")
+expect_refused(key_twice "{\"level\": 1, \"level\": 2}" "$.level: key 'level' given twice")

@@ -116,6 +116,11 @@ struct BrokenCase {
   const char* message;
 };
 
+// A failing case is shown by its label.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class JsonReadBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(JsonReadBroken, ReportsFileAndPath) {
@@ -160,7 +165,55 @@ INSTANTIATE_TEST_SUITE_P(
                    "bad cell 'x'"},
         BrokenCase{"not an object", R"([1, 2])", "$", "expected an object"},
         BrokenCase{"syntax error", "{\n  \"name\": \"n\",\n  \"count\": ,\n}", "",
-                   "not valid JSON at line 3"}));
+                   "not valid JSON at line 3"},
+        // A double cannot hold it: the parser stops, and the value is named by its path.
+        BrokenCase{"number too large for a double", R"({"name": "n", "precise": 1e400})",
+                   "$.precise", "number '1e400' is too large at line 1"},
+        BrokenCase{"number too large deep inside",
+                   R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "value": -1e999}]})",
+                   "$.inners[1].value", "is too large"},
+        BrokenCase{"number too large in a list", R"({"name": "n", "position": [0, 1e400, 0]})",
+                   "$.position[1]", "is too large"},
+        BrokenCase{"number too large after a nested list",
+                   R"({"name": "n", "flags": [true], "kinds": [], "count": 1e400})", "$.count",
+                   "is too large"},
+        BrokenCase{"number too large alone", "1e400", "$", "is too large"},
+        // A double holds these, a float does not.
+        BrokenCase{"float out of range", R"({"name": "n", "inners": [{"kind": "rock", "value": 1e300}]})",
+                   "$.inners[0].value", "out of range: at most 3.4e+38"},
+        BrokenCase{"vector out of range", R"({"name": "n", "position": [0, 0, -1e39]})",
+                   "$.position[2]", "out of range"},
+        BrokenCase{"colour out of range", R"({"name": "n", "color": [1e39, 0, 0]})", "$.color[0]",
+                   "out of range"},
+        BrokenCase{"absolute asset path", R"({"name": "n", "icon": "/etc/hostname"})", "$.icon",
+                   "absolute path '/etc/hostname'"},
+        BrokenCase{"asset path climbing out", R"({"name": "n", "icon": "../../../etc/hostname"})",
+                   "$.icon", "path '../../../etc/hostname' leaves the assets folder"},
+        BrokenCase{"asset path climbing out midway", R"({"name": "n", "icon": "art/./../../x.svg"})",
+                   "$.icon", "leaves the assets folder"},
+        BrokenCase{"asset path naming the folder", R"({"name": "n", "icon": "art/.."})", "$.icon",
+                   "names the assets folder"},
+        BrokenCase{"key given twice", R"({"name": "n", "count": 1, "count": 2})", "$.count",
+                   "key 'count' given twice"},
+        BrokenCase{"key given twice deep inside",
+                   R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "kind": "gold"}]})",
+                   "$.inners[1].kind", "given twice"}),
+    [](const auto& info) {
+      std::string n = info.param.label;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(JsonRead, AssetPathsThatStayInsideTheFolderAreKept) {
+  for (const char* path : {"art/a.svg", "./art/a.svg", "art/x/../a.svg", "art//a.svg", "a..b"}) {
+    Sample s;
+    const Problems p = Read(std::string(R"({"name": "n", "icon": ")") + path + "\"}", s);
+    EXPECT_TRUE(p.empty()) << path << ": " << p.list()[0].ToString();
+    EXPECT_EQ(s.icon.path, path);
+    EXPECT_EQ(s.icon.In("/game/assets"), std::string("/game/assets/") + path);
+  }
+}
 
 TEST(JsonRead, ReportsEveryProblemNotJustTheFirst) {
   Sample s;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](test::UiFixture&, Scene& s) { s.front->SetActive(false); },
                   {300, 300},
                   "Back:down Back:up Back:click "},
-        RouteCase{"a hit without handlers bubbles to its parents, never to what is under it",
+        RouteCase{"unhandled hit bubbles to parents only",
                   [](test::UiFixture& f, Scene& s) {
                     DestroyImmediate(s.front->GetComponent<test::Recorder>());
                     f.Record(s.panel);

@@ -67,6 +67,11 @@ struct BreakCase {
   const char* reportedIn = nullptr;  // where the problem is reported, when not in `file`
 };
 
+// A failing case is shown by its label.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class BrokenContent : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(BrokenContent, IsReportedWithFileAndPath) {
@@ -139,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "", "$.levelItemDatas[0].position", "outside the shaft"},
         BreakCase{"rock grid that never ends", "levels/level_03.json",
-                  [](Json& j) { j["space"] = 0; }, "", "$.space", "must be above 0"},
+                  [](Json& j) { j["space"] = 0; }, "", "$.space", "must be from 0.25 to 6 units, is 0"},
         BreakCase{"two entries for one sound", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][9]["audioType"] = "glock"; }, "",
                   "$._audioInfos[9].audioType", "a second entry for 'glock'"},
@@ -151,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "$._audioInfos[2].clips[0].duration", "shorter than attack + decay + release"},
         BreakCase{"a layer before its sound", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][7]["clips"][0]["layers"][1]["delay"] = -0.1; },
-                  "", "$._audioInfos[7].clips[0].layers[1].delay", "cannot be negative"},
+                  "", "$._audioInfos[7].clips[0].layers[1].delay", "must be from 0 to 60 seconds"},
         BreakCase{"unknown noise filter", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][7]["clips"][0]["filter"] = "Comb"; }, "",
                   "$._audioInfos[7].clips[0].filter", "unknown enum member 'Comb'"},
         BreakCase{"notes without a step", "audio/audio_clips.json",
                   [](Json& j) { j["_audioInfos"][20]["clips"][0]["noteStep"] = 0; }, "",
-                  "$._audioInfos[20].clips[0].noteStep", "must be above 0 seconds"},
+                  "$._audioInfos[20].clips[0].noteStep", "must be above 0 and at most 60 seconds"},
         BreakCase{"layers nested too deep", "audio/audio_clips.json",
                   [](Json& j) {
                     Json voice = j["_audioInfos"][11]["clips"][0];
@@ -181,6 +186,77 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"missing art", "items/saw.json",
                   [](Json& j) { j["iconSprites"][0] = "art/items/sawblade.svg"; }, "",
                   "$.iconSprites[0]", "missing file 'art/items/sawblade.svg'"},
+        BreakCase{"art outside the assets folder", "items/saw.json",
+                  [](Json& j) { j["iconSprites"][0] = "../../../etc/hostname"; }, "",
+                  "$.iconSprites[0]", "leaves the assets folder"},
+        BreakCase{"absolute art path", "themes/sandstone.json",
+                  [](Json& j) { j["RockTexture"] = "/etc/hostname"; }, "", "$.RockTexture",
+                  "absolute path"},
+        // Values out of any sane range, and lists below their minimum.
+        BreakCase{"negative shooting time", "weapons/uzi.json",
+                  [](Json& j) { j["_basicShootingTime"] = -1; }, "", "$._basicShootingTime",
+                  "must be above 0 and at most 60 seconds, is -1"},
+        BreakCase{"reload of eleven days", "weapons/glock.json",
+                  [](Json& j) { j["_basicReloadingTime"] = 1e6; }, "", "$._basicReloadingTime",
+                  "at most 60 seconds, is 1000000"},
+        BreakCase{"damage beyond a float", "weapons/shotgun.json",
+                  [](Json& j) { j["_basicDamage"] = 1e308; }, "", "$._basicDamage",
+                  "number out of range"},
+        BreakCase{"huge damage", "weapons/shotgun.json", [](Json& j) { j["_basicDamage"] = 1e30; },
+                  "", "$._basicDamage", "must be above 0 and at most 1000000, is 1e+30"},
+        BreakCase{"number too large for a double", "weapons/crossbow.json", nullptr,
+                  "{\"_shotCount\": 3, \"_basicReloadingTime\": 0.8, \"_basicDamage\": 1e400}", "$._basicDamage",
+                  "number '1e400' is too large at line 1"},
+        BreakCase{"key given twice", "weapons/crossbow.json", nullptr,
+                  "{\"_shotCount\": 3, \"_basicReloadingTime\": 0.8, \"_shotCount\": 30,\n"
+                  " \"_basicDamage\": 120}",
+                  "$._shotCount", "key '_shotCount' given twice"},
+        BreakCase{"negative experience cost", "levels/level_04.json",
+                  [](Json& j) { j["start_exp_cost"] = -5; }, "", "$.start_exp_cost",
+                  "must be from 0 to 1000000, is -5"},
+        BreakCase{"negative experience multiplier", "levels/level_05.json",
+                  [](Json& j) { j["exp_multiplier"] = -1.4; }, "", "$.exp_multiplier",
+                  "must be above 0"},
+        BreakCase{"shaft of a hundred thousand sections", "levels/level_01.json",
+                  [](Json& j) { j["levelCount"] = 100000; }, "", "$.levelCount",
+                  "must be from 1 to 30, is 100000"},
+        BreakCase{"negative perk level", "items/glock.json",
+                  [](Json& j) { j["perks"][0]["_requiredLevel"] = -1; }, "",
+                  "$.perks[0]._requiredLevel", "must be from 0 to 1000, is -1"},
+        BreakCase{"negative feature level", "features/tab_loadout.json",
+                  [](Json& j) { j["requiredLevel"] = -3; }, "", "$.requiredLevel",
+                  "must be from 0 to 1000, is -3"},
+        BreakCase{"item without perks", "items/axe.json",
+                  [](Json& j) { j["perks"] = Json::array(); }, "", "$.perks", "needs its perks"},
+        BreakCase{"empty weapon list", "item_lists/item_data_list.json",
+                  [](Json& j) { j["weaponItemDatas"] = Json::array(); }, "", "$.weaponItemDatas",
+                  "'glock' is missing"},
+        BreakCase{"upgrade in the weapon list", "item_lists/item_data_list.json",
+                  [](Json& j) { j["weaponItemDatas"].push_back("axe"); }, "",
+                  "$.weaponItemDatas[5]", "'axe' is not a weapon"},
+        BreakCase{"sound without clips", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][7]["clips"] = Json::array(); }, "",
+                  "$._audioInfos[7].clips", "no clips"},
+        BreakCase{"sound of a day", "audio/audio_clips.json",
+                  [](Json& j) { j["_audioInfos"][3]["clips"][0]["duration"] = 86400; }, "",
+                  "$._audioInfos[3].clips[0].duration", "at most 60 seconds, is 86400"},
+        BreakCase{"chest far behind the shaft", "levels/level_03.json",
+                  [](Json& j) { j["levelItemDatas"][2]["position"][2] = 1e30; }, "",
+                  "$.levelItemDatas[2].position[2]", "must be from -10 to 10 units, is 1e+30"},
+        BreakCase{"boss without template", "themes/frost.json",
+                  [](Json& j) { j["enemyBossPrefabs"][0] = ""; }, "", "$.enemyBossPrefabs[0]",
+                  "names no boss template"},
+        BreakCase{"catalog template left empty", "catalog.json",
+                  [](Json& j) { j["_LevelItemPrefab"] = ""; }, "", "$._LevelItemPrefab",
+                  "names no template"},
+        BreakCase{"icon that names no file", "items/axe.json",
+                  [](Json& j) { j["iconSprites"][0] = ""; }, "", "$.iconSprites[0]",
+                  "names no file"},
+        BreakCase{"weapon that cannot fire", "weapons/glock.json",
+                  [](Json& j) { j.erase("_weapon"); }, "", "$._weapon",
+                  "names the template that fires"},
+        BreakCase{"feature left out of the list", "feature_lists/new_features.json",
+                  [](Json& j) { j["newFeatures"].erase(0); }, "", "$.newFeatures", "is missing"},
         BreakCase{"feature titles are keys", "features/tab_loadout.json",
                   [](Json& j) { j["title"] = "Arsenal"; }, "", "$.title", "title already used"},
         BreakCase{"unlocking a space item", "catalog.json",
@@ -203,6 +279,58 @@ TEST(BrokenContent, AMissingFileIsReportedAndTheRestStillLoads) {
   ASSERT_NE(lib->catalog(), nullptr);
   EXPECT_EQ(lib->catalog()->GetItemData(ItemID::dagger), nullptr);
   EXPECT_NE(lib->catalog()->GetItemData(ItemID::axe), nullptr);
+}
+
+TEST(BrokenContent, AMissingListIsReported) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"feature_lists/new_features.json", "no feature list"},
+      {"card_lists/card_info_list.json", "no card list"},
+      {"item_lists/item_data_list.json", "no item list"},
+  };
+  for (const auto& [file, message] : cases) {
+    af::test::ContentTestFolder folder;
+    folder.Remove(file);
+    auto lib = ContentLibrary::Load(folder.root());
+    const std::string dir = std::string(file).substr(0, std::string(file).find('/') + 1);
+    EXPECT_TRUE(lib->problems().Contains(dir, "", message)) << file << "; reported:\n"
+                                                            << AllProblems(*lib);
+  }
+}
+
+TEST(ShippedContent, IsPlayable) {
+  auto lib = ContentLibrary::Load(af::Paths::AssetsPath() + "/content");
+  EXPECT_EQ(lib->WhyUnplayable(), "");
+}
+
+// What the game cannot start without is named; anything less leaves it playable.
+TEST(BrokenContent, SaysWhyTheGameCannotStart) {
+  struct Case {
+    const char* file;
+    std::function<void(Json&)> change;  // null: the file is removed
+    const char* why;
+  };
+  const Case cases[] = {
+      {"catalog.json", nullptr, "the catalog (catalog.json) could not be read"},
+      {"catalog.json", [](Json& j) { j["_levelInfos"] = Json::array(); }, "lists no levels"},
+      {"levels/level_03.json", nullptr, "level 'level_03' could not be loaded"},
+      {"themes/frost.json", nullptr, "theme 'frost' could not be loaded"},
+      {"items/dagger.json", nullptr, "no item for 'dagger'"},
+      {"card_lists/card_info_list.json", nullptr, "no card list"},
+      {"cards/heal.json", [](Json& j) { j["_value"] = -1; }, ""},
+  };
+  for (const Case& c : cases) {
+    af::test::ContentTestFolder folder;
+    if (c.change)
+      folder.Edit(c.file, c.change);
+    else
+      folder.Remove(c.file);
+    auto lib = ContentLibrary::Load(folder.root());
+    const std::string why = lib->WhyUnplayable();
+    if (*c.why)
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.file << ": " << why;
+    else
+      EXPECT_EQ(why, "") << c.file << ": an error the game survives";
+  }
 }
 
 TEST(BrokenContent, AnEmptyFolderGivesProblemsNotACrash) {

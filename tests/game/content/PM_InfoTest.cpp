@@ -12,6 +12,13 @@ namespace {
 
 using af::content::Json;
 
+// "l3", "t0": appended, not "l" + s, which gcc 12 warns on falsely in release builds.
+std::string Key(char prefix, int i) {
+  std::string key(1, prefix);
+  key += std::to_string(i);
+  return key;
+}
+
 // A catalog of `levels` levels and `themes` themes, resolved against records of its own.
 class CatalogFixture : public ::testing::Test {
  protected:
@@ -21,13 +28,13 @@ class CatalogFixture : public ::testing::Test {
               {"_itemDataList", "list"},           {"_cellSize", 1.0}};
     for (int i = 0; i < levels; ++i) {
       levelRecords.emplace_back();
-      table.Add<LevelInfo>("l" + std::to_string(i), &levelRecords.back());
-      j["_levelInfos"].push_back("l" + std::to_string(i));
+      table.Add<LevelInfo>(Key('l', i), &levelRecords.back());
+      j["_levelInfos"].push_back(Key('l', i));
     }
     for (int i = 0; i < themes; ++i) {
       themeRecords.emplace_back();
-      table.Add<LevelThemeInfo>("t" + std::to_string(i), &themeRecords.back());
-      j["_levelThemes"].push_back("t" + std::to_string(i));
+      table.Add<LevelThemeInfo>(Key('t', i), &themeRecords.back());
+      j["_levelThemes"].push_back(Key('t', i));
     }
     items.emplace_back();
     items.back().itemID = ItemID::saw;

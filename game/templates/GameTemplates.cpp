@@ -1,0 +1,13 @@
+#include "game/templates/GameTemplates.h"
+
+#include "game/templates/BackpackTemplates.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/FeedbackTemplates.h"
+#include "game/templates/WorldTemplates.h"
+
+void RegisterGameTemplates() {
+  RegisterWorldTemplates();
+  RegisterFeedbackTemplates();
+  RegisterBackpackTemplates();
+  RegisterCombatTemplates();
+}

@@ -1,0 +1,16 @@
+# A run whose screenshot cannot be written (/dev/full) still writes its report, and exits 1.
+set(report ${WORK_DIR}/screenshot_keeps_report.json)
+file(REMOVE ${report})
+execute_process(COMMAND ${EXE} --headless --frames 5 --screenshot /dev/full --report ${report}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 1)
+  message(FATAL_ERROR "exit code ${code}, expected 1\n${out}${err}")
+endif()
+if(NOT EXISTS ${report})
+  message(FATAL_ERROR "no report after the failed screenshot\n${out}${err}")
+endif()
+file(READ ${report} text)
+string(FIND "${text}" "\"frames\"" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the report has no frame count:\n${text}")
+endif()
