@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -160,8 +161,13 @@ void Runtime::RunStarts() {
 void Runtime::FixedPhase() {
   clock_.fixedAccumulator += clock_.deltaTime;
   const double step = clock_.fixedDeltaTime;
+  // Scaled with the time scale so that fast-forward loses no physics time; bounded so that an
+  // absurd scale cannot ask for millions of steps.
+  const float scale = clock_.timeScale > 1.0f ? std::min(clock_.timeScale, 100.0f) : 1.0f;
+  const int maxSteps =
+      static_cast<int>(std::ceil(static_cast<float>(clock_.maxFixedStepsPerFrame) * scale));
   int steps = 0;
-  while (clock_.fixedAccumulator + 1e-9 >= step && steps < clock_.maxFixedStepsPerFrame) {
+  while (clock_.fixedAccumulator + 1e-9 >= step && steps < maxSteps) {
     clock_.inFixedStep = true;
     for (System* s : systems_) s->FixedStep(clock_.fixedDeltaTime);
     ForEachEnabled([](Component* c) { c->FixedUpdate(); });

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,7 @@
 #include "game/templates/WorldTemplates.h"
 #include "game/world/LevelController.h"
 #include "game/world/RockChunkManager.h"
+#include "game/world/RockGold.h"
 #include "game/world/RockMeshPool.h"
 #include "game/world/SceneBackground.h"
 #include "game/world/WallController.h"
@@ -123,6 +125,10 @@ WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, 
 
 LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath) {
   RegisterWorldTemplates();
+  // A broken gold rock sprays up through the rocks and the other ore, but the walls keep it in
+  // the shaft.
+  af::Physics::IgnoreLayerCollision(RockGold::kBrokenLayer, kRockLayer);
+  af::Physics::IgnoreLayerCollision(RockGold::kBrokenLayer, RockGold::kBrokenLayer);
   const Json j = LoadConfig(configPath);
   af::Runtime& rt = scene.runtime();
   rt.BeginConstruction();

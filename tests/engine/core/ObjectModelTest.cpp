@@ -283,5 +283,29 @@ TEST_F(ObjectModel, LongFramesAreCappedAndFixedStepsKeepPace) {
   EXPECT_NEAR(s->steps, 41, 1) << "50 frames of 1/60 s make about 41.7 steps of 0.02 s";
 }
 
+TEST_F(ObjectModel, FixedStepsKeepInStepWithGameTimeAtEveryTimeScale) {
+  struct Stepper : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* s = Make("s")->AddComponent<Stepper>();
+  // The development keys' scales; at 8 a 1/60 s frame holds 6.7 steps.
+  for (const float scale : {0.0f, 1.0f, 2.0f, 4.0f, 8.0f}) {
+    rt->clock().timeScale = scale;
+    const double t0 = rt->clock().time;
+    s->steps = 0;
+    for (int i = 0; i < 120; ++i) rt->Frame(1.0f / 60);
+    const double gameTime = rt->clock().time - t0;
+    EXPECT_NEAR(gameTime, 2.0 * scale, 1e-3) << scale;
+    EXPECT_NEAR(s->steps * 0.02, gameTime, 0.02 + 1e-6) << "time scale " << scale;
+  }
+  // A hitch at 8: its capped 0.1 s is 0.8 s of game time, and all of it is stepped.
+  rt->clock().fixedAccumulator = 0.0;
+  s->steps = 0;
+  rt->Frame(2.0f);
+  EXPECT_EQ(s->steps, 40);
+  rt->clock().timeScale = 1.0f;
+}
+
 }  // namespace
 }  // namespace af
