@@ -21,6 +21,8 @@ void Component::RefreshEnabled() {
   if (should == enabledCalled_) return;
   enabledCalled_ = should;
   if (should) {
+    // Only enabled components wait for Start, so the list stays as short as what starts.
+    if (!started_ && !startQueued_) gameObject_->scene().runtime().QueueStart(this);
     OnEnable();
   } else {
     OnDisable();

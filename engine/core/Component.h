@@ -78,6 +78,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
   bool destroyed_ = false;      // OnDestroy has run
   bool destroyMarked_ = false;  // Destroy() asked for the end of the frame
+  bool startQueued_ = false;    // in the runtime's list of Starts to run
   size_t updateIndex_ = SIZE_MAX;
 };
 

@@ -119,9 +119,8 @@ void Runtime::Activate(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
-    toStart_.emplace_back(c);
   }
-  c->RefreshEnabled();
+  c->RefreshEnabled();  // queues its Start once it is enabled
 }
 
 void Runtime::EndConstruction() {
@@ -142,18 +141,24 @@ void Runtime::ForEachEnabled(F&& f) {
   }
 }
 
+void Runtime::QueueStart(Component* c) {
+  c->startQueued_ = true;
+  toStart_.emplace_back(c);
+}
+
 void Runtime::RunStarts() {
-  // Start runs once, before the first update, for components enabled by then.
-  for (size_t i = 0; i < toStart_.size(); ++i) {
+  // Start runs once, before the first update, for components enabled by then. One disabled
+  // since it was queued leaves the list and joins again when it is enabled.
+  if (toStart_.empty()) return;
+  for (size_t i = 0; i < toStart_.size(); ++i) {  // Starts may queue more
     Component* c = toStart_[i].get();
-    if (!c || c->started_) continue;
-    if (!c->enabledCalled_) continue;  // waits until enabled
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enabledCalled_) continue;
     c->started_ = true;
     c->Start();
   }
-  toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(),
-                                [](const Ref<Component>& r) { return !r || r->started_; }),
-                 toStart_.end());
+  toStart_.clear();
 }
 
 // ---- the frame --------------------------------------------------------------------------

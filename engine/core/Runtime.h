@@ -90,6 +90,7 @@ class Runtime {
   void Register(Component* c);
   void Unregister(Component* c);
   void Activate(Component* c);  // awake if due, then enable state
+  void QueueStart(Component* c);
   void RunStarts();
   void FixedPhase();
   void ProcessDestroyQueue();

@@ -195,8 +195,9 @@ TEST_F(GoldSprayTest, BrokenGoldRocksRiseThroughTheRocksThenFallInsideTheShaft) 
       RockGold* g = f.rock.get();
       if (!g || g->rb->isKinematic()) continue;  // flying to the counter from here on
       const af::Vec3 p = g->transform().position();
-      if (p.y > wallBottom)
+      if (p.y > wallBottom) {
         EXPECT_LT(std::abs(p.x), innerX) << "from y " << f.startY << ", frame " << frame;
+      }
       f.peakY = std::max(f.peakY, p.y);
       f.fell = f.fell || p.y < f.peakY - 0.2f;
     }
