@@ -59,6 +59,7 @@ struct ColliderProxy {
   PhysicsMaterial material;
   ShapeDesc desc;
   Pose pose;               // of the collider's object, when last built or moved
+  uint64_t poseVersion = 0;  // Transform::worldVersion when the pose was last looked at
   b2Body* body = nullptr;  // its own static body, or the owner's
   bool ownsBody = false;
   BodyProxy* owner = nullptr;
@@ -73,6 +74,7 @@ struct BodyProxy {
   b2Body* body = nullptr;
   std::vector<ColliderProxy*> colliders;
   Pose pose;  // of the transform, as last read or written
+  uint64_t poseVersion = 0;  // Transform::worldVersion of that pose
   float writtenAngle = 0.0f;
   bool hasMoveTarget = false, hasMoveAngle = false;
   Vec2 moveTarget{0.0f};
