@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/app/Backend.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Runtime.h"
 
 namespace af {
@@ -13,6 +14,7 @@ struct RunResult {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   bool quit = false;  // ended by a quit request rather than the frame limit
+  FrameStats frameTimes;  // real time of each frame's phases
 };
 
 class App {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -100,11 +101,13 @@ void Runtime::RemoveSystem(System* s) {
 void Runtime::Register(Component* c) {
   c->updateIndex_ = components_.size();
   components_.push_back(c);
+  live_.push_back(0);
 }
 
 void Runtime::Unregister(Component* c) {
   if (c->updateIndex_ < components_.size() && components_[c->updateIndex_] == c) {
     components_[c->updateIndex_] = nullptr;
+    live_[c->updateIndex_] = 0;
     ++freeSlots_;
   }
   c->updateIndex_ = SIZE_MAX;
@@ -135,10 +138,8 @@ void Runtime::EndConstruction() {
 template <class F>
 void Runtime::ForEachEnabled(F&& f) {
   const size_t n = components_.size();  // components added now wait for their Start
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->enabledCalled_ && c->started_) f(c);
-  }
+  for (size_t i = 0; i < n; ++i)
+    if (live_[i]) f(components_[i]);  // read at each step: a call may disable a later one
 }
 
 void Runtime::QueueStart(Component* c) {
@@ -156,6 +157,7 @@ void Runtime::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->enabledCalled_) continue;
     c->started_ = true;
+    UpdateLive(c);
     c->Start();
   }
   toStart_.clear();
@@ -197,14 +199,23 @@ void Runtime::Frame(float unscaledDt) {
   clock_.time += clock_.deltaTime;
   clock_.unscaledTime += capped;
 
+  using Clock = std::chrono::steady_clock;
+  const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
+  const auto t0 = Clock::now();
   for (System* s : systems_) s->BeginFrame();
   RunStarts();
+  const auto t1 = Clock::now();
   FixedPhase();
+  const auto t2 = Clock::now();
   RunStarts();
   ForEachEnabled([](Component* c) { c->Update(); });
   routines_.RunFrame();
   ForEachEnabled([](Component* c) { c->LateUpdate(); });
+  const auto t3 = Clock::now();
   for (System* s : systems_) s->Render();
+  const auto t4 = Clock::now();
 
   // Delayed destruction that has come due joins this frame's queue.
   if (!delayed_.empty()) {
@@ -220,6 +231,10 @@ void Runtime::Frame(float unscaledDt) {
   ProcessDestroyQueue();
   CompactComponents();
   for (System* s : systems_) s->EndFrame();
+  frameTimes_.physics = seconds(t1, t2);
+  frameTimes_.update = seconds(t0, t1) + seconds(t2, t3);
+  frameTimes_.render = seconds(t3, t4);
+  frameTimes_.total = seconds(t0, Clock::now());
 }
 
 // ---- destruction ------------------------------------------------------------------------
@@ -308,12 +323,15 @@ void Runtime::DestroyObjectTree(GameObject* go) {
 void Runtime::CompactComponents() {
   if (freeSlots_ * 4 < components_.size() && freeSlots_ < 1024) return;
   size_t out = 0;
-  for (Component* c : components_) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
     if (!c) continue;
     c->updateIndex_ = out;
+    live_[out] = live_[i];
     components_[out++] = c;
   }
   components_.resize(out);
+  live_.resize(out);
   freeSlots_ = 0;
 }
 
