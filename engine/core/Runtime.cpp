@@ -136,10 +136,10 @@ void Runtime::EndConstruction() {
 }
 
 template <class F>
-void Runtime::ForEachEnabled(F&& f) {
+void Runtime::ForEachEnabled(uint8_t mask, F&& f) {
   const size_t n = components_.size();  // components added now wait for their Start
   for (size_t i = 0; i < n; ++i)
-    if (live_[i]) f(components_[i]);  // read at each step: a call may disable a later one
+    if (live_[i] & mask) f(components_[i]);  // read at each step: a call may disable a later one
 }
 
 void Runtime::QueueStart(Component* c) {
@@ -177,7 +177,7 @@ void Runtime::FixedPhase() {
   while (clock_.fixedAccumulator + 1e-9 >= step && steps < maxSteps) {
     clock_.inFixedStep = true;
     for (System* s : systems_) s->FixedStep(clock_.fixedDeltaTime);
-    ForEachEnabled([](Component* c) { c->FixedUpdate(); });
+    ForEachEnabled(Component::kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
     routines_.RunFixedStep();
     clock_.inFixedStep = false;
     for (System* s : systems_) s->AfterFixedStep();
@@ -210,9 +210,9 @@ void Runtime::Frame(float unscaledDt) {
   FixedPhase();
   const auto t2 = Clock::now();
   RunStarts();
-  ForEachEnabled([](Component* c) { c->Update(); });
+  ForEachEnabled(Component::kUpdateHook, [](Component* c) { c->Update(); });
   routines_.RunFrame();
-  ForEachEnabled([](Component* c) { c->LateUpdate(); });
+  ForEachEnabled(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
   const auto t3 = Clock::now();
   for (System* s : systems_) s->Render();
   const auto t4 = Clock::now();
@@ -338,13 +338,13 @@ void Runtime::CompactComponents() {
 // ---- application notifications ----------------------------------------------------------
 
 void Runtime::BroadcastFocus(bool focused) {
-  ForEachEnabled([&](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachEnabled(kLive, [&](Component* c) { c->OnApplicationFocus(focused); });
 }
 void Runtime::BroadcastPause(bool paused) {
-  ForEachEnabled([&](Component* c) { c->OnApplicationPause(paused); });
+  ForEachEnabled(kLive, [&](Component* c) { c->OnApplicationPause(paused); });
 }
 void Runtime::BroadcastQuit() {
-  ForEachEnabled([](Component* c) { c->OnApplicationQuit(); });
+  ForEachEnabled(kLive, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace af

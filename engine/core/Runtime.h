@@ -102,8 +102,10 @@ class Runtime {
   void Activate(Component* c);  // awake if due, then enable state
   void QueueStart(Component* c);
   // Keeps live_ in step with the component's enabled and started state.
+  static constexpr uint8_t kLive = 1;
   void UpdateLive(const Component* c) {
-    if (c->updateIndex_ < live_.size()) live_[c->updateIndex_] = c->enabledCalled_ && c->started_;
+    if (c->updateIndex_ < live_.size())
+      live_[c->updateIndex_] = c->enabledCalled_ && c->started_ ? kLive | c->hooks_ : 0;
   }
   void RunStarts();
   void FixedPhase();
@@ -111,8 +113,9 @@ class Runtime {
   void DestroyObjectTree(GameObject* go);
   void DestroyComponent(Component* c);
   void CompactComponents();
+  // Every enabled and started component whose live_ byte has a bit of `mask`.
   template <class F>
-  void ForEachEnabled(F&& f);
+  void ForEachEnabled(uint8_t mask, F&& f);
 
   static Runtime* current_;
   Runtime* previous_ = nullptr;
@@ -125,8 +128,9 @@ class Runtime {
   std::vector<System*> systems_;
 
   std::vector<Component*> components_;  // creation order; null slots until compaction
-  // Per slot: enabled and started, what the per-frame calls visit. Most components of a level
-  // lie in inactive chunks; a byte each is cheaper to pass over than the component itself.
+  // Per slot: kLive when enabled and started, with the hooks its class overrides; what the
+  // per-frame calls visit. Most components of a level lie in inactive chunks or override no
+  // hook: a byte each is cheaper to pass over than the component itself.
   std::vector<uint8_t> live_;
   size_t freeSlots_ = 0;
   std::vector<Ref<Component>> toStart_;

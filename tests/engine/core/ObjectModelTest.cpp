@@ -307,5 +307,31 @@ TEST_F(ObjectModel, FixedStepsKeepInStepWithGameTimeAtEveryTimeScale) {
   rt->clock().timeScale = 1.0f;
 }
 
+TEST_F(ObjectModel, HooksInheritedFromABaseClassAreCalled) {
+  // The runtime calls only the hooks a class overrides; one overridden in a base counts.
+  struct Ticking : Component {
+    int updates = 0, lates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+  };
+  struct Derived : Ticking {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  struct Plain : Component {};
+  Make("plain")->AddComponent<Plain>();
+  auto* d = Make("d")->AddComponent<Derived>();
+  Step(3, 50.0f);
+  EXPECT_EQ(d->updates, 3);
+  EXPECT_EQ(d->lates, 3);
+  EXPECT_EQ(d->fixed, 3);
+  d->SetEnabled(false);
+  Step(1, 50.0f);
+  EXPECT_EQ(d->updates, 3);
+  d->SetEnabled(true);
+  Step(1, 50.0f);
+  EXPECT_EQ(d->updates, 4);
+}
+
 }  // namespace
 }  // namespace af
