@@ -98,7 +98,7 @@ void BM_Level11FrameAtRest(benchmark::State& state) {
   state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
   state.counters["components"] = static_cast<double>(game.rt->componentCount());
 }
-BENCHMARK(BM_Level11FrameAtRest)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level11FrameAtRest)->Iterations(60000)->Unit(benchmark::kMicrosecond);
 
 // A minute of game time from start-up, as `--headless --frames 3600` (aim: 300x real time).
 void BM_Level11Run(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -138,8 +139,21 @@ void Runtime::EndConstruction() {
 template <class F>
 void Runtime::ForEachEnabled(uint8_t mask, F&& f) {
   const size_t n = components_.size();  // components added now wait for their Start
-  for (size_t i = 0; i < n; ++i)
-    if (live_[i] & mask) f(components_[i]);  // read at each step: a call may disable a later one
+  const uint64_t wide = mask * 0x0101010101010101ull;
+  for (size_t i = 0; i < n;) {
+    // Eight slots at a time while none of them is wanted: most are not.
+    if (i + 8 <= n) {
+      uint64_t eight;
+      std::memcpy(&eight, live_.data() + i, sizeof eight);
+      if ((eight & wide) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    // Read at each step: a call may disable a later one, or add components (and move live_).
+    if (live_[i] & mask) f(components_[i]);
+    ++i;
+  }
 }
 
 void Runtime::QueueStart(Component* c) {
