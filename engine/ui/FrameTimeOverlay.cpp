@@ -48,9 +48,9 @@ void FrameTimeOverlay::BeginFrame() {
   const double n = frames_;
   char buf[256];
   std::snprintf(buf, sizeof buf,
-                "%.0f fps   frame %.2f ms, max %.2f\n"
-                "update %.2f (%.2f)  physics %.2f (%.2f)\n"
-                "render %.2f (%.2f)",
+                "%.0f fps, ms per frame: average (largest)\n"
+                "frame %.2f (%.2f)   update %.2f (%.2f)\n"
+                "physics %.2f (%.2f)   render %.2f (%.2f)",
                 seconds_ > 0.0 ? n / seconds_ : 0.0, 1000.0 * sum_.total / n,
                 1000.0 * max_.total, 1000.0 * sum_.update / n, 1000.0 * max_.update,
                 1000.0 * sum_.physics / n, 1000.0 * max_.physics, 1000.0 * sum_.render / n,
