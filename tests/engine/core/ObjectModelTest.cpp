@@ -147,6 +147,36 @@ TEST_F(ObjectModel, DeactivatingAParentDisablesTheSubtreeAndStartRunsOnce) {
   EXPECT_EQ(counter->updates, 3);
 }
 
+TEST_F(ObjectModel, StartWaitsForAComponentHiddenBeforeItsFirstFrame) {
+  // As rocks in chunks that are switched off before the first frame: awoken, not started.
+  GameObject* chunk = Make("chunk");
+  auto* hidden = Make("rock", chunk)->AddComponent<Counter>();
+  auto* off = Make("off")->AddComponent<Counter>();
+  off->SetEnabled(false);
+  struct Disabler : Component {
+    Component* target = nullptr;
+    void Start() override { target->SetEnabled(false); }  // before the target's Start
+  };
+  auto* disabler = Make("d")->AddComponent<Disabler>();
+  auto* late = Make("late")->AddComponent<Counter>();
+  disabler->target = late;
+  chunk->SetActive(false);
+  Step(3);
+  EXPECT_EQ(hidden->starts, 0);
+  EXPECT_EQ(off->starts, 0);
+  EXPECT_EQ(late->starts, 0);
+  EXPECT_EQ(late->updates, 0);
+
+  chunk->SetActive(true);
+  off->SetEnabled(true);
+  late->SetEnabled(true);
+  Step(2);
+  for (const Counter* c : {hidden, off, late}) {
+    EXPECT_EQ(c->starts, 1) << c->gameObject().name;
+    EXPECT_EQ(c->updates, 2) << c->gameObject().name;
+  }
+}
+
 TEST_F(ObjectModel, AwakeWaitsUntilTheObjectIsFirstActive) {
   GameObject* p = Make("p");
   p->SetActive(false);
