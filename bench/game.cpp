@@ -106,7 +106,8 @@ void BM_Level11Run(benchmark::State& state) {
     Game game(11);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 3600; ++i) game.rt->Frame(kFrame);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.counters["x_real_time"] = 60.0 / wall;
     state.counters["level_scene"] = GameManager::Instance() ? 1 : 0;
   }

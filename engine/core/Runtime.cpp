@@ -213,23 +213,23 @@ void Runtime::Frame(float unscaledDt) {
   clock_.time += clock_.deltaTime;
   clock_.unscaledTime += capped;
 
-  using Clock = std::chrono::steady_clock;
-  const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+  using Wall = std::chrono::steady_clock;
+  const auto seconds = [](Wall::time_point a, Wall::time_point b) {
     return std::chrono::duration<double>(b - a).count();
   };
-  const auto t0 = Clock::now();
+  const auto t0 = Wall::now();
   for (System* s : systems_) s->BeginFrame();
   RunStarts();
-  const auto t1 = Clock::now();
+  const auto t1 = Wall::now();
   FixedPhase();
-  const auto t2 = Clock::now();
+  const auto t2 = Wall::now();
   RunStarts();
   ForEachEnabled(Component::kUpdateHook, [](Component* c) { c->Update(); });
   routines_.RunFrame();
   ForEachEnabled(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
-  const auto t3 = Clock::now();
+  const auto t3 = Wall::now();
   for (System* s : systems_) s->Render();
-  const auto t4 = Clock::now();
+  const auto t4 = Wall::now();
 
   // Delayed destruction that has come due joins this frame's queue.
   if (!delayed_.empty()) {
@@ -248,7 +248,7 @@ void Runtime::Frame(float unscaledDt) {
   frameTimes_.physics = seconds(t1, t2);
   frameTimes_.update = seconds(t0, t1) + seconds(t2, t3);
   frameTimes_.render = seconds(t3, t4);
-  frameTimes_.total = seconds(t0, Clock::now());
+  frameTimes_.total = seconds(t0, Wall::now());
 }
 
 // ---- destruction ------------------------------------------------------------------------

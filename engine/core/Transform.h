@@ -89,7 +89,7 @@ class Transform {
     Vec3 localScale{1.0f};
     const Transform* parent = nullptr;
     uint64_t parentVersion = 0;
-    uint64_t version = 0;  // 0: never made
+    uint64_t version = 0;    // 0: never made
     uint64_t checkedIn = 0;  // the read scope it was last checked in
     bool inverseValid = false;
   };

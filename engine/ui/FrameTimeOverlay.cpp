@@ -51,10 +51,9 @@ void FrameTimeOverlay::BeginFrame() {
                 "%.0f fps, ms per frame: average (largest)\n"
                 "frame %.2f (%.2f)   update %.2f (%.2f)\n"
                 "physics %.2f (%.2f)   render %.2f (%.2f)",
-                seconds_ > 0.0 ? n / seconds_ : 0.0, 1000.0 * sum_.total / n,
-                1000.0 * max_.total, 1000.0 * sum_.update / n, 1000.0 * max_.update,
-                1000.0 * sum_.physics / n, 1000.0 * max_.physics, 1000.0 * sum_.render / n,
-                1000.0 * max_.render);
+                seconds_ > 0.0 ? n / seconds_ : 0.0, 1000.0 * sum_.total / n, 1000.0 * max_.total,
+                1000.0 * sum_.update / n, 1000.0 * max_.update, 1000.0 * sum_.physics / n,
+                1000.0 * max_.physics, 1000.0 * sum_.render / n, 1000.0 * max_.render);
   text_ = buf;
   frames_ = 0;
   seconds_ = 0.0;
@@ -66,8 +65,8 @@ void FrameTimeOverlay::Draw(Batcher& batch) {
   const PixelRect game = Screen::gameRect();
   const float scale = std::max(1.0f, game.height / 960.0f);
   const int px = static_cast<int>(kFontPixels * scale + 0.5f);
-  const TextImage* img = TextCache::Render(text_, px, Color{1, 1, 1, 1}, false, false,
-                                           TextAlignment::Left);
+  const TextImage* img =
+      TextCache::Render(text_, px, Color{1, 1, 1, 1}, false, false, TextAlignment::Left);
   if (!img) return;
   // Output pixels, y down, from the top-left corner of the game area.
   batch.SetTransform(Affine2{});

@@ -75,8 +75,8 @@ TEST_F(DrawList, FollowsMovesThroughParentsWithEitherDevice) {
   for (const bool draws : {false, true}) {
     rt->RemoveSystem(render.get());
     render.reset();
-    render = std::make_unique<RenderSystem>(draws ? CreateOffscreenDevice(54, 96)
-                                                  : CreateNullDevice());
+    render =
+        std::make_unique<RenderSystem>(draws ? CreateOffscreenDevice(54, 96) : CreateNullDevice());
     rt->AddSystem(render.get());
     GameObject* parent = Make("P");
     SpriteRenderer* a = Sprite("A", 0, 0);
