@@ -97,6 +97,8 @@ void BM_Level11FrameAtRest(benchmark::State& state) {
   state.counters["p99_ms"] = Quantile(ms, 0.99);
   state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
   state.counters["components"] = static_cast<double>(game.rt->componentCount());
+  state.counters["bodies"] = game.physics->bodyCount();
+  state.counters["renderers"] = game.render->stats().renderers;
 }
 BENCHMARK(BM_Level11FrameAtRest)->Iterations(60000)->Unit(benchmark::kMicrosecond);
 
