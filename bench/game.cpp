@@ -103,8 +103,8 @@ void BM_Level11FrameAtRest(benchmark::State& state) {
 BENCHMARK(BM_Level11FrameAtRest)->Iterations(60000)->Unit(benchmark::kMicrosecond);
 
 // A minute of game time from start-up, as `--headless --frames 3600` (aim: 300x real time).
-// The first repetition is a fresh process's: it makes the sounds and the art; the later ones
-// find them made.
+// The first game of a process makes the sounds and the art, later ones find them made: run
+// this one alone (--benchmark_filter=Run) and its first repetition is a fresh start.
 void BM_Level11Run(benchmark::State& state) {
   for (auto _ : state) {
     Game game(11);
