@@ -104,6 +104,16 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["gameSeconds"] = info.run.gameSeconds;
   j["wallSeconds"] = info.run.wallSeconds;
   j["msPerFrame"] = info.run.frames > 0 ? 1000.0 * info.run.wallSeconds / info.run.frames : 0.0;
+  nlohmann::ordered_json timings;
+  const FrameStats& ft = info.run.frameTimes;
+  for (const auto& [name, h] : {std::pair<const char*, const TimeHistogram*>{"update", &ft.update},
+                                {"physics", &ft.physics},
+                                {"render", &ft.render},
+                                {"frame", &ft.total}})
+    timings[name] = {{"p50Ms", 1000.0 * h->Percentile(0.5)},
+                     {"p99Ms", 1000.0 * h->Percentile(0.99)},
+                     {"maxMs", 1000.0 * h->max()}};
+  j["timings"] = timings;
   j["seed"] = info.seed;
   j["fps"] = info.fps;
   j["scene"] = SceneManager::Current() ? SceneManager::Current()->activeSceneNumber() : -1;

@@ -1,6 +1,6 @@
 #pragma once
-// The JSON report of a run (--report FILE.json): outcome, timings, the level's summary and
-// the player record.
+// The JSON report of a run (--report FILE.json): outcome, timings (per-frame percentiles of
+// each phase in `timings`), the level's summary and the player record.
 #include <string>
 
 #include "engine/app/App.h"

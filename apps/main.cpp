@@ -24,6 +24,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FrameTimeOverlay.h"
 #include "engine/window/WindowBackend.h"
 #include "game/content/ContentLibrary.h"
 #include "game/scenes/Game.h"
@@ -109,6 +110,8 @@ int RunGame(const Options& o) {
   rt.AddSystem(&input);
   rt.AddSystem(&ui);
   rt.AddSystem(&render);
+  std::unique_ptr<af::FrameTimeOverlay> frameTimes;
+  if (window) frameTimes = std::make_unique<af::FrameTimeOverlay>(rt, render, &input);
   render.SetKeepLastFrame(!o.screenshot.empty());
   if (window) window->SetInput(&input);
 

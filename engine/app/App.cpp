@@ -18,6 +18,7 @@ RunResult App::Run(int64_t maxFrames, const std::function<void(int64_t)>& afterF
       break;
     }
     rt_.Frame(backend_.NextFrameTime());
+    r.frameTimes.Add(rt_.lastFrameTimes());
     backend_.Present(rt_);
     ++r.frames;
     if (afterFrame) afterFrame(r.frames);

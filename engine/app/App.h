@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/app/Backend.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Runtime.h"
 
 namespace af {
@@ -12,7 +13,8 @@ struct RunResult {
   int64_t frames = 0;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
-  bool quit = false;  // ended by a quit request rather than the frame limit
+  bool quit = false;      // ended by a quit request rather than the frame limit
+  FrameStats frameTimes;  // real time of each frame's phases
 };
 
 class App {

@@ -20,7 +20,10 @@ void Component::RefreshEnabled() {
   const bool should = enabled_ && awoken_ && !destroyed_ && gameObject_->activeInHierarchy();
   if (should == enabledCalled_) return;
   enabledCalled_ = should;
+  gameObject_->scene().runtime().UpdateLive(this);
   if (should) {
+    // Only enabled components wait for Start, so the list stays as short as what starts.
+    if (!started_ && !startQueued_) gameObject_->scene().runtime().QueueStart(this);
     OnEnable();
   } else {
     OnDisable();

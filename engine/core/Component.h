@@ -8,7 +8,9 @@
 //   OnDestroy once, when it is destroyed (only if it was awoken)
 // Routines started by a component stop when its object becomes inactive or is destroyed,
 // or when the component itself is destroyed; disabling only the component leaves them running.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -71,6 +73,18 @@ class Component : public Object {
   friend class Runtime;
   void RefreshEnabled();
 
+  // Which per-frame hooks a class overrides; the runtime calls no others (most components
+  // have none, and a level has thousands). Known when the component is added: a class that
+  // leaves Update alone names it as void (Component::*)().
+  enum : uint8_t { kFixedUpdateHook = 2, kUpdateHook = 4, kLateUpdateHook = 8 };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    using Plain = void (Component::*)();
+    return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdateHook) |
+           (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdateHook) |
+           (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook);
+  }
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -78,6 +92,8 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
   bool destroyed_ = false;      // OnDestroy has run
   bool destroyMarked_ = false;  // Destroy() asked for the end of the frame
+  bool startQueued_ = false;    // in the runtime's list of Starts to run
+  uint8_t hooks_ = 0;           // HooksOf its class
   size_t updateIndex_ = SIZE_MAX;
 };
 

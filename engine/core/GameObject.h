@@ -46,6 +46,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    c->hooks_ = Component::HooksOf<T>();
     Attach(std::move(c));
     return raw;
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -100,11 +103,13 @@ void Runtime::Register(Component* c) {
   ++findVersion_;
   c->updateIndex_ = components_.size();
   components_.push_back(c);
+  live_.push_back(0);
 }
 
 void Runtime::Unregister(Component* c) {
   if (c->updateIndex_ < components_.size() && components_[c->updateIndex_] == c) {
     components_[c->updateIndex_] = nullptr;
+    live_[c->updateIndex_] = 0;
     ++freeSlots_;
   }
   c->updateIndex_ = SIZE_MAX;
@@ -119,9 +124,8 @@ void Runtime::Activate(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
-    toStart_.emplace_back(c);
   }
-  c->RefreshEnabled();
+  c->RefreshEnabled();  // queues its Start once it is enabled
 }
 
 void Runtime::EndConstruction() {
@@ -134,26 +138,44 @@ void Runtime::EndConstruction() {
 }
 
 template <class F>
-void Runtime::ForEachEnabled(F&& f) {
+void Runtime::ForEachEnabled(uint8_t mask, F&& f) {
   const size_t n = components_.size();  // components added now wait for their Start
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->enabledCalled_ && c->started_) f(c);
+  const uint64_t wide = mask * 0x0101010101010101ull;
+  for (size_t i = 0; i < n;) {
+    // Eight slots at a time while none of them is wanted: most are not.
+    if (i + 8 <= n) {
+      uint64_t eight;
+      std::memcpy(&eight, live_.data() + i, sizeof eight);
+      if ((eight & wide) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    // Read at each step: a call may disable a later one, or add components (and move live_).
+    if (live_[i] & mask) f(components_[i]);
+    ++i;
   }
 }
 
+void Runtime::QueueStart(Component* c) {
+  c->startQueued_ = true;
+  toStart_.emplace_back(c);
+}
+
 void Runtime::RunStarts() {
-  // Start runs once, before the first update, for components enabled by then.
-  for (size_t i = 0; i < toStart_.size(); ++i) {
+  // Start runs once, before the first update, for components enabled by then. One disabled
+  // since it was queued leaves the list and joins again when it is enabled.
+  if (toStart_.empty()) return;
+  for (size_t i = 0; i < toStart_.size(); ++i) {  // Starts may queue more
     Component* c = toStart_[i].get();
-    if (!c || c->started_) continue;
-    if (!c->enabledCalled_) continue;  // waits until enabled
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enabledCalled_) continue;
     c->started_ = true;
+    UpdateLive(c);
     c->Start();
   }
-  toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(),
-                                [](const Ref<Component>& r) { return !r || r->started_; }),
-                 toStart_.end());
+  toStart_.clear();
 }
 
 // ---- the frame --------------------------------------------------------------------------
@@ -161,11 +183,16 @@ void Runtime::RunStarts() {
 void Runtime::FixedPhase() {
   clock_.fixedAccumulator += clock_.deltaTime;
   const double step = clock_.fixedDeltaTime;
+  // Scaled with the time scale so that fast-forward loses no physics time; bounded so that an
+  // absurd scale cannot ask for millions of steps.
+  const float scale = clock_.timeScale > 1.0f ? std::min(clock_.timeScale, 100.0f) : 1.0f;
+  const int maxSteps =
+      static_cast<int>(std::ceil(static_cast<float>(clock_.maxFixedStepsPerFrame) * scale));
   int steps = 0;
-  while (clock_.fixedAccumulator + 1e-9 >= step && steps < clock_.maxFixedStepsPerFrame) {
+  while (clock_.fixedAccumulator + 1e-9 >= step && steps < maxSteps) {
     clock_.inFixedStep = true;
     for (System* s : systems_) s->FixedStep(clock_.fixedDeltaTime);
-    ForEachEnabled([](Component* c) { c->FixedUpdate(); });
+    ForEachEnabled(Component::kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
     routines_.RunFixedStep();
     clock_.inFixedStep = false;
     for (System* s : systems_) s->AfterFixedStep();
@@ -187,14 +214,23 @@ void Runtime::Frame(float unscaledDt) {
   clock_.time += clock_.deltaTime;
   clock_.unscaledTime += capped;
 
+  using Wall = std::chrono::steady_clock;
+  const auto seconds = [](Wall::time_point a, Wall::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
+  const auto t0 = Wall::now();
   for (System* s : systems_) s->BeginFrame();
   RunStarts();
+  const auto t1 = Wall::now();
   FixedPhase();
+  const auto t2 = Wall::now();
   RunStarts();
-  ForEachEnabled([](Component* c) { c->Update(); });
+  ForEachEnabled(Component::kUpdateHook, [](Component* c) { c->Update(); });
   routines_.RunFrame();
-  ForEachEnabled([](Component* c) { c->LateUpdate(); });
+  ForEachEnabled(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
+  const auto t3 = Wall::now();
   for (System* s : systems_) s->Render();
+  const auto t4 = Wall::now();
 
   // Delayed destruction that has come due joins this frame's queue.
   if (!delayed_.empty()) {
@@ -210,6 +246,10 @@ void Runtime::Frame(float unscaledDt) {
   ProcessDestroyQueue();
   CompactComponents();
   for (System* s : systems_) s->EndFrame();
+  frameTimes_.physics = seconds(t1, t2);
+  frameTimes_.update = seconds(t0, t1) + seconds(t2, t3);
+  frameTimes_.render = seconds(t3, t4);
+  frameTimes_.total = seconds(t0, Wall::now());
 }
 
 // ---- destruction ------------------------------------------------------------------------
@@ -298,25 +338,28 @@ void Runtime::DestroyObjectTree(GameObject* go) {
 void Runtime::CompactComponents() {
   if (freeSlots_ * 4 < components_.size() && freeSlots_ < 1024) return;
   size_t out = 0;
-  for (Component* c : components_) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
     if (!c) continue;
     c->updateIndex_ = out;
+    live_[out] = live_[i];
     components_[out++] = c;
   }
   components_.resize(out);
+  live_.resize(out);
   freeSlots_ = 0;
 }
 
 // ---- application notifications ----------------------------------------------------------
 
 void Runtime::BroadcastFocus(bool focused) {
-  ForEachEnabled([&](Component* c) { c->OnApplicationFocus(focused); });
+  ForEachEnabled(kLive, [&](Component* c) { c->OnApplicationFocus(focused); });
 }
 void Runtime::BroadcastPause(bool paused) {
-  ForEachEnabled([&](Component* c) { c->OnApplicationPause(paused); });
+  ForEachEnabled(kLive, [&](Component* c) { c->OnApplicationPause(paused); });
 }
 void Runtime::BroadcastQuit() {
-  ForEachEnabled([](Component* c) { c->OnApplicationQuit(); });
+  ForEachEnabled(kLive, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace af

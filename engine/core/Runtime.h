@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -25,6 +26,14 @@ class System {
   virtual void AfterFixedStep() {}         // after fixed updates: deliver contacts
   virtual void Render() {}                 // after late update
   virtual void EndFrame() {}               // after end-of-frame destruction
+};
+
+// Real seconds the phases of the last frame took.
+struct FrameTimes {
+  double physics = 0.0;  // the fixed steps: physics, fixed updates, contacts
+  double update = 0.0;   // input, starts, updates, routines and late updates
+  double render = 0.0;   // the systems' Render
+  double total = 0.0;    // the whole frame
 };
 
 class Runtime {
@@ -58,6 +67,7 @@ class Runtime {
 
   // One whole frame of `unscaledDt` real seconds (capped by clock().maximumDeltaTime).
   void Frame(float unscaledDt);
+  const FrameTimes& lastFrameTimes() const { return frameTimes_; }
 
   // Destruction: deferred to the end of the frame (or `delay` game seconds later), or at once.
   void Destroy(Object* obj, float delay = 0.0f);
@@ -94,14 +104,22 @@ class Runtime {
   void Register(Component* c);
   void Unregister(Component* c);
   void Activate(Component* c);  // awake if due, then enable state
+  void QueueStart(Component* c);
+  // Keeps live_ in step with the component's enabled and started state.
+  static constexpr uint8_t kLive = 1;
+  void UpdateLive(const Component* c) {
+    if (c->updateIndex_ < live_.size())
+      live_[c->updateIndex_] = c->enabledCalled_ && c->started_ ? kLive | c->hooks_ : 0;
+  }
   void RunStarts();
   void FixedPhase();
   void ProcessDestroyQueue();
   void DestroyObjectTree(GameObject* go);
   void DestroyComponent(Component* c);
   void CompactComponents();
+  // Every enabled and started component whose live_ byte has a bit of `mask`.
   template <class F>
-  void ForEachEnabled(F&& f);
+  void ForEachEnabled(uint8_t mask, F&& f);
 
   static Runtime* current_;
   Runtime* previous_ = nullptr;
@@ -114,6 +132,10 @@ class Runtime {
   std::vector<System*> systems_;
 
   std::vector<Component*> components_;  // creation order; null slots until compaction
+  // Per slot: kLive when enabled and started, with the hooks its class overrides; what the
+  // per-frame calls visit. Most components of a level lie in inactive chunks or override no
+  // hook: a byte each is cheaper to pass over than the component itself.
+  std::vector<uint8_t> live_;
   size_t freeSlots_ = 0;
   std::vector<Ref<Component>> toStart_;
   std::vector<Ref<Component>> pendingAwake_;
@@ -126,6 +148,7 @@ class Runtime {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Doomed> delayed_;
   bool quitRequested_ = false;
+  FrameTimes frameTimes_;
   // Never the same across runtimes, so a remembered miss cannot outlive its runtime.
   uint64_t findVersion_ = NextFindBase();
   static uint64_t NextFindBase() {

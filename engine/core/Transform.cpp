@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cassert>
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 
 namespace af {
@@ -37,18 +40,71 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale);
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+namespace {
+// Versions are unique across all transforms, so a parent replaced by a new object at the
+// same address never passes for the old one. One thread runs the frame.
+uint64_t gLastVersion = 0;
+uint64_t gScopesOpened = 0;
+uint64_t gOpenScope = 0;  // 0: none
+}  // namespace
+
+Transform::ReadScope::ReadScope() : outer_(gOpenScope == 0) {
+  if (outer_) gOpenScope = ++gScopesOpened;
 }
 
-Mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+Transform::ReadScope::~ReadScope() {
+  if (outer_) gOpenScope = 0;
 }
 
-Vec3 Transform::position() const {
+bool Transform::SameLocals() const {
+  // Bitwise: a value written back unchanged costs nothing, and NaN equals itself.
+  return std::memcmp(&localPosition, &cache_.localPosition, sizeof(Vec3)) == 0 &&
+         std::memcmp(&localRotation, &cache_.localRotation, sizeof(Quat)) == 0 &&
+         std::memcmp(&localScale, &cache_.localScale, sizeof(Vec3)) == 0;
+}
+
+const Transform::Cache& Transform::World() const {
+  Cache& c = cache_;
+  if (gOpenScope != 0 && c.checkedIn == gOpenScope) {
+    assert(SameLocals() && "A transform was written inside a Transform::ReadScope.");
+    return c;
+  }
   const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
+  const Cache* pc = p ? &p->World() : nullptr;
+  const uint64_t pv = pc ? pc->version : 0;
+  if (c.version == 0 || c.parent != p || c.parentVersion != pv || !SameLocals()) {
+    // The same arithmetic as walking the chain each time, so results do not move by a bit.
+    const Mat4 local = localMatrix();
+    if (pc) {
+      c.matrix = pc->matrix * local;
+      c.position = Vec3(pc->matrix * Vec4(localPosition, 1.0f));
+      c.rotation = pc->rotation * localRotation;
+      c.scale = pc->scale * localScale;
+    } else {
+      c.matrix = local;
+      c.position = localPosition;
+      c.rotation = localRotation;
+      c.scale = localScale;
+    }
+    c.localPosition = localPosition;
+    c.localRotation = localRotation;
+    c.localScale = localScale;
+    c.parent = p;
+    c.parentVersion = pv;
+    c.version = ++gLastVersion;
+    c.inverseValid = false;
+  }
+  c.checkedIn = gOpenScope;
+  return c;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+  const Cache& c = World();
+  if (!c.inverseValid) {
+    cache_.inverse = glm::inverse(c.matrix);
+    cache_.inverseValid = true;
+  }
+  return cache_.inverse;
 }
 
 void Transform::SetPosition(const Vec3& world) {
@@ -56,19 +112,9 @@ void Transform::SetPosition(const Vec3& world) {
   localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
-}
-
 void Transform::SetRotation(const Quat& world) {
   const Transform* p = parent();
   localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale : localScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

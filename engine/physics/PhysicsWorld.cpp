@@ -201,6 +201,7 @@ void PhysicsWorld::Impl::Flush() {
       }
       bp->body = world.CreateBody(&def);
       bp->pose = pose;
+      bp->poseVersion = rb.transform().worldVersion();
       bp->writtenAngle = def.angle;
       ApplyBodySettings(*bp);
     }
@@ -326,6 +327,7 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderProxy& p) {
   Collider& c = *p.collider;
   p.collider->Describe(p.desc);
   p.pose = WorldPose(c.transform());
+  p.poseVersion = c.transform().worldVersion();
   p.layer = c.gameObject().layer;
   p.trigger = c.isTrigger;
   p.material = c.material;
@@ -491,8 +493,15 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
   p.material = c.material;
   detail::ShapeDesc d;
   c.Describe(d);
+  if (!d.SameAs(p.desc)) {
+    RebuildQuietly(p);
+    return;
+  }
+  // Most colliders stand still: their pose is composed again only when it may have changed.
+  const uint64_t version = c.transform().worldVersion();
+  if (version == p.poseVersion) return;
   const Pose pose = WorldPose(c.transform());
-  if (!d.SameAs(p.desc) || pose.scale != p.pose.scale) {
+  if (pose.scale != p.pose.scale) {
     RebuildQuietly(p);
     return;
   }
@@ -500,6 +509,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
     p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
     p.pose = pose;
   }
+  p.poseVersion = version;
 }
 
 void PhysicsWorld::Impl::SyncFresh() {
@@ -510,6 +520,7 @@ void PhysicsWorld::Impl::SyncFresh() {
 }
 
 void PhysicsWorld::Impl::PushTransforms(float dt) {
+  Transform::ReadScope scope;  // nothing here moves a transform
   fresh.clear();
   for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
 
@@ -518,7 +529,9 @@ void PhysicsWorld::Impl::PushTransforms(float dt) {
     BodyProxy& bp = *up;
     if (!bp.rb || !bp.body) continue;
     b2Body& b = *bp.body;
-    const Pose pose = WorldPose(bp.rb->transform());
+    const uint64_t version = bp.rb->transform().worldVersion();
+    const Pose pose = version == bp.poseVersion ? bp.pose : WorldPose(bp.rb->transform());
+    bp.poseVersion = version;
     const bool moved =
         pose.pos.x != bp.pose.pos.x || pose.pos.y != bp.pose.pos.y || pose.rot != bp.pose.rot;
     if (b.GetType() == b2_dynamicBody) {
@@ -578,6 +591,7 @@ void PhysicsWorld::Impl::WriteBack() {
       bp.writtenAngle = a;
     }
     bp.pose = WorldPose(t);
+    bp.poseVersion = t.worldVersion();
   }
 }
 

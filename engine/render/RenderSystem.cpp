@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -40,21 +41,58 @@ void RenderSystem::RemoveOverlay(int handle) {
   overlays_.erase(handle);
 }
 
+namespace {
+bool DrawsBefore(const RenderSystem::Entry& a, const RenderSystem::Entry& b) {
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  if (a.depth != b.depth) return a.depth > b.depth;  // far first
+  return a.creation < b.creation;
+}
+}  // namespace
+
+void RenderSystem::UpdateDrawList() {
+  drawListStale_ = false;
+  Transform::ReadScope scope;  // drawing moves nothing; shared parents are checked once
+  bool same = Renderer::enabledRenderersVersion() == drawListRenderers_;
+  if (same) {
+    for (Entry& e : drawList_) {
+      const Renderer* r = e.renderer.get();
+      if (!r) {
+        same = false;
+        break;
+      }
+      e.sortingOrder = r->sortingOrder;
+      e.depth = r->sortDepth();
+    }
+  }
+  if (!same) {
+    drawList_.clear();
+    for (Renderer* r : Renderer::enabledRenderers())
+      drawList_.push_back({r->sortingOrder, r->sortDepth(), r->creationIndex(), Ref<Renderer>(r)});
+    drawListRenderers_ = Renderer::enabledRenderersVersion();
+  }
+  // From one frame to the next the order seldom changes.
+  if (!std::is_sorted(drawList_.begin(), drawList_.end(), DrawsBefore))
+    std::sort(drawList_.begin(), drawList_.end(), DrawsBefore);
+}
+
+const std::vector<RenderSystem::Entry>& RenderSystem::drawList() {
+  if (drawListStale_) UpdateDrawList();
+  return drawList_;
+}
+
 void RenderSystem::Render() {
   int w = 0, h = 0;
   device_->outputSize(w, h);
   Screen::SetSize(w, h);
 
-  drawList_.clear();
-  for (Renderer* r : Renderer::enabledRenderers())
-    drawList_.push_back({r->sortingOrder, r->sortDepth(), r->creationIndex(), Ref<Renderer>(r)});
-  std::sort(drawList_.begin(), drawList_.end(), [](const Entry& a, const Entry& b) {
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.depth != b.depth) return a.depth > b.depth;  // far first
-    return a.creation < b.creation;
-  });
+  if (!device_->drawsGeometry()) {
+    // No device consumes the order, so it waits until someone asks for it.
+    drawListStale_ = true;
+    stats_ = {static_cast<int>(Renderer::enabledRenderers().size()), 0, 0};
+    return;
+  }
+  UpdateDrawList();
   stats_ = {static_cast<int>(drawList_.size()), 0, 0};
-  if (!device_->drawsGeometry()) return;
 
   Camera* cam = Camera::main();
   const PixelRect game = Screen::gameRect();

@@ -41,8 +41,10 @@ class RenderSystem : public System {
     // Read as null once the renderer is destroyed (objects go at the end of the frame).
     Ref<Renderer> renderer;
   };
-  // This frame's world renderers in drawing order (also with the null device).
-  const std::vector<Entry>& drawList() const { return drawList_; }
+  // The world renderers in drawing order, as drawn in the last frame; with a device that draws
+  // nothing (the null device) nothing sorts them in the frame, and they are sorted as they
+  // stand when asked for.
+  const std::vector<Entry>& drawList();
 
   struct Stats {
     int renderers = 0, drawCalls = 0, vertices = 0;
@@ -60,7 +62,12 @@ class RenderSystem : public System {
   std::unique_ptr<RenderDevice> device_;
   std::map<int, Overlay> overlays_;
   int nextOverlay_ = 1;
+  // Brings the list up to date: refreshes its keys, and sorts only when the order changed.
+  void UpdateDrawList();
+
   std::vector<Entry> drawList_;
+  uint64_t drawListRenderers_ = UINT64_MAX;  // enabledRenderersVersion the list was made from
+  bool drawListStale_ = false;
   GeometryBuilder builder_;
   Stats stats_;
   bool keepLastFrame_ = false;

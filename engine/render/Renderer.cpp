@@ -10,12 +10,17 @@ std::vector<Renderer*>& Registry() {
   return r;
 }
 uint64_t gNextRenderer = 1;
+uint64_t gRegistryVersion = 0;
 }  // namespace
 
 Renderer::Renderer() : creationIndex_(gNextRenderer++) {}
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() {
   return Registry();
+}
+
+uint64_t Renderer::enabledRenderersVersion() {
+  return gRegistryVersion;
 }
 
 Material& Renderer::material() {
@@ -33,12 +38,14 @@ float Renderer::sortDepth() const {
 
 void Renderer::OnEnable() {
   auto& r = Registry();
+  ++gRegistryVersion;
   registryIndex_ = r.size();
   r.push_back(this);
 }
 
 void Renderer::OnDisable() {
   auto& r = Registry();
+  ++gRegistryVersion;
   if (registryIndex_ < r.size() && r[registryIndex_] == this) {
     r[registryIndex_] = r.back();
     r[registryIndex_]->registryIndex_ = registryIndex_;

@@ -34,6 +34,8 @@ class Renderer : public Component {
   uint64_t creationIndex() const { return creationIndex_; }
   // Enabled renderers on active objects (any order).
   static const std::vector<Renderer*>& enabledRenderers();
+  // Changes whenever a renderer joins or leaves that list.
+  static uint64_t enabledRenderersVersion();
 
   // Subclasses that override these must call them.
   void OnEnable() override;

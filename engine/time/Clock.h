@@ -19,8 +19,10 @@ struct Clock {
   float fixedDeltaTime = 0.02f;
   // A frame longer than this (a hitch, a debugger stop) counts as this long.
   float maximumDeltaTime = 0.1f;
-  // At most this many fixed steps run in one frame; the rest of a long frame is dropped.
-  int maxFixedStepsPerFrame = 5;  // covers a capped frame: 5 x 0.02 s = 0.1 s
+  // At most this many fixed steps per frame at time scale 1, and this many times the time
+  // scale when faster, so a capped frame is always covered (5 x 0.02 s = 0.1 s of real time)
+  // and physics keeps in step with game time; a stalled machine is still held to it.
+  int maxFixedStepsPerFrame = 5;
   // Number of the current frame (1 in the first); between frames, the last one run.
   int64_t frameCount = 0;
   // True while fixed updates run: Time::deltaTime() then reads the fixed step.

@@ -78,9 +78,15 @@ WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Im
     return;
   }
   SDL_SetWindowMinimumSize(m.window, 90, 160);
+  // The software renderer draws into the window's surface, which SDL would otherwise back
+  // with a GL texture, loading a GL driver (60 MB with Mesa) only to show the pixels.
+  const auto softwareSurface = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+  const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (renderDriver && SDL_strcasecmp(renderDriver, "software") == 0) softwareSurface();
   m.renderer = SDL_CreateRenderer(m.window, -1, 0);
   if (!m.renderer) {
     log::Warning("No accelerated renderer ({}); using the software one", SDL_GetError());
+    softwareSurface();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!m.renderer) {

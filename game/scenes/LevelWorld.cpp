@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Art.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +16,7 @@
 #include "game/templates/WorldTemplates.h"
 #include "game/world/LevelController.h"
 #include "game/world/RockChunkManager.h"
+#include "game/world/RockGold.h"
 #include "game/world/RockMeshPool.h"
 #include "game/world/SceneBackground.h"
 #include "game/world/WallController.h"
@@ -129,6 +131,10 @@ WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, 
 
 LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath) {
   RegisterWorldTemplates();
+  // A broken gold rock sprays up through the rocks and the other ore, but the walls keep it in
+  // the shaft.
+  af::Physics::IgnoreLayerCollision(RockGold::kBrokenLayer, kRockLayer);
+  af::Physics::IgnoreLayerCollision(RockGold::kBrokenLayer, RockGold::kBrokenLayer);
   const Json j = LoadConfig(configPath);
   af::Runtime& rt = scene.runtime();
   rt.BeginConstruction();

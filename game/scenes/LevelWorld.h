@@ -8,7 +8,8 @@
 // start order, LevelController::SpawnRocksNew, RockChunkManager::Init (after enemies and
 // chests) and last SceneBackground::Init. Hand the returned walls and bottom line to the
 // descending anchor (MainAnchor::WallLeft, WallRight, BottomLine; rocks lie on
-// kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask).
+// kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask). With a physics world
+// in place it also sets which layers of the world collide.
 namespace af {
 class Scene;
 class Transform;

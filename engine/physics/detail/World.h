@@ -58,8 +58,9 @@ struct ColliderProxy {
   bool trigger = false;
   PhysicsMaterial material;
   ShapeDesc desc;
-  Pose pose;               // of the collider's object, when last built or moved
-  b2Body* body = nullptr;  // its own static body, or the owner's
+  Pose pose;                 // of the collider's object, when last built or moved
+  uint64_t poseVersion = 0;  // Transform::worldVersion when the pose was last looked at
+  b2Body* body = nullptr;    // its own static body, or the owner's
   bool ownsBody = false;
   BodyProxy* owner = nullptr;
   MoverProxy* mover = nullptr;
@@ -72,7 +73,8 @@ struct BodyProxy {
   Rigidbody* rb = nullptr;
   b2Body* body = nullptr;
   std::vector<ColliderProxy*> colliders;
-  Pose pose;  // of the transform, as last read or written
+  Pose pose;                 // of the transform, as last read or written
+  uint64_t poseVersion = 0;  // Transform::worldVersion of that pose
   float writtenAngle = 0.0f;
   bool hasMoveTarget = false, hasMoveAngle = false;
   Vec2 moveTarget{0.0f};

@@ -147,6 +147,36 @@ TEST_F(ObjectModel, DeactivatingAParentDisablesTheSubtreeAndStartRunsOnce) {
   EXPECT_EQ(counter->updates, 3);
 }
 
+TEST_F(ObjectModel, StartWaitsForAComponentHiddenBeforeItsFirstFrame) {
+  // As rocks in chunks that are switched off before the first frame: awoken, not started.
+  GameObject* chunk = Make("chunk");
+  auto* hidden = Make("rock", chunk)->AddComponent<Counter>();
+  auto* off = Make("off")->AddComponent<Counter>();
+  off->SetEnabled(false);
+  struct Disabler : Component {
+    Component* target = nullptr;
+    void Start() override { target->SetEnabled(false); }  // before the target's Start
+  };
+  auto* disabler = Make("d")->AddComponent<Disabler>();
+  auto* late = Make("late")->AddComponent<Counter>();
+  disabler->target = late;
+  chunk->SetActive(false);
+  Step(3);
+  EXPECT_EQ(hidden->starts, 0);
+  EXPECT_EQ(off->starts, 0);
+  EXPECT_EQ(late->starts, 0);
+  EXPECT_EQ(late->updates, 0);
+
+  chunk->SetActive(true);
+  off->SetEnabled(true);
+  late->SetEnabled(true);
+  Step(2);
+  for (const Counter* c : {hidden, off, late}) {
+    EXPECT_EQ(c->starts, 1) << c->gameObject().name;
+    EXPECT_EQ(c->updates, 2) << c->gameObject().name;
+  }
+}
+
 TEST_F(ObjectModel, AwakeWaitsUntilTheObjectIsFirstActive) {
   GameObject* p = Make("p");
   p->SetActive(false);
@@ -281,6 +311,56 @@ TEST_F(ObjectModel, LongFramesAreCappedAndFixedStepsKeepPace) {
   s->steps = 0;
   for (int i = 0; i < 50; ++i) rt->Frame(1.0f / 60);
   EXPECT_NEAR(s->steps, 41, 1) << "50 frames of 1/60 s make about 41.7 steps of 0.02 s";
+}
+
+TEST_F(ObjectModel, FixedStepsKeepInStepWithGameTimeAtEveryTimeScale) {
+  struct Stepper : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* s = Make("s")->AddComponent<Stepper>();
+  // The development keys' scales; at 8 a 1/60 s frame holds 6.7 steps.
+  for (const float scale : {0.0f, 1.0f, 2.0f, 4.0f, 8.0f}) {
+    rt->clock().timeScale = scale;
+    const double t0 = rt->clock().time;
+    s->steps = 0;
+    for (int i = 0; i < 120; ++i) rt->Frame(1.0f / 60);
+    const double gameTime = rt->clock().time - t0;
+    EXPECT_NEAR(gameTime, 2.0 * scale, 1e-3) << scale;
+    EXPECT_NEAR(s->steps * 0.02, gameTime, 0.02 + 1e-6) << "time scale " << scale;
+  }
+  // A hitch at 8: its capped 0.1 s is 0.8 s of game time, and all of it is stepped.
+  rt->clock().fixedAccumulator = 0.0;
+  s->steps = 0;
+  rt->Frame(2.0f);
+  EXPECT_EQ(s->steps, 40);
+  rt->clock().timeScale = 1.0f;
+}
+
+TEST_F(ObjectModel, HooksInheritedFromABaseClassAreCalled) {
+  // The runtime calls only the hooks a class overrides; one overridden in a base counts.
+  struct Ticking : Component {
+    int updates = 0, lates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+  };
+  struct Derived : Ticking {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  struct Plain : Component {};
+  Make("plain")->AddComponent<Plain>();
+  auto* d = Make("d")->AddComponent<Derived>();
+  Step(3, 50.0f);
+  EXPECT_EQ(d->updates, 3);
+  EXPECT_EQ(d->lates, 3);
+  EXPECT_EQ(d->fixed, 3);
+  d->SetEnabled(false);
+  Step(1, 50.0f);
+  EXPECT_EQ(d->updates, 3);
+  d->SetEnabled(true);
+  Step(1, 50.0f);
+  EXPECT_EQ(d->updates, 4);
 }
 
 }  // namespace

@@ -56,6 +56,64 @@ TEST_F(TransformTest, SetPositionUnderARotatedParent) {
   ExpectNear(c->transform().position(), Vec3(3, -2, 1));
 }
 
+TEST_F(TransformTest, CachedPlacementFollowsFieldWritesAndParents) {
+  GameObject* g = Make("g");
+  GameObject* p = Make("p", g);
+  GameObject* c = Make("c", p);
+  c->transform().localPosition = Vec3(1, 0, 0);
+  ExpectNear(c->transform().position(), Vec3(1, 0, 0));
+  p->transform().localPosition.y += 2;  // a field written in place
+  ExpectNear(c->transform().position(), Vec3(1, 2, 0));
+  g->transform().SetLocalEulerAngles(Vec3(0, 0, 90));
+  ExpectNear(c->transform().position(), Vec3(-2, 1, 0));
+  ExpectNear(c->transform().TransformPoint(Vec3(1, 0, 0)), Vec3(-2, 2, 0));
+  ExpectNear(c->transform().InverseTransformPoint(Vec3(-2, 2, 0)), Vec3(1, 0, 0));
+  g->transform().localScale = Vec3(3, 3, 1);
+  ExpectNear(c->transform().lossyScale(), Vec3(3, 3, 1));
+  GameObject* other = Make("other");
+  other->transform().localPosition = Vec3(10, 0, 0);
+  c->SetParent(other, false);
+  ExpectNear(c->transform().position(), Vec3(11, 0, 0));
+  c->SetParent(nullptr, false);
+  ExpectNear(c->transform().position(), Vec3(1, 0, 0));
+}
+
+TEST_F(TransformTest, VersionChangesOnlyWithThePlacement) {
+  GameObject* p = Make("p");
+  GameObject* c = Make("c", p);
+  GameObject* sibling = Make("s", p);
+  const uint64_t v0 = c->transform().worldVersion();
+  EXPECT_NE(v0, 0u);
+  EXPECT_EQ(c->transform().worldVersion(), v0);
+  c->transform().localPosition = c->transform().localPosition;  // the same value
+  sibling->transform().localPosition.x = 4;
+  EXPECT_EQ(c->transform().worldVersion(), v0);
+  p->transform().localScale.x = 2;
+  const uint64_t v1 = c->transform().worldVersion();
+  EXPECT_NE(v1, v0);
+  c->transform().localRotation = QuatAboutZ(10);
+  EXPECT_NE(c->transform().worldVersion(), v1);
+}
+
+TEST_F(TransformTest, AReadScopeGivesTheSamePlacementAsReadingOutsideIt) {
+  GameObject* p = Make("p");
+  p->transform().localPosition = Vec3(0, 5, 0);
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 4; ++i) {
+    kids.push_back(Make("k", p));
+    kids.back()->transform().localPosition = Vec3(static_cast<float>(i), 0, 0);
+  }
+  (void)kids[0]->transform().position();
+  p->transform().localPosition.y = 7;  // changed before the scope opens
+  {
+    Transform::ReadScope scope;
+    for (int i = 0; i < 4; ++i)
+      ExpectNear(kids[i]->transform().position(), Vec3(static_cast<float>(i), 7, 0));
+  }
+  p->transform().localPosition.y = 8;  // and after it closed
+  ExpectNear(kids[3]->transform().position(), Vec3(3, 8, 0));
+}
+
 struct EulerCase {
   Vec3 degrees;
 };

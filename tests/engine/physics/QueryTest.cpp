@@ -134,6 +134,26 @@ TEST_F(QueryTest, QueriesFollowObjectsMadeMovedAndDeactivatedByCode) {
   EXPECT_EQ(Physics::OverlapPoint({0, -8}, 1u << 3).size(), 1u);
 }
 
+TEST_F(QueryTest, StaticCollidersFollowAMovedOrScaledAncestor) {
+  GameObject* band = Make("band");
+  band->transform().localPosition = Vec3(30, 0, 0);  // clear of the fixture's objects
+  GameObject* axis = Make("axis", band);
+  GameObject* rock = Box("rock", {1, 0}, {1, 1});
+  rock->SetParent(axis, false);
+  Steps(2);  // standing still for a while: nothing to push
+  EXPECT_THAT(Names(Physics::OverlapPoint({31, 0})), ElementsAreArray({"rock"}));
+
+  band->transform().localPosition.y = -6;  // two levels up
+  Steps(1);
+  EXPECT_TRUE(Physics::OverlapPoint({31, 0}).empty());
+  EXPECT_THAT(Names(Physics::OverlapPoint({31, -6})), ElementsAreArray({"rock"}));
+
+  axis->transform().localScale = Vec3(3, 1, 1);  // the box and its offset grow with it
+  Steps(1);
+  EXPECT_THAT(Names(Physics::OverlapPoint({34.4f, -6})), ElementsAreArray({"rock"}));
+  EXPECT_TRUE(Physics::OverlapPoint({31, -6}).empty());
+}
+
 TEST_F(QueryTest, SizesFollowTheObjectScale) {
   GameObject* big = Box("big", {0, -20}, {1, 1});
   big->transform().localScale = Vec3(4, 1, 1);

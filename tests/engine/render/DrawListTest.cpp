@@ -60,14 +60,39 @@ TEST_F(DrawList, FollowsEnablingAndDestruction) {
   a->SetEnabled(false);
   Destroy(&b->gameObject());
   Step();
-  // B was drawn this frame and destroyed at its end: the list shows it gone.
-  EXPECT_EQ(Order(), "-C");
+  // B was destroyed at the end of the frame; the null device sorts nothing in the frame, so
+  // the list, made when asked, has only C.
+  EXPECT_EQ(Order(), "C");
   Step();
   EXPECT_EQ(Order(), "C");
   a->SetEnabled(true);
   Step();
   EXPECT_EQ(Order(), "AC");                 // back in its creation place
   EXPECT_EQ(render->stats().drawCalls, 0);  // the null device draws nothing
+}
+
+TEST_F(DrawList, FollowsMovesThroughParentsWithEitherDevice) {
+  for (const bool draws : {false, true}) {
+    rt->RemoveSystem(render.get());
+    render.reset();
+    render =
+        std::make_unique<RenderSystem>(draws ? CreateOffscreenDevice(54, 96) : CreateNullDevice());
+    rt->AddSystem(render.get());
+    GameObject* parent = Make("P");
+    SpriteRenderer* a = Sprite("A", 0, 0);
+    SpriteRenderer* b = Sprite("B", 0, 0);
+    b->gameObject().SetParent(parent, false);
+    Step();
+    EXPECT_EQ(Order(), "AB") << "draws " << draws;
+    parent->transform().localPosition.z = 1;  // B goes farther: drawn first
+    Step();
+    EXPECT_EQ(Order(), "BA") << "draws " << draws;
+    a->sortingOrder = -1;
+    Step();
+    EXPECT_EQ(Order(), "AB") << "draws " << draws;
+    DestroyImmediate(parent);
+    DestroyImmediate(&a->gameObject());
+  }
 }
 
 }  // namespace

@@ -69,6 +69,19 @@ TEST_F(AnchorTest, WaitsForTheBattle) {
   EXPECT_NEAR(AnchorY(), -5.0f, 1e-3f);
 }
 
+TEST_F(AnchorTest, DescendsAtItsSpeedPerGameSecondAtEveryTimeScale) {
+  gm->battleStarted = true;
+  for (const float scale : {1.0f, 2.0f, 4.0f, 8.0f}) {
+    anchor->transform().localPosition = af::Vec3(0.0f);
+    af::Time::SetTimeScale(scale);
+    const double t0 = rt->clock().time;
+    Step(static_cast<int>(120 / scale), 60);  // two game seconds
+    const double gameTime = rt->clock().time - t0;
+    EXPECT_NEAR(AnchorY(), -5.0f * gameTime, 5.0f * 0.02f + 1e-3f) << "time scale " << scale;
+  }
+  af::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(AnchorTest, StopsAboveRockAndResumesWhenItIsGone) {
   af::GameObject* rock = Rock(-6.0f);
   Rock(-6.0f, 0);  // not a rock layer: ignored

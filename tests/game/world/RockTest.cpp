@@ -2,7 +2,12 @@
 // and the chunks that switch the shaft on and off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -146,6 +151,61 @@ TEST_F(RockTest, AGoldRockFliesToTheCoinCounterAndPaysOnce) {
   EXPECT_EQ(Record().coins, before + 5);
   EXPECT_EQ(counter->coins_in_air, 0);
   EXPECT_EQ(world.meshPool->pool_rockGold.size(), 1u);
+}
+
+// With the world's physics: broken ore must leave the rocks around it behind.
+class GoldSprayTest : public RockTest {
+ protected:
+  bool WithPhysics() const override { return true; }
+};
+
+TEST_F(GoldSprayTest, BrokenGoldRocksRiseThroughTheRocksThenFallInsideTheShaft) {
+  Generate(TestLevel());
+  world.chunks->Init();
+  view->transform().localPosition.y = -6.0f;  // down among the rocks
+  // One more beside the right wall, where a push would squeeze it behind the wall.
+  auto* byTheWall = static_cast<RockGold*>(MakeRock("RockGold", {2.75f, -7.0f, 0}));
+  Step();
+  // The walls follow the view: the shaft between their inner faces, as high as they are.
+  const af::Transform& wall = world.wallRight->transform();
+  const af::Vec3 wallSize = world.wallRight->GetComponent<af::BoxCollider>()->size;
+  const float innerX = wall.position().x - 0.5f * wallSize.x;
+  const float wallBottom = wall.position().y - 0.5f * wallSize.y;
+  struct Flight {
+    af::Ref<RockGold> rock;
+    float startY, peakY;
+    bool fell = false;
+  };
+  std::vector<Flight> flights;
+  for (const af::Ref<Rock>& r : world.level->rocks) {
+    auto* g = dynamic_cast<RockGold*>(r.get());
+    if (!g || !g->gameObject().activeInHierarchy()) continue;
+    const float y = g->transform().position().y;
+    if (y < wallBottom + 3.0f) continue;  // the player breaks what is in view
+    flights.push_back({af::Ref<RockGold>(g), y, y});
+  }
+  ASSERT_GE(flights.size(), 4u) << "gold rocks beside the walls";
+  ASSERT_TRUE(std::any_of(flights.begin(), flights.end(),
+                          [&](const Flight& f) { return f.rock.get() == byTheWall; }));
+  for (Flight& f : flights) f.rock->GetDamage(1000.0f, DamageAnimType::permanentDamage);
+
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    for (Flight& f : flights) {
+      RockGold* g = f.rock.get();
+      if (!g || g->rb->isKinematic()) continue;  // flying to the counter from here on
+      const af::Vec3 p = g->transform().position();
+      if (p.y > wallBottom) {
+        EXPECT_LT(std::abs(p.x), innerX) << "from y " << f.startY << ", frame " << frame;
+      }
+      f.peakY = std::max(f.peakY, p.y);
+      f.fell = f.fell || p.y < f.peakY - 0.2f;
+    }
+  }
+  for (const Flight& f : flights) {
+    EXPECT_GT(f.peakY, f.startY + 0.3f) << "from y " << f.startY;
+    EXPECT_TRUE(f.fell) << "from y " << f.startY << ", peak " << f.peakY;
+  }
 }
 
 TEST_F(RockTest, AGoldRockIsPaidAtMostOnceAndOnlyWhileActive) {

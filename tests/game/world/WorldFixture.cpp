@@ -26,10 +26,16 @@ void WorldFixture::SetUp() {
   content::ResolveRefs(catalog, table, "catalog.json", problems);
   ASSERT_TRUE(problems.empty()) << problems.list()[0].ToString();
 
+  if (WithPhysics()) physics = std::make_unique<PhysicsWorld>(*rt);
   Make("PM")->AddComponent<PM>()->Data = &catalog;
   view = Make("View");
   world = BuildLevelWorld(*scene, view->transform());
   ASSERT_NE(world.level, nullptr);
+}
+
+void WorldFixture::TearDown() {
+  physics.reset();  // before the runtime it joined
+  GameFixture::TearDown();
 }
 
 LevelInfo WorldFixture::TestLevel(float space, int goldSeed) {

@@ -5,6 +5,7 @@
 
 #include "engine/content/Problems.h"
 #include "engine/content/Resolve.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/content/LevelInfo.h"
 #include "game/content/LevelThemeInfo.h"
 #include "game/content/PM_Info.h"
@@ -16,6 +17,9 @@ namespace af::test {
 class WorldFixture : public GameFixture {
  protected:
   void SetUp() override;
+  void TearDown() override;
+  // A physics world made before the level world, for tests that need bodies and contacts.
+  virtual bool WithPhysics() const { return false; }
 
   // A 4-section level: depth 10, the given spacing, hit points growing from 1 to 8.
   static LevelInfo TestLevel(float space = 0.5f, int goldSeed = 1101);
@@ -30,6 +34,7 @@ class WorldFixture : public GameFixture {
   PM_Info catalog;
   GameObject* view = nullptr;
   LevelWorld world;
+  std::unique_ptr<PhysicsWorld> physics;
 };
 
 }  // namespace af::test
