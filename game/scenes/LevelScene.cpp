@@ -105,10 +105,13 @@ void BuildCommon(af::Scene& scene, af::MusicKind music) {
     scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
   BackgroundMusic* bm = BackgroundMusic::Instance();
   if (!bm) bm = scene.CreateGameObject("BackgroundMusic")->AddComponent<BackgroundMusic>();
-  // Awake (which makes the source) runs when the scene wakes; start the track then.
+  // Awake (which makes the source) runs when the scene wakes; start the track a frame later,
+  // so the first frame of a scene is on screen before the track is synthesised.
   struct StartMusic : af::Component {
     af::MusicKind kind = af::MusicKind::Menu;
-    void Start() override {
+    void Start() override { StartRoutine(PlayAfterAFrame()); }
+    af::Routine PlayAfterAFrame() {
+      co_await af::NextFrame();
       if (BackgroundMusic* m = BackgroundMusic::Instance()) m->Play(kind);
       af::Destroy(this);
     }
