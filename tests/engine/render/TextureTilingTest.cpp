@@ -82,6 +82,30 @@ TEST(FitUvToTexture, RepeatCutsAtEverySeamAndKeepsTheMapping) {
   }
 }
 
+// A quad's two triangles are cut as one quad: every repeat comes out as a quad of two
+// triangles (a b c) (a c d), which the software device can blit whole.
+TEST(FitUvToTexture, AFlatQuadIsCutIntoQuads) {
+  const Quad q({1, 3}, {0, 0}, {1, 3});
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  ASSERT_TRUE(FitUvToTexture(q.v, q.i, true, v, idx));
+  ASSERT_EQ(idx.size(), 18u);  // three repeats, two triangles each
+  for (size_t k = 0; k < idx.size(); k += 6) {
+    EXPECT_EQ(idx[k + 3], idx[k]);
+    EXPECT_EQ(idx[k + 4], idx[k + 2]);
+    float area = Area(v[idx[k]].position, v[idx[k + 1]].position, v[idx[k + 2]].position) +
+                 Area(v[idx[k]].position, v[idx[k + 2]].position, v[idx[k + 5]].position);
+    EXPECT_NEAR(area, 1.0f, 1e-4f);
+  }
+  // Colours that do not blend evenly over the quad keep it as two triangles.
+  Quad skew({1, 3}, {0, 0}, {1, 3});
+  skew.v[1].color = Color{1, 0, 0, 1};
+  v.clear();
+  idx.clear();
+  ASSERT_TRUE(FitUvToTexture(skew.v, skew.i, true, v, idx));
+  EXPECT_GT(idx.size(), 18u);
+}
+
 TEST(FitUvToTexture, ClampKeepsTheTrianglesAndClampsTheirUv) {
   const Quad q({1, 1}, {-0.5f, 0.2f}, {1.5f, 0.8f});
   std::vector<Vertex> v;
