@@ -104,10 +104,10 @@ int RunGame(const Options& o) {
   const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
   const af::RunResult r = app.Run(frames, [&](int64_t frame) {
     if (frame != 1 || o.headless) return;
-    af::log::Info("First frame shown {:.0f} ms after start",
-                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                            kProcessStart)
-                      .count());
+    af::log::Info(
+        "First frame shown {:.0f} ms after start",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+            .count());
     audio.UseDevice(af::OpenSdlAudioDevice());
   });
   if (!o.screenshot.empty() && !render.SaveScreenshot(o.screenshot)) return 1;

@@ -186,9 +186,9 @@ float BuildChain(af::Scene& scene, af::GameObject& parent, const AnchorArtValues
   return y + direction * (v.linkHeight - v.linkStep);
 }
 
-// The anchor's picture and chains. The character (a later arrival) hangs from the returned
-// hook: the last object under `chains`, at the bottom of the chain, which leaves with the
-// chains when the battle ends.
+// The anchor's picture and chains. The character hangs from the returned hook, the last
+// object under `chains` at the bottom of the chain, which leaves with the chains when the
+// battle ends.
 af::Transform* BuildAnchorArt(af::Scene& scene, af::GameObject& anchor, af::Transform& chains,
                               const AnchorArtValues& v) {
   af::GameObject* art = scene.CreateGameObject("AnchorArt", &anchor);
@@ -201,8 +201,8 @@ af::Transform* BuildAnchorArt(af::Scene& scene, af::GameObject& anchor, af::Tran
     sr->sortingOrder = v.sortingOrder + 1;  // over the chain's first links
   }
   BuildChain(scene, anchor, v, v.linksAbove, v.ringY - v.linkHeight * 0.25f, 1.0f);
-  const float bottom =
-      BuildChain(scene, chains.gameObject(), v, v.linksBelow, v.crownY + v.linkHeight * 0.25f, -1.0f);
+  const float bottom = BuildChain(scene, chains.gameObject(), v, v.linksBelow,
+                                  v.crownY + v.linkHeight * 0.25f, -1.0f);
   af::GameObject* hook = scene.CreateGameObject("CharacterHook", &chains.gameObject());
   hook->transform().localPosition = af::Vec3(v.position.x, bottom, 0.0f);
   return &hook->transform();

@@ -37,10 +37,10 @@ const af::Texture* ShadeRock(const af::ShaderContext& ctx, std::span<af::Vertex>
   // neighbouring parts of one rock face; without it, each mesh shows the whole texture.
   const af::Vec4 tiling = ctx.GetVector(id.tiling, af::Vec4(1.0f));
   const float worldSize = ctx.GetFloat(id.worldSize, 0.0f);
-  const af::Vec2 perUnit = worldSize > 0.0f
-                               ? af::Vec2(tiling.x > 0.0f ? tiling.x : 1.0f,
-                                          tiling.y > 0.0f ? tiling.y : 1.0f) / worldSize
-                               : af::Vec2(0.0f);
+  const af::Vec2 perUnit = worldSize > 0.0f ? af::Vec2(tiling.x > 0.0f ? tiling.x : 1.0f,
+                                                       tiling.y > 0.0f ? tiling.y : 1.0f) /
+                                                  worldSize
+                                            : af::Vec2(0.0f);
   for (af::Vertex& x : v) {
     af::Color c = Mul(x.color, tint);
     if (topSheen > 0.0f) {

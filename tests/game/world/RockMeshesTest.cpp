@@ -25,8 +25,8 @@ float OuterRadius(const af::Mesh& m) {
 TEST(RockMeshes, StonesAreOutlinedLitFromAboveAndFitTheirCell) {
   struct Case {
     RockMeshType type;
-    float scale;      // the level's scale for this kind (gold: 1.2)
-    float maxReach;   // how far from the grid point it may draw
+    float scale;     // the level's scale for this kind (gold: 1.2)
+    float maxReach;  // how far from the grid point it may draw
   } cases[] = {
       {RockMeshType::rock, 1.0f, RockMeshes::kRockRadius},
       {RockMeshType::rockGold, 1.2f, 0.25f},  // half the grid spacing: inside its cell
@@ -56,9 +56,10 @@ TEST(RockMeshes, StonesAreOutlinedLitFromAboveAndFitTheirCell) {
     }
   }
   // Shapes differ, not only their shade.
-  EXPECT_NE(RockMeshes::Variant(RockMeshType::rock, 0)->vertices,
-            RockMeshes::Variant(RockMeshType::rock, RockMeshes::VariantCount(RockMeshType::rock) - 1)
-                ->vertices);
+  EXPECT_NE(
+      RockMeshes::Variant(RockMeshType::rock, 0)->vertices,
+      RockMeshes::Variant(RockMeshType::rock, RockMeshes::VariantCount(RockMeshType::rock) - 1)
+          ->vertices);
 }
 
 TEST(RockMeshes, TheGridIsDressedInManyVariantsTheSameWayEveryTime) {
@@ -74,9 +75,9 @@ TEST(RockMeshes, TheGridIsDressedInManyVariantsTheSameWayEveryTime) {
 
   af::MeshRenderer renderer;
   RockMeshes::Dress(renderer, RockMeshType::rockGold, {1.0f, -6.0f});
-  EXPECT_EQ(renderer.mesh, RockMeshes::Variant(RockMeshType::rockGold,
-                                               RockMeshes::VariantAt({1.0f, -6.0f},
-                                                                     RockMeshType::rockGold)));
+  EXPECT_EQ(renderer.mesh,
+            RockMeshes::Variant(RockMeshType::rockGold,
+                                RockMeshes::VariantAt({1.0f, -6.0f}, RockMeshType::rockGold)));
   EXPECT_GT(renderer.sortingOrder, RockMeshes::kRockSortingOrder) << "nuggets over the rocks";
 }
 
