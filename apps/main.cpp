@@ -79,8 +79,8 @@ int RunGame(const Options& o) {
   } else {
     device = af::CreateNullDevice();
   }
-  // The sound device opens after the first frame is on screen (it takes a good part of a
-  // second on some systems); until then the mix goes nowhere, as headless.
+  // The sound device opens after the first frame is on screen (opening it can take a tenth of
+  // a second or more); until then the mix goes nowhere, as headless.
   af::AudioSystem audio(rt);
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
