@@ -1,5 +1,6 @@
 // anchorfall: the game (window or headless) and its command-line tools.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,8 @@ namespace {
 
 // A billion frames is over six months of play at 60 frames a second.
 constexpr int64_t kMaxFrames = 1'000'000'000;
+// As near the process start as our code gets (static initialisation).
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 struct Options {
   bool headless = false;
@@ -92,7 +95,9 @@ int RunGame(const Options& o) {
   } else {
     device = af::CreateNullDevice();
   }
-  af::AudioSystem audio(rt, o.headless ? nullptr : af::OpenSdlAudioDevice());
+  // The sound device opens after the first frame is on screen (opening it can take a tenth of
+  // a second or more); until then the mix goes nowhere, as headless.
+  af::AudioSystem audio(rt);
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
@@ -126,7 +131,14 @@ int RunGame(const Options& o) {
   af::Backend& backend = window ? static_cast<af::Backend&>(*window) : headless;
   af::App app(rt, backend);
   const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
-  const af::RunResult r = app.Run(frames);
+  const af::RunResult r = app.Run(frames, [&](int64_t frame) {
+    if (frame != 1 || o.headless) return;
+    af::log::Info(
+        "First frame shown {:.0f} ms after start",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+            .count());
+    audio.UseDevice(af::OpenSdlAudioDevice());
+  });
   // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
   const bool reported =

@@ -15,6 +15,12 @@ AudioSystem::~AudioSystem() {
   rt_.RemoveSystem(this);
 }
 
+bool AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
+  if (!device || device->sampleRate() != device_->sampleRate()) return false;
+  device_ = std::move(device);
+  return true;
+}
+
 void AudioSystem::EndFrame() {
   device_->Pump(mixer_, rt_.clock().unscaledDeltaTime);
 }

@@ -20,6 +20,9 @@ class AudioSystem : public System {
 
   AudioMixer& mixer() { return mixer_; }
   AudioDevice& device() { return *device_; }
+  // Moves playback to another device of the mixer's sample rate (false, keeping the current
+  // one, for another rate or none): a window opens its sound device after its first frame.
+  bool UseDevice(std::unique_ptr<AudioDevice> device);
 
   void EndFrame() override;
 

@@ -36,7 +36,8 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> v, std::span<c
         world += area(v[a].position, v[b].position, v[c].position);
         uv += area(v[a].uv, v[b].uv, v[c].uv);
       }
-      const float pixels = world * std::abs(transform_.a * transform_.d - transform_.b * transform_.c);
+      const float pixels =
+          world * std::abs(transform_.a * transform_.d - transform_.b * transform_.c);
       const float texels = uv * static_cast<float>(texture->width()) * texture->height();
       texture = texture->Mip(MipLevel(texels, pixels, texture->mipCount()));
     }

@@ -26,6 +26,20 @@ void ClipPolygon(const std::vector<Vertex>& in, int axis, float bound, float sid
   }
 }
 
+// Whether d completes the parallelogram a b c d in position, uv and colour: then the quad's
+// values are one affine map, and cutting it whole draws what its two triangles draw.
+bool IsFlatQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  auto rgba = [](const Color& k) { return Vec4(k.r, k.g, k.b, k.a); };
+  auto flat = [](auto pa, auto pb, auto pc, auto pd, float eps) {
+    const auto gap = glm::abs(pa + pc - pb - pd);
+    const auto size = glm::abs(pa) + glm::abs(pc) + 1.0f;
+    return glm::all(glm::lessThanEqual(gap, size * eps));
+  };
+  return flat(a.position, b.position, c.position, d.position, 1e-5f) &&
+         flat(a.uv, b.uv, c.uv, d.uv, 1e-5f) &&
+         flat(rgba(a.color), rgba(b.color), rgba(c.color), rgba(d.color), 1e-3f);
+}
+
 Vec2 Clamp01(Vec2 uv) {
   return glm::clamp(uv, Vec2(0.0f), Vec2(1.0f));
 }
@@ -45,37 +59,46 @@ bool FitUvToTexture(std::span<const Vertex> v, std::span<const int> indices, boo
     for (int i : indices) outI.push_back(base + i);
     return true;
   }
-  std::vector<Vertex> poly, cut;
+  // Kept between calls: the batcher fits every textured renderer of every frame.
+  static thread_local std::vector<Vertex> shape, poly, cut;
+  auto valid = [n](int i) { return i >= 0 && i < n; };
+  auto emit = [&](const std::vector<Vertex>& piece, Vec2 shift) {
+    const int base = static_cast<int>(outV.size());
+    for (const Vertex& x : piece) outV.push_back({x.position, x.color, Clamp01(x.uv - shift)});
+    for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
+      outI.insert(outI.end(), {base, base + k, base + k + 1});
+  };
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
-    if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
-    const Vertex tri[3] = {v[ia], v[ib], v[ic]};
-    Vec2 lo = tri[0].uv, hi = tri[0].uv;
-    for (const Vertex& x : tri) {
+    if (!valid(ia) || !valid(ib) || !valid(ic)) continue;
+    shape.assign({v[ia], v[ib], v[ic]});
+    // Two triangles (a b c) (a c d) of one flat quad are cut as the quad, so its pieces stay
+    // quads (the software device blits those whole).
+    if (t + 5 < indices.size() && indices[t + 3] == ia && indices[t + 4] == ic &&
+        valid(indices[t + 5]) && IsFlatQuad(v[ia], v[ib], v[ic], v[indices[t + 5]])) {
+      shape.push_back(v[indices[t + 5]]);
+      t += 3;
+    }
+    Vec2 lo = shape[0].uv, hi = shape[0].uv;
+    for (const Vertex& x : shape) {
       lo = glm::min(lo, x.uv);
       hi = glm::max(hi, x.uv);
     }
     if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) ||
         !std::isfinite(hi.y))
       continue;
-    // Cells [k, k + 1] the triangle touches; a corner on a whole number stays in one cell.
+    // Cells [k, k + 1] the shape touches; a corner on a whole number stays in one cell.
     const int u0 = static_cast<int>(std::floor(lo.x)), v0 = static_cast<int>(std::floor(lo.y));
     const int u1 = std::max(u0, static_cast<int>(std::ceil(hi.x)) - 1);
     const int v1 = std::max(v0, static_cast<int>(std::ceil(hi.y)) - 1);
-    auto emit = [&](const std::vector<Vertex>& piece, Vec2 shift) {
-      const int base = static_cast<int>(outV.size());
-      for (const Vertex& x : piece) outV.push_back({x.position, x.color, Clamp01(x.uv - shift)});
-      for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
-        outI.insert(outI.end(), {base, base + k, base + k + 1});
-    };
-    // A texture repeated thousands of times over one triangle is noise, not tiling: clamp it.
+    // A texture repeated thousands of times over one shape is noise, not tiling: clamp it.
     if (static_cast<long long>(u1 - u0 + 1) * (v1 - v0 + 1) > 4096) {
-      emit(std::vector<Vertex>(tri, tri + 3), Vec2(0.0f));
+      emit(shape, Vec2(0.0f));
       continue;
     }
     for (int cu = u0; cu <= u1; ++cu)
       for (int cv = v0; cv <= v1; ++cv) {
-        poly.assign(tri, tri + 3);
+        poly = shape;
         if (u1 > u0) {
           ClipPolygon(poly, 0, static_cast<float>(cu), 1.0f, cut);
           ClipPolygon(cut, 0, static_cast<float>(cu + 1), -1.0f, poly);

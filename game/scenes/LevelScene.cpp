@@ -53,7 +53,8 @@ struct AnchorArtValues {
   float height = 1.6f;
   float ringY = 0.95f;    // top of the ring, where the chain above is fastened
   float crownY = -0.36f;  // bottom of the crown, where the chain below starts
-  int linksAbove = 5;
+  int linksAbove = 3;
+  float linksAboveFade = 0.1f;  // opacity of the highest link
   int linksBelow = 3;
   float linkHeight = 0.56f;
   float linkStep = 0.42f;  // links overlap, each through the next
@@ -65,6 +66,7 @@ struct AnchorArtValues {
     v("ringY", ringY);
     v("crownY", crownY);
     v("linksAbove", linksAbove);
+    v("linksAboveFade", linksAboveFade);
     v("linksBelow", linksBelow);
     v("linkHeight", linkHeight);
     v("linkStep", linkStep);
@@ -107,10 +109,13 @@ void BuildCommon(af::Scene& scene, af::MusicKind music) {
     scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>();
   BackgroundMusic* bm = BackgroundMusic::Instance();
   if (!bm) bm = scene.CreateGameObject("BackgroundMusic")->AddComponent<BackgroundMusic>();
-  // Awake (which makes the source) runs when the scene wakes; start the track then.
+  // Awake (which makes the source) runs when the scene wakes; start the track a frame later,
+  // so the first frame of a scene is on screen before the track is synthesised.
   struct StartMusic : af::Component {
     af::MusicKind kind = af::MusicKind::Menu;
-    void Start() override {
+    void Start() override { StartRoutine(PlayAfterAFrame()); }
+    af::Routine PlayAfterAFrame() {
+      co_await af::NextFrame();
       if (BackgroundMusic* m = BackgroundMusic::Instance()) m->Play(kind);
       af::Destroy(this);
     }
@@ -166,10 +171,11 @@ void BuildLoading(af::Scene& scene, bool first) {
 }
 
 // A column of `count` chain links from `startY` going `direction` (+1 up, -1 down) under
-// `parent`; every other link is seen edge-on. Returns the y of the far end of the last link.
+// `parent`; every other link is seen edge-on, and their opacity runs from 1 to `lastAlpha`.
+// Returns the y of the far end of the last link.
 float BuildChain(af::Scene& scene, af::GameObject& parent, const AnchorArtValues& v, int count,
-                 float startY, float direction) {
-  static const af::SpritePtr link = af::Art::LoadSprite("world/chain_link.svg", 100.0f);
+                 float startY, float direction, float lastAlpha) {
+  const af::SpritePtr link = af::Art::LoadSprite("world/chain_link.svg", 100.0f);
   if (!link) return startY;
   const float scale = v.linkHeight / link->worldSize().y;
   float y = startY;
@@ -180,14 +186,15 @@ float BuildChain(af::Scene& scene, af::GameObject& parent, const AnchorArtValues
     auto* sr = go->AddComponent<af::SpriteRenderer>();
     sr->sprite = link;
     sr->sortingOrder = v.sortingOrder - (i % 2);  // edge-on links pass behind the others
+    if (count > 1) sr->color.a = 1.0f + (lastAlpha - 1.0f) * static_cast<float>(i) / (count - 1);
     y += direction * v.linkStep;
   }
   return y + direction * (v.linkHeight - v.linkStep);
 }
 
-// The anchor's picture and chains. The character (a later arrival) hangs from the returned
-// hook: the last object under `chains`, at the bottom of the chain, which leaves with the
-// chains when the battle ends.
+// The anchor's picture and chains. The character hangs from the returned hook, the last
+// object under `chains` at the bottom of the chain, which leaves with the chains when the
+// battle ends.
 af::Transform* BuildAnchorArt(af::Scene& scene, af::GameObject& anchor, af::Transform& chains,
                               const AnchorArtValues& v) {
   af::GameObject* art = scene.CreateGameObject("AnchorArt", &anchor);
@@ -199,9 +206,11 @@ af::Transform* BuildAnchorArt(af::Scene& scene, af::GameObject& anchor, af::Tran
     sr->sprite = sprite;
     sr->sortingOrder = v.sortingOrder + 1;  // over the chain's first links
   }
-  BuildChain(scene, anchor, v, v.linksAbove, v.ringY - v.linkHeight * 0.25f, 1.0f);
-  const float bottom =
-      BuildChain(scene, chains.gameObject(), v, v.linksBelow, v.crownY + v.linkHeight * 0.25f, -1.0f);
+  // The chain it is lowered on fades out upwards before it reaches the counters.
+  BuildChain(scene, anchor, v, v.linksAbove, v.ringY - v.linkHeight * 0.25f, 1.0f,
+             v.linksAboveFade);
+  const float bottom = BuildChain(scene, chains.gameObject(), v, v.linksBelow,
+                                  v.crownY + v.linkHeight * 0.25f, -1.0f, 1.0f);
   af::GameObject* hook = scene.CreateGameObject("CharacterHook", &chains.gameObject());
   hook->transform().localPosition = af::Vec3(v.position.x, bottom, 0.0f);
   return &hook->transform();

@@ -9,6 +9,8 @@ class SceneManager;
 
 void BuildFirstLoadingScene(af::Scene& scene);
 void BuildLoadingScene(af::Scene& scene);
+// In the level, the character hangs from "CharacterHook", the last child of the anchor's
+// Chains (MainAnchor::Chains), at the end of the short chain under the anchor.
 void BuildLevelScene(af::Scene& scene);
 
 // Registers every scene the game has with the scene manager.

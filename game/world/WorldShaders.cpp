@@ -32,15 +32,32 @@ const af::Texture* ShadeRock(const af::ShaderContext& ctx, std::span<af::Vertex>
   const af::Color tint = ctx.GetColor(id.color, af::Color{});
   const float glow = ctx.GetFloat(id.damage, 0.0f);
   const float opacity = ctx.GetFloat(id.opacity, 1.0f);
-  // With "_TextureWorldSize" (scene units the texture spans at a tiling of 1) the texture lies
-  // on the world, repeated "_tiling" times over that span, so neighbouring rocks show
-  // neighbouring parts of one rock face; without it, each mesh shows the whole texture.
+  // With "_TextureWorldSize" (scene units the texture spans at a tiling of 1) each rock shows
+  // a patch of the texture at its size on the world ("_tiling" repeats over that span), taken
+  // from where the rock lies, so neighbours show different parts of the rock face. The patch
+  // stays inside the texture: nothing has to be cut at the texture's seams. Without it, each
+  // mesh shows the whole texture.
   const af::Vec4 tiling = ctx.GetVector(id.tiling, af::Vec4(1.0f));
   const float worldSize = ctx.GetFloat(id.worldSize, 0.0f);
-  const af::Vec2 perUnit = worldSize > 0.0f
-                               ? af::Vec2(tiling.x > 0.0f ? tiling.x : 1.0f,
-                                          tiling.y > 0.0f ? tiling.y : 1.0f) / worldSize
-                               : af::Vec2(0.0f);
+  const bool onWorld = worldSize > 0.0f && !v.empty();
+  af::Vec2 perUnit(0.0f), origin(0.0f), offset(0.0f);
+  if (onWorld) {
+    perUnit =
+        af::Vec2(tiling.x > 0.0f ? tiling.x : 1.0f, tiling.y > 0.0f ? tiling.y : 1.0f) / worldSize;
+    af::Vec2 lo = v[0].position, hi = v[0].position;
+    for (const af::Vertex& x : v) {
+      lo = glm::min(lo, x.position);
+      hi = glm::max(hi, x.position);
+    }
+    // A rock larger than the texture's span is squeezed into it.
+    const af::Vec2 extent = glm::max((hi - lo) * perUnit, af::Vec2(1e-6f));
+    perUnit /= glm::max(extent, af::Vec2(1.0f));
+    const af::Vec2 patch = glm::min(extent, af::Vec2(1.0f));
+    const af::Vec2 centre = (lo + hi) * 0.5f;
+    origin = af::Vec2(lo.x, hi.y);  // the patch's top-left corner on the world
+    const af::Vec2 at = glm::fract(af::Vec2(centre.x, -centre.y) * perUnit);
+    offset = at * (af::Vec2(1.0f) - patch);
+  }
   for (af::Vertex& x : v) {
     af::Color c = Mul(x.color, tint);
     if (topSheen > 0.0f) {
@@ -52,7 +69,10 @@ const af::Texture* ShadeRock(const af::ShaderContext& ctx, std::span<af::Vertex>
     c = af::Color::Lerp(c, af::Color{1, 1, 1, c.a}, glow);
     c.a *= opacity;
     x.color = c;
-    if (worldSize > 0.0f) x.uv = af::Vec2(x.position.x, -x.position.y) * perUnit;
+    if (onWorld)
+      x.uv =
+          glm::clamp(offset + af::Vec2(x.position.x - origin.x, origin.y - x.position.y) * perUnit,
+                     af::Vec2(0.0f), af::Vec2(1.0f));
   }
   return ctx.GetTexture(id.texture);
 }

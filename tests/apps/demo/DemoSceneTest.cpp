@@ -65,5 +65,45 @@ TEST(Demo, ButtonTapPlaysASoundAndBursts) {
   rt.RemoveSystem(&input);
 }
 
+// Takes the frames and counts the textured vertices whose uv leave 0..1: SDL refuses such a
+// draw outright ("Values of 'uv' out of bounds").
+class UvCheckingDevice : public RenderDevice {
+ public:
+  std::string name() const override { return "uv check"; }
+  void outputSize(int& w, int& h) const override { w = 540, h = 960; }
+  void Begin() override {}
+  void SetClip(const PixelRect*) override {}
+  void FillRect(const PixelRect&, const Color&) override {}
+  void Draw(const Texture* texture, const DeviceVertex* v, int n, const int*, int) override {
+    if (!texture) return;
+    textured += n;
+    for (int i = 0; i < n; ++i)
+      if (!(v[i].u >= 0.0f && v[i].u <= 1.0f && v[i].v >= 0.0f && v[i].v <= 1.0f)) ++outside;
+  }
+  bool ReadPixels(Bitmap&) override { return false; }
+  int textured = 0, outside = 0;
+};
+
+// Every moving part of the demo, radial fills and trails among them, for a few seconds.
+TEST(Demo, EveryTexturedDrawStaysInsideItsTexture) {
+  Runtime rt(1);
+  InputSystem input;
+  auto device = std::make_unique<UvCheckingDevice>();
+  UvCheckingDevice* check = device.get();
+  RenderSystem render(std::move(device));
+  UISystem ui(&render, &input);
+  rt.AddSystem(&input);
+  rt.AddSystem(&ui);
+  rt.AddSystem(&render);
+  PhysicsWorld physics(rt);
+  demo::BuildDemoScene(rt);
+  for (int i = 0; i < 400; ++i) rt.Frame(1.0f / 60);
+  EXPECT_GT(check->textured, 0);
+  EXPECT_EQ(check->outside, 0);
+  rt.RemoveSystem(&render);
+  rt.RemoveSystem(&ui);
+  rt.RemoveSystem(&input);
+}
+
 }  // namespace
 }  // namespace af

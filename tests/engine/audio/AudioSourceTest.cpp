@@ -234,5 +234,25 @@ TEST_F(AudioSourceTest, SourcesOutliveTheMixerSafely) {
   Step();
 }
 
+// A window opens its sound device after the first frame: a sound already playing goes on
+// there, from where it stands.
+TEST_F(AudioSourceTest, PlaybackMovesToADeviceOpenedLater) {
+  AudioSource* s = Source(ToneClip(440.0f, 1.0f));
+  s->Play();
+  Step(10);
+  EXPECT_FALSE(audio->UseDevice(std::make_unique<NullAudioDevice>(44100))) << "another rate";
+  EXPECT_FALSE(audio->UseDevice(nullptr));
+  EXPECT_EQ(&audio->device(), device);
+  auto later = std::make_unique<NullAudioDevice>(48000);
+  NullAudioDevice* opened = later.get();
+  opened->keepOutput = true;
+  ASSERT_TRUE(audio->UseDevice(std::move(later)));
+  device = nullptr;  // gone with the swap
+  EXPECT_EQ(&audio->device(), opened);
+  Step(10);
+  EXPECT_GT(Energy(opened->output(), 0, opened->output().size()), 0.05);
+  EXPECT_NEAR(s->time(), 20.0f / 60.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace af

@@ -46,13 +46,13 @@ TEST(FitUvToTexture, RepeatCutsAtEverySeamAndKeepsTheMapping) {
     int cells;  // whole texture repeats the quad covers
   } cases[] = {
       {{0, 0}, {3, 2}, 6},
-      {{-1.5f, 0.25f}, {0.5f, 0.75f}, 3},   // negative uv, inside one row of cells
-      {{2.25f, 5.0f}, {2.75f, 6.0f}, 1},    // one cell away from the origin: shifted only
-      {{0.5f, 3.0f}, {0.5f, 1.0f}, 2},      // uv running against the positions
+      {{-1.5f, 0.25f}, {0.5f, 0.75f}, 3},  // negative uv, inside one row of cells
+      {{2.25f, 5.0f}, {2.75f, 6.0f}, 1},   // one cell away from the origin: shifted only
+      {{0.5f, 3.0f}, {0.5f, 1.0f}, 2},     // uv running against the positions
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "uv " << c.uv0.x << "," << c.uv0.y << " .. " << c.uv1.x
-                                    << "," << c.uv1.y);
+    SCOPED_TRACE(testing::Message()
+                 << "uv " << c.uv0.x << "," << c.uv0.y << " .. " << c.uv1.x << "," << c.uv1.y);
     const Quad q({4, 2}, c.uv0, c.uv1);
     std::vector<Vertex> v;
     std::vector<int> idx;
@@ -80,6 +80,30 @@ TEST(FitUvToTexture, RepeatCutsAtEverySeamAndKeepsTheMapping) {
     EXPECT_NEAR(area, 8.0f, 1e-3f) << "the pieces cover the quad once, with the same winding";
     EXPECT_EQ(static_cast<int>(cells.size()), c.cells);
   }
+}
+
+// A quad's two triangles are cut as one quad: every repeat comes out as a quad of two
+// triangles (a b c) (a c d), which the software device can blit whole.
+TEST(FitUvToTexture, AFlatQuadIsCutIntoQuads) {
+  const Quad q({1, 3}, {0, 0}, {1, 3});
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  ASSERT_TRUE(FitUvToTexture(q.v, q.i, true, v, idx));
+  ASSERT_EQ(idx.size(), 18u);  // three repeats, two triangles each
+  for (size_t k = 0; k < idx.size(); k += 6) {
+    EXPECT_EQ(idx[k + 3], idx[k]);
+    EXPECT_EQ(idx[k + 4], idx[k + 2]);
+    float area = Area(v[idx[k]].position, v[idx[k + 1]].position, v[idx[k + 2]].position) +
+                 Area(v[idx[k]].position, v[idx[k + 2]].position, v[idx[k + 5]].position);
+    EXPECT_NEAR(area, 1.0f, 1e-4f);
+  }
+  // Colours that do not blend evenly over the quad keep it as two triangles.
+  Quad skew({1, 3}, {0, 0}, {1, 3});
+  skew.v[1].color = Color{1, 0, 0, 1};
+  v.clear();
+  idx.clear();
+  ASSERT_TRUE(FitUvToTexture(skew.v, skew.i, true, v, idx));
+  EXPECT_GT(idx.size(), 18u);
 }
 
 TEST(FitUvToTexture, ClampKeepsTheTrianglesAndClampsTheirUv) {
@@ -126,10 +150,10 @@ TEST(TextureMips, LevelIsTheNearestToOneTexelAPixel) {
     float texels, pixels;
     int level;
   } cases[] = {
-      {100, 100, 0},   {100, 400, 0},  // drawn at or above its size
-      {400, 100, 1},   {1600, 100, 2},  // half and a quarter along each side
-      {250, 100, 1},   {150, 100, 0},   // rounded to the nearest level
-      {1e9f, 1, 5},    {100, 0, 0},     // past the last level; nothing on screen
+      {100, 100, 0}, {100, 400, 0},   // drawn at or above its size
+      {400, 100, 1}, {1600, 100, 2},  // half and a quarter along each side
+      {250, 100, 1}, {150, 100, 0},   // rounded to the nearest level
+      {1e9f, 1, 5},  {100, 0, 0},     // past the last level; nothing on screen
   };
   for (const Case& c : cases)
     EXPECT_EQ(Batcher::MipLevel(c.texels, c.pixels, 6), c.level) << c.texels << " on " << c.pixels;

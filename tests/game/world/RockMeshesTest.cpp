@@ -25,8 +25,8 @@ float OuterRadius(const af::Mesh& m) {
 TEST(RockMeshes, StonesAreOutlinedLitFromAboveAndFitTheirCell) {
   struct Case {
     RockMeshType type;
-    float scale;      // the level's scale for this kind (gold: 1.2)
-    float maxReach;   // how far from the grid point it may draw
+    float scale;     // the level's scale for this kind (gold: 1.2)
+    float maxReach;  // how far from the grid point it may draw
   } cases[] = {
       {RockMeshType::rock, 1.0f, RockMeshes::kRockRadius},
       {RockMeshType::rockGold, 1.2f, 0.25f},  // half the grid spacing: inside its cell
@@ -56,9 +56,10 @@ TEST(RockMeshes, StonesAreOutlinedLitFromAboveAndFitTheirCell) {
     }
   }
   // Shapes differ, not only their shade.
-  EXPECT_NE(RockMeshes::Variant(RockMeshType::rock, 0)->vertices,
-            RockMeshes::Variant(RockMeshType::rock, RockMeshes::VariantCount(RockMeshType::rock) - 1)
-                ->vertices);
+  EXPECT_NE(
+      RockMeshes::Variant(RockMeshType::rock, 0)->vertices,
+      RockMeshes::Variant(RockMeshType::rock, RockMeshes::VariantCount(RockMeshType::rock) - 1)
+          ->vertices);
 }
 
 TEST(RockMeshes, TheGridIsDressedInManyVariantsTheSameWayEveryTime) {
@@ -74,29 +75,55 @@ TEST(RockMeshes, TheGridIsDressedInManyVariantsTheSameWayEveryTime) {
 
   af::MeshRenderer renderer;
   RockMeshes::Dress(renderer, RockMeshType::rockGold, {1.0f, -6.0f});
-  EXPECT_EQ(renderer.mesh, RockMeshes::Variant(RockMeshType::rockGold,
-                                               RockMeshes::VariantAt({1.0f, -6.0f},
-                                                                     RockMeshType::rockGold)));
+  EXPECT_EQ(renderer.mesh,
+            RockMeshes::Variant(RockMeshType::rockGold,
+                                RockMeshes::VariantAt({1.0f, -6.0f}, RockMeshType::rockGold)));
   EXPECT_GT(renderer.sortingOrder, RockMeshes::kRockSortingOrder) << "nuggets over the rocks";
 }
 
-// With "_TextureWorldSize" the rock texture lies on the world: two rocks side by side show
-// neighbouring parts of it, "_tiling" times over that span.
-TEST(RockMeshes, RockTextureIsLaidOnTheWorld) {
+// With "_TextureWorldSize" each rock shows a patch of the texture at its size on the world,
+// "_tiling" times over that span, from a place that depends on where it lies, and always
+// inside the texture (SDL draws uv in 0..1 only, and no rock needs cutting at seams).
+TEST(RockMeshes, RocksShowTheirOwnPatchOfTheTextureAtWorldScale) {
   RegisterWorldShaders();
   const af::Shader* shader = af::Shader::Find("Rock");
   ASSERT_NE(shader, nullptr);
   af::Material material(shader);
   material.SetFloat("_TextureWorldSize", 4.0f);
   material.SetVector("_tiling", af::Vec4(2, 2, 0, 0));
-  af::Vertex v[2] = {{{0.5f, -1.0f}, af::Color{}, {0.3f, 0.3f}},
-                     {{3.0f, 1.0f}, af::Color{}, {0.3f, 0.3f}}};
-  shader->Apply(af::ShaderContext{&material, nullptr}, v);
-  EXPECT_EQ(v[0].uv, af::Vec2(0.25f, 0.5f));  // 2 repeats over 4 units; v down the world
-  EXPECT_EQ(v[1].uv, af::Vec2(1.5f, -0.5f));
+  // A square rock of 0.6 units at x: its four corners, top-left first.
+  auto shade = [&](float x, float y, float size) {
+    std::vector<af::Vertex> v;
+    for (af::Vec2 c : {af::Vec2(-1, 1), af::Vec2(1, 1), af::Vec2(1, -1), af::Vec2(-1, -1)})
+      v.push_back({af::Vec2(x, y) + c * (size * 0.5f), af::Color{}, {0.5f, 0.5f}});
+    shader->Apply(af::ShaderContext{&material, nullptr}, v);
+    return v;
+  };
+  struct Case {
+    af::Vec2 at;
+    float size, patch;  // the rock's width and the share of the texture it shows
+  } cases[] = {{{0.25f, -5.0f}, 0.6f, 0.3f},
+               {{0.75f, -5.0f}, 0.6f, 0.3f},
+               {{-2.75f, -40.5f}, 0.6f, 0.3f},
+               {{0.0f, 0.0f}, 8.0f, 1.0f}};  // larger than the texture's span: squeezed in
+  std::vector<af::Vec2> corners;
+  for (const Case& c : cases) {
+    const auto v = shade(c.at.x, c.at.y, c.size);
+    for (const af::Vertex& x : v) {
+      EXPECT_GE(x.uv.x, 0.0f);
+      EXPECT_LE(x.uv.x, 1.0f);
+      EXPECT_GE(x.uv.y, 0.0f);
+      EXPECT_LE(x.uv.y, 1.0f);
+    }
+    EXPECT_NEAR(v[1].uv.x - v[0].uv.x, c.patch, 1e-4f);  // left to right
+    EXPECT_NEAR(v[3].uv.y - v[0].uv.y, c.patch, 1e-4f);  // v runs down the world
+    corners.push_back(v[0].uv);
+  }
+  EXPECT_NE(corners[0], corners[1]) << "neighbours show different parts";
+  EXPECT_EQ(shade(0.25f, -5.0f, 0.6f)[0].uv, corners[0]) << "the same rock always the same";
 
   af::Material plank(shader);  // no world size: the mesh's own uv
-  af::Vertex p[1] = {{{3.0f, 1.0f}, af::Color{}, {0.3f, 0.7f}}};
+  std::vector<af::Vertex> p = {{{3.0f, 1.0f}, af::Color{}, {0.3f, 0.7f}}};
   shader->Apply(af::ShaderContext{&plank, nullptr}, p);
   EXPECT_EQ(p[0].uv, af::Vec2(0.3f, 0.7f));
 }
