@@ -159,8 +159,11 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
                                af::Vec2(1.0f, 0.08f), af::Color{0.4f, 0.75f, 1.0f, 1.0f},
                                kCharacterOrder + 5);
   ch->_Shield_Bar->gameObject().SetActive(false);
-  af::GameObject* hpText = scene.CreateGameObject("HP", charGo);
-  hpText->transform().localPosition = af::Vec3(-0.72f, cv.height * 0.5f + 0.15f, 0.0f);
+  // The bars and the number stay level while the character swings.
+  ch->_HP_Bar->keepLookingUp = true;
+  ch->_Shield_Bar->keepLookingUp = true;
+  af::GameObject* hpText = scene.CreateGameObject("HP", &ch->_HP_Bar->gameObject());
+  hpText->transform().localPosition = af::Vec3(-0.72f, 0.0f, 0.0f);
   ch->HP_Text = hpText->AddComponent<af::TextMesh>();
   ch->HP_Text->characterSize = 0.26f;
   ch->HP_Text->bold = true;

@@ -57,6 +57,7 @@ af::Routine HP_Bar::DelayAnim(float startValue) {
 af::Routine HP_Bar::KeepLookingUp() {
   for (;;) {
     co_await af::NextFixedStep();
-    if (axis) axis->transform().SetRotation(af::QuatIdentity());
+    // The whole bar, with what hangs on it (a number), stays level.
+    transform().SetRotation(af::QuatIdentity());
   }
 }
