@@ -21,6 +21,7 @@
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -79,13 +80,8 @@ void Item::DrawItem(const ItemData* data, int newLevel, bool pasteLucky) {
     }
   }
   if (itemObject) {
-    af::SpritePtr icon;
-    if (!data->iconSprites.empty()) {
-      const size_t i = std::min<size_t>(std::max(level, 0), data->iconSprites.size() - 1);
-      const std::string& path = data->iconSprites[i].path;
-      icon = af::Art::LoadSprite(path.starts_with("art/") ? path.substr(4) : path, 100.0f, 0.75f);
-    }
-    itemObject->Init(this, icon, level, IsItMaxLevel());
+    itemObject->Init(this, ContentSprite(data->iconSprites, level, 100.0f, 0.75f), level,
+                     IsItMaxLevel());
   }
 
   const int w = data->shape.columns(), h = data->shape.rows();

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/WeaponInfo.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -128,11 +129,8 @@ void UI_Inventory::ShowInfo(const ItemData* itemData, int level) {
     HideInfo();
     return;
   }
-  if (InfoIcon && !itemData->iconSmallSprites.empty()) {
-    const size_t i = std::min<size_t>(std::max(level, 0), itemData->iconSmallSprites.size() - 1);
-    const std::string& path = itemData->iconSmallSprites[i].path;
-    InfoIcon->sprite = af::Art::LoadSprite(path.starts_with("art/") ? path.substr(4) : path);
-  }
+  if (InfoIcon && !itemData->iconSmallSprites.empty())
+    InfoIcon->sprite = ContentSprite(itemData->iconSmallSprites, level, 100.0f, 1.0f);
   if (titleText) titleText->text = itemData->text_title + " " + std::to_string(level + 1);
   if (descriptionText) descriptionText->text = Wrap(itemData->text_description, kDescriptionWidth);
   if (valueText) valueText->text = ValueText(*itemData, level);

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/Weapon.h"
+#include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/WeaponInfo.h"
@@ -31,13 +32,6 @@ const PM_Info* Catalog() {
   return pm ? pm->Data : nullptr;
 }
 
-af::SpritePtr Icon(const std::vector<af::content::AssetPath>& list, int index) {
-  if (list.empty()) return nullptr;
-  const size_t i = std::min<size_t>(std::max(index, 0), list.size() - 1);
-  const std::string& p = list[i].path;
-  return af::Art::LoadSprite(p.starts_with("art/") ? p.substr(4) : p, 100.0f, 0.5f);
-}
-
 float Pow2(int e) {
   return std::pow(2.0f, static_cast<float>(e));
 }
@@ -49,7 +43,7 @@ void UI_Weapon::Init(const WeaponData& data, const ItemData& item) {
   inited = true;
   weaponData = data;
   itemData = &item;
-  if (_IconImage) _IconImage->sprite = Icon(item.iconSmallSprites, data.level - 1);
+  if (_IconImage) _IconImage->sprite = ContentSprite(item.iconSmallSprites, data.level - 1);
   if (_AxisTransform) _AxisTransform->localScale = af::Vec3(1.0f);
 }
 
@@ -168,7 +162,7 @@ void UI_Weapon::BuildUpgradeIcons() {
     const ItemData* d = c->GetItemData(s.itemID);
     af::GameObject* go = d ? af::Instantiate(c->ui_upgradePrefab().name, _UpgradesTransform) : nullptr;
     if (af::Image* img = go ? go->GetComponent<af::Image>() : nullptr)
-      img->sprite = Icon(d->iconSmallSprites, s.level - 1);
+      img->sprite = ContentSprite(d->iconSmallSprites, s.level - 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 
 void WeaponCircleObject::Init(af::SpritePtr sprite, int layer) {
@@ -30,13 +31,8 @@ void WeaponCircle::UpdateInfo() {
     auto* icon = go ? go->GetComponent<WeaponCircleObject>() : nullptr;
     if (!icon) continue;
     const auto& list = slot->itemData->iconSprites;
-    af::SpritePtr sprite;
-    if (!list.empty()) {
-      const size_t k = std::min<size_t>(std::max(slot->weaponData.level - 1, 0), list.size() - 1);
-      const std::string& p = list[k].path;
-      sprite = af::Art::LoadSprite(p.starts_with("art/") ? p.substr(4) : p, 256.0f / 0.5f, 0.5f);
-    }
-    icon->Init(sprite, static_cast<int>(icons.size()));
+    icon->Init(ContentSprite(list, slot->weaponData.level - 1, 256.0f / 0.5f),
+               static_cast<int>(icons.size()));
     icons.push_back(icon);
   }
   const int n = static_cast<int>(icons.size());

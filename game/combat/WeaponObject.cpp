@@ -4,15 +4,13 @@
 
 #include "engine/render/Art.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 
 void WeaponObject::Init(const ItemData& itemData, int level) {
   if (!weaponSprite || itemData.iconSprites.empty()) return;
-  const size_t i = std::min<size_t>(std::max(level, 0), itemData.iconSprites.size() - 1);
-  const std::string& path = itemData.iconSprites[i].path;
-  // The icons are drawn 256 px for one cell; in the hand they are about 0.7 units.
-  weaponSprite->sprite =
-      af::Art::LoadSprite(path.starts_with("art/") ? path.substr(4) : path, 256.0f / 0.75f, 0.5f);
+  // The icons are drawn 256 px for one cell; in the hand they are about 0.75 units.
+  weaponSprite->sprite = ContentSprite(itemData.iconSprites, level, 256.0f / 0.75f);
 }
 
 void WeaponObject::SwitchFire(bool on) {
