@@ -37,7 +37,7 @@ constexpr int kBossOrder = 22;
 constexpr af::Color kBarColor{0.95f, 0.25f, 0.2f, 1.0f};
 
 struct SnailValues {
-  float height = 0.72f, speed = 1.2f, attackInterval = 2.4f, windUp = 0.45f, radius = 0.3f;
+  float height = 0.72f, speed = 1.2f, attackInterval = 3.2f, windUp = 0.45f, radius = 0.3f;
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -246,7 +246,7 @@ void BuildProjectile(af::GameObject& root, const ProjectileValues& v) {
   bullet->mover = mover;
   bullet->speed = v.speed;
   bullet->_sphereCollider = sphere;
-  auto* sr = Picture(root, "Sprite", "world/bolt.svg", v.size, kBulletOrder - 2);
+  auto* sr = Picture(root, "Sprite", "world/spit.svg", v.size, kBulletOrder - 2);
   sr->color = v.color;
   bullet->_spriteRenderer = sr;
 }
