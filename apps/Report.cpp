@@ -14,6 +14,8 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
 #include "game/currencies/UI_CoinManager.h"
+#include "game/enemies/EnemyBoss.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
 #include "game/scenes/UiMap.h"
@@ -91,6 +93,31 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
   return b;
 }
 
+// Spawned, killed and damage dealt to the character per kind; the boss's hit points.
+nlohmann::ordered_json EnemiesReport() {
+  nlohmann::ordered_json e = nlohmann::ordered_json::object();
+  const EnemyManager* m = EnemyManager::Instance();
+  if (!m) return e;
+  nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+  for (int k = 0; k < kEnemyKindCount; ++k) {
+    const auto& s = m->stats[k];
+    kinds[EnemyKindName(static_cast<EnemyKind>(k))] = {
+        {"spawned", s.spawned}, {"killed", s.killed}, {"damageToCharacter", s.damageDealt}};
+  }
+  e["kinds"] = kinds;
+  e["chestGuards"] = m->chestEnemies.size();
+  const EnemyBoss* boss = nullptr;
+  for (const af::GameObject* child : m->gameObject().children())
+    if (const auto* b = child->GetComponent<EnemyBoss>()) boss = b;
+  if (boss)
+    e["boss"] = {{"hp", boss->currentHP()},
+                 {"maxHP", boss->GetMaxHP()},
+                 {"awake", boss->awake},
+                 {"dead", boss->isDead()},
+                 {"punches", boss->punches}};
+  return e;
+}
+
 }  // namespace
 
 bool WriteReport(const std::string& path, const ReportInfo& info) {
@@ -135,6 +162,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["level"] = level;
   j["backpack"] = BackpackReport();
   j["battle"] = BattleReport(s);
+  j["enemies"] = EnemiesReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include "game/enemies/EnemyManager.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -24,6 +26,7 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_ResourceManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
@@ -74,6 +77,7 @@ void GameManager::Start() {
     lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
   }
   if (auto* offers = NewItemsManager::Instance()) offers->Init();
+  if (auto* enemies = EnemyManager::Instance()) enemies->Init();
   if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
   if (auto* tab = InventoryTab::Instance()) tab->Show();
   if (auto* inventory = UI_Inventory::Instance()) {

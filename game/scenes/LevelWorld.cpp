@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/world/LevelController.h"
 #include "game/world/RockChunkManager.h"
@@ -131,6 +133,8 @@ WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, 
 
 LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath) {
   RegisterWorldTemplates();
+  RegisterEnemyTemplates();
+  SetEnemyLayers();
   // A broken gold rock sprays up through the rocks and the other ore, but the walls keep it in
   // the shaft.
   af::Physics::IgnoreLayerCollision(RockGold::kBrokenLayer, kRockLayer);
@@ -201,6 +205,27 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
   renderer->sortingOrder = Get(j, "SceneBackground", "sortingOrder", -100);
   out.background = backdrop->AddComponent<SceneBackground>();
   out.background->material = renderer->sharedMaterial;
+
+  // The enemies: their manager holds them in the world; its wake band and wall paths travel
+  // with the view.
+  af::GameObject* enemyObject = scene.CreateGameObject("EnemyManager");
+  out.enemies = enemyObject->AddComponent<EnemyManager>();
+  const Json em = j.contains("EnemyManager") ? j["EnemyManager"] : Json::object();
+  auto point = [&](const char* name, const Json& at) {
+    af::GameObject* go = scene.CreateGameObject(name, &view.gameObject());
+    go->transform().localPosition = Vec3Of(at);
+    return &go->transform();
+  };
+  out.enemies->BottomPoint = point("EnemyBottomPoint", em.value("BottomPoint", Json::array({0, -6.3, 0})));
+  out.enemies->TopPoint = point("EnemyTopPoint", em.value("TopPoint", Json::array({0, 3.4, 0})));
+  for (auto [key, list] : {std::pair{"CrabLeftPathPoints", &out.enemies->CrabLeftPathPoints},
+                           std::pair{"CrabRightPathPoints", &out.enemies->CrabRightPathPoints},
+                           std::pair{"SnakeLeftPathPoints", &out.enemies->SnakeLeftPathPoints},
+                           std::pair{"SnakeRightPathPoints", &out.enemies->SnakeRightPathPoints}}) {
+    const Json points = em.value(key, Json::array());
+    if (points.empty()) af::log::Warning("LevelWorld: EnemyManager.{} missing, the path is empty", key);
+    for (const Json& p : points) list->push_back(point(key, p));
+  }
 
   rt.EndConstruction();
   return out;

@@ -6,7 +6,7 @@
 // Call it once while building the level scene, before the level flow starts. It registers the
 // world's templates and shaders and builds objects only; the level flow then calls, in its
 // start order, LevelController::SpawnRocksNew, RockChunkManager::Init (after enemies and
-// chests) and last SceneBackground::Init. Hand the returned walls and bottom line to the
+// chests) and last SceneBackground::Init; EnemyManager::Init comes after generation. Hand the returned walls and bottom line to the
 // descending anchor (MainAnchor::WallLeft, WallRight, BottomLine; rocks lie on
 // kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask). With a physics world
 // in place it also sets which layers of the world collide.
@@ -14,6 +14,7 @@ namespace af {
 class Scene;
 class Transform;
 }  // namespace af
+class EnemyManager;
 class LevelController;
 class RockMeshPool;
 class RockChunkManager;
@@ -28,6 +29,7 @@ struct LevelWorld {
   WallController* wallLeft = nullptr;
   WallController* wallRight = nullptr;
   af::Transform* bottomLine = nullptr;
+  EnemyManager* enemies = nullptr;
 };
 
 // `view` is the transform that moves with what the player sees (the camera's): the walls, the

@@ -1,14 +1,22 @@
 #include "game/world/Plank.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "game/content/PM.h"
+#include "game/enemies/EnemyBoar.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyHits.h"
+#include "game/enemies/EnemySnail.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"
+#include "game/world/LevelController.h"
 #include "game/world/RockMeshController.h"
 
 namespace {
@@ -23,6 +31,45 @@ void Plank::Init(float maxHP, float _savedHP, int saveNum_) {
   _currentHP = maxHP * _savedHP;
   if (_HP_Bar) _HP_Bar->UpdateValue(_savedHP);
   if (_rockMeshController) _rockMeshController->Init();
+  StartRoutine(ReleaseEnemies());
+}
+
+af::Routine Plank::ReleaseEnemies() {
+  EnemyManager* enemies = EnemyManager::Instance();
+  co_await af::WaitWhile([this, enemies] {
+    return enemies && transform().position().y < enemies->BottomY();
+  });
+  bool right = af::Random::Range(0.0f, 1.0f) < 0.5f;
+  LevelController* level = LevelController::Instance();
+  const PM* pm = PM::Instance();
+  if (!level || !pm || !pm->Data) co_return;
+  const float y = transform().position().y + 0.361f;
+  if (DataManagement::DataManager<DataManagement::PDM>::Data().level > 1 && saveNum > 0) {
+    const bool fromLeft = af::Random::Range(0.0f, 1.0f) < 0.5f;
+    const float r = af::Random::Range(1.5f, 2.25f);
+    af::GameObject* go = af::Instantiate(pm->Data->enemyBoar().name, enemies ? &enemies->transform() : nullptr,
+                                         af::Vec3(fromLeft ? -3.3f : 3.3f, y, 0.0f));
+    if (auto* boar = go ? go->GetComponent<EnemyBoar>() : nullptr) {
+      boar->Init(!fromLeft, fromLeft ? r : -r, this, level->GetBoarHP(transform().position().y),
+                 saveNum);
+      boarReleased = true;
+    }
+  }
+  const std::string snail = level->GetEnemySnailPrefab().name;
+  while (!EnemyHits::LevelEnded()) {
+    const float r = af::Random::Range(0.5f, 2.25f);
+    af::GameObject* go = af::Instantiate(snail, enemies ? &enemies->transform() : nullptr,
+                                         af::Vec3(right ? 3.3f : -3.3f, y, 0.0f));
+    if (auto* s = go ? go->GetComponent<EnemySnail>() : nullptr)
+      s->Init(right, right ? r : -r, this, level->GetSnailHP(transform().position().y), 0.0f,
+              saveNum);
+    right = !right;
+    snailsReleased += 1;
+    if (snailsReleased < 3)
+      co_await af::WaitSeconds(0.5f + af::Random::Range(0.0f, 0.3f));
+    else
+      co_await af::WaitSeconds(5.0f + af::Random::Range(0.0f, 1.0f));
+  }
 }
 
 void Plank::OnGetDamage() {
@@ -45,6 +92,7 @@ void Plank::Death() {
     _rockMeshController = nullptr;
   }
   if (_boxCollider) _boxCollider->SetEnabled(false);
+  onDestroy.Invoke();
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();
   auto& planksHP = PlanksHP();
   if (saveNum >= 0 && saveNum < static_cast<int>(planksHP.size())) planksHP[saveNum] = 0.0f;

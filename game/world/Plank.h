@@ -1,6 +1,7 @@
 #pragma once
 // A plank across the shaft at a section seam. Its hit points are saved as a fraction in the
 // player record's planksHP, so an interrupted level brings it back as it was.
+#include "engine/core/Event.h"
 #include "game/world/Unit.h"
 
 class HP_Bar;
@@ -15,6 +16,10 @@ class Plank : public Unit {
   af::BoxCollider* _boxCollider = nullptr;
   RockMeshController* _rockMeshController = nullptr;
   int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
+  // Every enemy the plank lets in dies with it.
+  af::Event<> onDestroy;
+  int snailsReleased = 0;
+  bool boarReleased = false;
 
   // maxHP from generation; _savedHP is the saved fraction of it.
   void Init(float maxHP, float _savedHP, int saveNum);
@@ -23,4 +28,10 @@ class Plank : public Unit {
   void OnGetDamage() override;
   // Breaks the mesh, frees the seam, records the plank as destroyed and removes it 1 s later.
   void Death() override;
+
+ private:
+  // Once the plank rises into the active band: a boar from the third level on (not from the
+  // first plank), three snails in quick succession, then one every 5 to 6 seconds, from
+  // alternating sides.
+  af::Routine ReleaseEnemies();
 };

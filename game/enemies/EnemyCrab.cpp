@@ -1,0 +1,159 @@
+#include "game/enemies/EnemyCrab.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Clock.h"
+#include "game/combat/Aim_Controller.h"
+#include "game/combat/Character_Controller.h"
+#include "game/enemies/EnemyFlash.h"
+#include "game/enemies/EnemyHits.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/feedback/AudioManager.h"
+#include "game/progression/ExpDrops.h"
+#include "game/world/HP_Bar.h"
+
+void EnemyCrab::Init(float hp) {
+  Unit::Init(hp);
+  if (_rb) {
+    const float r = af::Random::Range(20.0f, 50.0f);
+    _rb->AddForce(af::Vec3(af::Random::Range(0.0f, 1.0f) < 0.5f ? -r : r, 10.0f, 0.0f));
+  }
+  if (_axisTransform) _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 45.0f));
+  StartRoutine(Grow());
+  StartRoutine(BiteLoop());
+  Aim_Controller::RegisterEnemy(this);
+  EnemyManager::CountSpawn(EnemyKind::crab);
+}
+
+af::Routine EnemyCrab::Grow() {
+  float t = 0.0f;
+  for (;;) {
+    t = std::min(1.0f, t + af::Time::deltaTime() / 0.3f);
+    transform().localScale = af::Vec3(0.3f + 0.7f * t);
+    if (t >= 1.0f) break;
+    co_await af::NextFrame();
+  }
+  grown_ = true;
+}
+
+float EnemyCrab::SegmentAngle(int segment, bool left_) {
+  const float a = -90.0f * static_cast<float>(std::min(segment, 3));
+  return left_ ? a : -a;
+}
+
+void EnemyCrab::TurnTowards(float angle) {
+  if (!_axisTransform) return;
+  const float now = _axisTransform->localEulerAngles().z;
+  float d = std::fmod(angle - now, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d < -180.0f) d += 360.0f;
+  const float k = std::clamp(af::Time::fixedDeltaTime() * 10.0f, 0.0f, 1.0f);
+  _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, now + d * k));
+}
+
+void EnemyCrab::FixedUpdate() {
+  if (!grown_) return;
+  if (_isDead) {
+    TurnTowards(180.0f);
+    return;
+  }
+  EnemyManager* m = EnemyManager::Instance();
+  if (!m) return;
+  if (!onPath) {
+    const float speedNow = _rb ? glm::length(_rb->velocity()) : 0.0f;
+    if (speedNow < 0.1f && transform().position().y <= m->BottomY() + 0.2f) {
+      if (_rb) _rb->SetKinematic(true);
+      onPath = true;
+      left = transform().position().x < 0.0f;
+      distanceTravelled = m->FindClosestDistanceOnPath(
+          transform().position(), left ? EnemyPathType::crabLeft : EnemyPathType::crabRight);
+    } else {
+      TurnTowards(0.0f);
+      return;
+    }
+  }
+  const EnemyPathType path = left ? EnemyPathType::crabLeft : EnemyPathType::crabRight;
+  const auto [segment, last] = m->SetPositionAtDistance(transform(), distanceTravelled, path);
+  segmentNum = segment;
+  if (!EnemyHits::LevelEnded()) {
+    const float factor = segment <= 2 ? 1.0f : 0.5f;
+    const EnemyPathType side = transform().position().x < 0.0f ? EnemyPathType::crabLeft
+                                                                : EnemyPathType::crabRight;
+    distanceTravelled = std::clamp(distanceTravelled + speed * af::Time::fixedDeltaTime() * factor,
+                                   0.0f, m->TotalLength(side));
+  }
+  TurnTowards(SegmentAngle(segment, left));
+  attack = last;
+}
+
+af::Routine EnemyCrab::BiteLoop() {
+  for (;;) {
+    co_await af::WaitUntil([this] { return attack && !_isDead && !EnemyHits::LevelEnded(); });
+    // The claws rise (the warning), then snap down on the character.
+    float t = 0.0f;
+    while (t < 1.0f && attack && !_isDead) {
+      t = std::min(1.0f, t + af::Time::deltaTime() / biteWindUp);
+      if (_bodyTransform) _bodyTransform->localScale = af::Vec3(1.0f - 0.15f * t, 1.0f + 0.25f * t, 1.0f);
+      co_await af::NextFrame();
+    }
+    if (_bodyTransform) _bodyTransform->localScale = af::Vec3(1.2f, 0.8f, 1.0f);
+    if (attack && !_isDead) Attack();
+    co_await af::WaitSeconds(0.1f);
+    if (_bodyTransform) _bodyTransform->localScale = af::Vec3(1.0f);
+    co_await af::WaitSeconds(std::max(0.0f, biteInterval - biteWindUp - 0.1f));
+  }
+}
+
+void EnemyCrab::Attack() {
+  if (EnemyHits::HitCharacter(EnemyKind::crab, damage)) {
+    ++bites;
+    AudioManager::PlayClip(AudioType::snakeAttack);
+  }
+}
+
+DamageResult EnemyCrab::GetDamage(float amount, DamageAnimType damageAnimType) {
+  if (_isDead) return {0.0f, false};
+  if (damageAnimType == DamageAnimType::permanentDamage) AudioManager::PlayClip(AudioType::crabBulletHit);
+  return Unit::GetDamage(amount, damageAnimType);
+}
+
+void EnemyCrab::OnGetDamage() {
+  if (flash) flash->Flash();
+  if (_currentHP <= 0.0f && onPath && segmentNum > 0) {
+    // Knocked off the wall, away from it and down once past the top.
+    if (_rb) {
+      _rb->SetKinematic(false);
+      _rb->AddForce(af::Vec3(100.0f * (left ? 1.0f : -1.0f) * (segmentNum < 3 ? 1.0f : -1.0f), 40.0f, 0.0f));
+    }
+    onPath = false;
+  }
+  if (!_isDead) {
+    UpdateInfo();
+    if (_HP_Bar && _maxHP > 0.0f) _HP_Bar->UpdateValue(_currentHP / _maxHP);
+    attack = false;
+  }
+}
+
+void EnemyCrab::Death() {
+  if (_isDead) return;
+  _isDead = true;
+  attack = false;
+  Aim_Controller::UnregisterEnemy(this);
+  EnemyManager::CountKill(EnemyKind::crab);
+  if (_HP_Bar) _HP_Bar->Hide();
+  if (_sphereCollider) _sphereCollider->isTrigger = true;
+  if (flash) flash->Grey();
+  ExpDrops::FromEnemy(transform().position(), 15.0f);
+  if (Character_Controller* ch = Character_Controller::Instance()) ch->Lifesteal();
+  af::Destroy(&gameObject(), 1.5f);
+}
+
+void EnemyCrab::OnDestroy() {
+  Aim_Controller::UnregisterEnemy(this);
+}

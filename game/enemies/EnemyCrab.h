@@ -1,0 +1,56 @@
+#pragma once
+// A crab hatched from an egg: it drops to the bottom of the active band, climbs onto the wall
+// path on its side and walks it up towards the character, biting once it reaches the last
+// stretch. Shot down on the way up, it is knocked off the wall first.
+#include "game/enemies/EnemyPathType.h"
+#include "game/world/Unit.h"
+
+namespace af {
+class Rigidbody;
+class SphereCollider;
+class SpriteRenderer;
+class Transform;
+}  // namespace af
+class EnemyFlash;
+class HP_Bar;
+
+class EnemyCrab : public Unit {
+ public:
+  HP_Bar* _HP_Bar = nullptr;
+  af::Rigidbody* _rb = nullptr;
+  af::Transform* _axisTransform = nullptr;  // lies along the wall
+  af::Transform* _bodyTransform = nullptr;  // squashes for the bite
+  af::SphereCollider* _sphereCollider = nullptr;
+  EnemyFlash* flash = nullptr;
+
+  float damage = 8.0f;  // per bite
+  float speed = 1.0f;   // scene units per second along the path
+  float biteInterval = 1.1f;
+  float biteWindUp = 0.35f;  // the claw raised before the bite lands
+
+  bool onPath = false;
+  bool left = false;
+  int segmentNum = 0;
+  float distanceTravelled = 0.0f;
+  bool attack = false;  // on the path's last segment
+  int bites = 0;
+
+  void Init(float hp) override;
+  using Unit::Init;
+  DamageResult GetDamage(float amount, DamageAnimType damageAnimType) override;
+  void OnGetDamage() override;
+  void Death() override;
+  void OnDestroy() override;
+  // The bite that the attack motion ends with.
+  void Attack();
+  void FixedUpdate() override;
+
+  // Angles of the crab's body on each stretch of the left path; the right path mirrors them.
+  static float SegmentAngle(int segment, bool left);
+
+ private:
+  bool grown_ = false;
+  af::Routine Grow();
+  af::Routine BiteLoop();
+  void TurnTowards(float angle);
+};

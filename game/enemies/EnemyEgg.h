@@ -1,0 +1,44 @@
+#pragma once
+// An egg placed in the level's record: it clears the rock around it, and once the view reaches
+// it cracks and hatches crabs in bursts of five until it is destroyed or leaves the view. Its
+// hit points are saved in the player record's levelItemsHP.
+#include <string>
+
+#include "game/world/Unit.h"
+
+namespace af {
+class Rigidbody;
+class Transform;
+}  // namespace af
+class EnemyFlash;
+class HP_Bar;
+
+class EnemyEgg : public Unit {
+ public:
+  std::string EnemyPrefab = "EnemyCrab";
+  af::Rigidbody* _rb = nullptr;  // kinematic until the first hit
+  af::Transform* _crackTransform = nullptr;
+  HP_Bar* _HP_Bar = nullptr;
+  EnemyFlash* flash = nullptr;
+  uint32_t rockLayerMask = 0;
+  int saveDataNum = 0;
+  float crabHP = 0.0f;
+  int crabsHatched = 0;
+
+  static constexpr float kCrackScale = 0.3169186f;
+
+  // False when the egg was saved as destroyed (and is gone).
+  bool Init(float maxHP, float currentSavedHP);
+  void OnEnable() override;
+  void OnDisable() override;
+  DamageResult GetDamage(float amount, DamageAnimType damageAnimType) override;
+  void OnGetDamage() override;
+  void UpdateInfo() override;
+  void Death() override;
+  void OnDestroy() override;
+
+ private:
+  bool inited_ = false;
+  af::Routine Hatch();
+  af::Routine Swell();
+};

@@ -1,0 +1,45 @@
+#include "game/enemies/EnemyHits.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/combat/Character_Controller.h"
+#include "game/content/PM.h"
+#include "game/feedback/DamageText.h"
+#include "game/flow/GameManager.h"
+
+namespace EnemyHits {
+
+void ShowDamageNumber(af::Vec3 at, float amount, DamageType type) {
+  const PM* pm = PM::Instance();
+  if (!pm || !pm->Data || pm->Data->damageText().empty()) return;
+  if (af::GameObject* go = af::Instantiate(pm->Data->damageText().name, nullptr, at))
+    if (auto* text = go->GetComponent<DamageText>()) text->SetInfo({at.x, at.y}, amount, type);
+}
+
+bool HitCharacter(EnemyKind kind, float damage) {
+  Character_Controller* ch = Character_Controller::Instance();
+  if (!ch || ch->isDead || LevelEnded()) return false;
+  // The shield ultimate's immunity (a "miss" instead) comes with the ultimates; the character's
+  // own shield points are spent inside GetDamage.
+  ch->GetDamage(damage);
+  EnemyManager::CountDamage(kind, damage);
+  ShowDamageNumber(ch->transform().position(), damage, DamageType::fromEnemy);
+  return true;
+}
+
+af::Vec3 CharacterPosition() {
+  const Character_Controller* ch = Character_Controller::Instance();
+  return ch ? ch->transform().position() : af::Vec3(0.0f);
+}
+
+bool LevelEnded() {
+  const GameManager* gm = GameManager::Instance();
+  return gm && gm->levelEnded;
+}
+
+bool Victory() {
+  const GameManager* gm = GameManager::Instance();
+  return gm && gm->victory;
+}
+
+}  // namespace EnemyHits

@@ -1,0 +1,18 @@
+#pragma once
+// What every enemy does when it lands an attack on the character or is hit itself: the damage
+// number, the character's loss and the tally of the report.
+#include "engine/core/Math.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/world/DamageTypes.h"
+
+namespace EnemyHits {
+// A floating number of `amount` at `at`.
+void ShowDamageNumber(af::Vec3 at, float amount, DamageType type);
+// The character takes `damage` from an enemy of `kind`; the number shows over the character.
+// Returns false when there was no character to hit or the level is over.
+bool HitCharacter(EnemyKind kind, float damage);
+// Where attacks aim: the character's position, or the origin without one.
+af::Vec3 CharacterPosition();
+bool LevelEnded();
+bool Victory();
+}  // namespace EnemyHits
