@@ -59,7 +59,7 @@ void Weapon_Machingun::ShootUltimate() {
 
 Weapon::Fire Weapon_Shotgun::Make(bool perk) const {
   const int pellets = perk && Stats().shotgun_double_pellet
-                          ? Tools::RoundToInt(static_cast<float>(bulletCountPerOneShot) * 1.4f)
+                          ? Tools::RoundToInt(static_cast<float>(bulletCountPerOneShot) * kPelletPerkFactor)
                           : bulletCountPerOneShot;
   return {pellets, angle, 0.0f, Stats().shotgunDamage, AudioType::shotgun};
 }

@@ -10,6 +10,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/ExpStar.h"
+#include "game/progression/UI_CardMenu.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -37,6 +38,7 @@ void ExpManager::Init() {
     d.exp_air = 0.0f;
   }
   LevelUpLoop();
+  if (UI_CardMenu* menu = UI_CardMenu::Instance()) menu->CheckIfWeHaveNewCards();
   UpdateContent();
 }
 
@@ -74,6 +76,9 @@ void ExpManager::LevelUp() {
   d.expLevel += 1.0f;
   d.expNewCardCount += 1;
   ++levelUps;
+  const GameManager* gm = GameManager::Instance();
+  if (gm && gm->levelEnded) return;
+  if (UI_CardMenu* menu = UI_CardMenu::Instance()) menu->CheckIfWeHaveNewCards();
 }
 
 void ExpManager::UpdateContent() {
