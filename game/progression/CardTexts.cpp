@@ -35,12 +35,14 @@ std::string Units(float value) {
 }  // namespace
 
 std::string Percent(float fraction) {
-  const double tenths = std::round(static_cast<double>(fraction) * 1000.0);
+  const double pct = static_cast<double>(fraction) * 100.0;
   char buf[32];
-  if (std::fmod(tenths, 10.0) == 0.0)
-    std::snprintf(buf, sizeof buf, "%.0f%%", tenths / 10.0);
+  // Tenths only where they matter: 7.5%, but 32% for 32.25%.
+  const double tenths = std::round(pct * 10.0) / 10.0;
+  if (std::abs(pct) < 10.0 && std::fmod(tenths, 1.0) != 0.0)
+    std::snprintf(buf, sizeof buf, "%.1f%%", tenths);
   else
-    std::snprintf(buf, sizeof buf, "%.1f%%", tenths / 10.0);
+    std::snprintf(buf, sizeof buf, "%.0f%%", std::round(pct));
   return buf;
 }
 

@@ -18,5 +18,5 @@ std::string CardEffect(const CardInfo& card);
 // The perk of `item`'s arsenal upgrade.
 std::string PerkDescription(ItemID item, const ItemPerkInfo& perk);
 
-// 0.1 -> "10%", 0.075 -> "7.5%", 0.3225 -> "32%": at most one decimal, none when it is 0.
+// 0.1 -> "10%", 0.075 -> "7.5%", 0.3225 -> "32%": a tenth only below 10%, none when it is 0.
 std::string Percent(float fraction);
