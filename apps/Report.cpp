@@ -20,6 +20,9 @@
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/CardInfo.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {
@@ -91,6 +94,32 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
   return b;
 }
 
+std::vector<std::string> CardNames(const std::vector<const CardInfo*>& cards) {
+  std::vector<std::string> out;
+  for (const CardInfo* c : cards)
+    if (c) out.push_back(content::EnumName(c->cardID()));
+  return out;
+}
+
+nlohmann::ordered_json ProgressionReport() {
+  nlohmann::ordered_json p;
+  const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  const ExpManager* exp = ExpManager::Instance();
+  p["expGained"] = exp ? exp->expGained : 0.0f;
+  p["levelUps"] = exp ? exp->levelUps : 0;
+  p["exp"] = d.exp;
+  p["expInFlight"] = d.exp_air;
+  p["expLevel"] = d.expLevel;
+  p["requiredExp"] = exp ? ExpManager::RequiredExp() : 0;
+  p["pendingCards"] = d.expNewCardCount;
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  p["cardMenuOpen"] = menu && menu->menuOpened;
+  p["offersShown"] = menu ? menu->offersShown : 0;
+  p["cardsOffered"] = menu ? CardNames(menu->cardsOffered) : std::vector<std::string>{};
+  p["cardsTaken"] = menu ? CardNames(menu->cardsTaken) : std::vector<std::string>{};
+  return p;
+}
+
 }  // namespace
 
 bool WriteReport(const std::string& path, const ReportInfo& info) {
@@ -135,6 +164,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["level"] = level;
   j["backpack"] = BackpackReport();
   j["battle"] = BattleReport(s);
+  j["progression"] = ProgressionReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
