@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Progress.h"
 #include "engine/ui/Graphic.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
@@ -59,6 +61,22 @@ void ExpManager::AddExp(float amount) {
   expGained += amount;
   LevelUpLoop();
   UpdateContent();
+  if (StarIcon && gameObject().activeInHierarchy()) {
+    StopAllRoutines();
+    StartRoutine(Punch());
+  }
+}
+
+af::Routine ExpManager::Punch() {
+  // Real time: stars keep arriving while the card menu pauses the game.
+  af::Progress p{0.15f};
+  for (;;) {
+    p.Step(af::Time::unscaledDeltaTime());
+    const float s = 1.0f + 0.3f * (1.0f - p.t);
+    StarIcon->localScale = af::Vec3(s, s, 1.0f);
+    if (p.done()) break;
+    co_await af::NextFrame();
+  }
 }
 
 void ExpManager::LevelUpLoop() {

@@ -20,6 +20,7 @@ class ExpManager : public af::Singleton<ExpManager> {
   std::string ExpStarPrefab = "ExpStar";
   af::Image* ExpImage = nullptr;  // the bar's fill
   af::Text* LevelText = nullptr;  // the next level, beside the bar
+  af::Transform* StarIcon = nullptr;  // the bar's star, which jumps at every arrival
   bool inited = false;
 
   // For the run's report: credited in this scene, and level-ups gained in it.
@@ -42,6 +43,7 @@ class ExpManager : public af::Singleton<ExpManager> {
   void SpawnExpFromEgg(af::Vec3 position, float amount);
 
  private:
+  af::Routine Punch();
   void SpawnStars(af::Vec3 position, int count, float amount);
   void LevelUpLoop();
 };

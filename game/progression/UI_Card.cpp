@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
+#include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Progress.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,7 @@ void UI_Card::Buy() {
     return;
   }
   const CardInfo* taken = cardInfo;
+  af::Haptics::Light();
   if (LevelDataManager* ldm = LevelDataManager::Instance()) ldm->AddCard(*taken);
   cardInfo = nullptr;
   if (UI_CardMenu* menu = UI_CardMenu::Instance()) menu->CardChosen(taken);

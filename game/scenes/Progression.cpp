@@ -207,7 +207,7 @@ UI_CardMenu* BuildCardMenu(af::Scene& scene, af::Transform& view, const CardMenu
   ps->main.startLifetime = {0.5f, 0.9f};
   ps->main.startSpeed = {3.0f, 7.0f};
   ps->main.startSize = {0.12f, 0.3f};
-  ps->main.startColor = v.captionColor;
+  ps->main.startColor = {1, 1, 1, 1};  // the stars keep their own colours
   ps->main.gravityModifier = 0.4f;
   ps->emission.rateOverTime = 0.0f;
   ps->emission.burstCount = 40;
@@ -262,6 +262,7 @@ ExpManager* BuildExpBar(af::Scene& scene, af::GameObject& canvas, const ExpBarVa
   exp->Point = &point->transform();
   exp->ExpImage = fill;
   exp->LevelText = levelText;
+  exp->StarIcon = &star->transform();
   return exp;
 }
 

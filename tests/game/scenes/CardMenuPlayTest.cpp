@@ -89,4 +89,20 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr);
 }
 
+TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePendingCards) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.exp = 60.0f;
+  d.exp_air = 50.0f;  // stars that were flying when the level was left
+  d.expLevel = 0.0f;
+  StartToLevel();
+  EXPECT_FLOAT_EQ(d.exp_air, 0.0f);
+  EXPECT_FLOAT_EQ(d.expLevel, 1.0f);
+  EXPECT_NEAR(d.exp, 10.0f, 1e-4f);
+  ASSERT_TRUE(WaitForOffer()) << "the pending level-up gets its offer at the start";
+  Tap("card/2");
+  EXPECT_EQ(d.expNewCardCount, 0);
+  EXPECT_EQ(UI_CardMenu::Instance()->cardsTaken.size(), 1u);
+}
+
 }  // namespace
