@@ -14,15 +14,15 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
 #include "game/currencies/UI_CoinManager.h"
-#include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
-#include "game/scenes/UiMap.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/scenes/UiMap.h"
+#include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {
@@ -55,7 +55,8 @@ nlohmann::ordered_json BackpackReport() {
   }
   b["offers"] = offers;
   std::vector<std::string> order;
-  for (const Item* w : grid->GetWeaponsOrder()) order.push_back(content::EnumName(w->itemData->itemID));
+  for (const Item* w : grid->GetWeaponsOrder())
+    order.push_back(content::EnumName(w->itemData->itemID));
   b["weaponOrder"] = order;
   b["canStartBattle"] = grid->CanStartBattle();
   return b;
@@ -78,7 +79,8 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
   b["bulletsSpawned"] = bm ? bm->spawned : 0;
   b["bulletsInFlight"] = bm ? static_cast<int>(bm->bullets.size()) : 0;
   int rocks = 0;
-  if (const LevelController* lc = LevelController::Instance()) rocks = static_cast<int>(lc->rocks.size());
+  if (const LevelController* lc = LevelController::Instance())
+    rocks = static_cast<int>(lc->rocks.size());
   b["rocksBroken"] = rocks - level.rocks;
   int planks = 0;
   for (const auto& p : level.planks) planks += p.present ? 0 : 1;

@@ -18,8 +18,8 @@ class ExpManager : public af::Singleton<ExpManager> {
  public:
   af::Transform* Point = nullptr;  // where the stars fly to, on the bar
   std::string ExpStarPrefab = "ExpStar";
-  af::Image* ExpImage = nullptr;  // the bar's fill
-  af::Text* LevelText = nullptr;  // the next level, beside the bar
+  af::Image* ExpImage = nullptr;      // the bar's fill
+  af::Text* LevelText = nullptr;      // the next level, beside the bar
   af::Transform* StarIcon = nullptr;  // the bar's star, which jumps at every arrival
   bool inited = false;
 

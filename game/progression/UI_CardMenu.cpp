@@ -104,9 +104,9 @@ std::vector<const CardInfo*> UI_CardMenu::Candidates() const {
     if (card->cardID() == CardID::space_1x1 && !(grid && grid->CheckIfGridHasFreeSpace())) continue;
     if (card->cardID() == CardID::heal && (!ch || ch->currentHP > ch->MaxHP - kHealMissingHP))
       continue;
-    const bool missing = std::any_of(
-        card->requiredItemsID().begin(), card->requiredItemsID().end(),
-        [](ItemID id) { return id != ItemID::none && !ItemAvailable(id); });
+    const bool missing =
+        std::any_of(card->requiredItemsID().begin(), card->requiredItemsID().end(),
+                    [](ItemID id) { return id != ItemID::none && !ItemAvailable(id); });
     if (missing) continue;
     out.push_back(card);
   }
@@ -116,7 +116,8 @@ std::vector<const CardInfo*> UI_CardMenu::Candidates() const {
 std::vector<const CardInfo*> UI_CardMenu::DrawOffer(std::vector<const CardInfo*> candidates) {
   Tools::Shuffle(candidates);
   std::vector<const CardInfo*> usual, epic;
-  for (const CardInfo* c : candidates) (c->rarity() == CardRarity::epic ? epic : usual).push_back(c);
+  for (const CardInfo* c : candidates)
+    (c->rarity() == CardRarity::epic ? epic : usual).push_back(c);
   const bool twoEpics = af::Random::Range(0, 3) == 0;
   std::vector<const CardInfo*> offer;
   auto take = [&offer](std::vector<const CardInfo*>& from, size_t i) {

@@ -4,11 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Button.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/FX_LevelUp.h"
 #include "game/progression/LevelUpText.h"
@@ -144,15 +144,16 @@ UI_Card* BuildCard(af::Scene& scene, af::GameObject& panel, int i, const CardVal
   const af::Color white{1, 1, 1, 1}, ink{0.16f, 0.11f, 0.2f, 1};
   card->TitleText = Label(scene, *content, "title", {0, s.y * 0.5f - 62}, {s.x - 20, 100},
                           v.titleFontSize, white);
-  card->IconImage = Picture(scene, *content, "icon", {0, s.y * 0.5f - 228}, {190, 190}, nullptr);
-  af::GameObject* mini = Rect(scene, *content, "mini", {s.x * 0.5f - 52, s.y * 0.5f - 150}, {84, 84});
+  card->IconImage = Picture(scene, *content, "icon", {0, s.y * 0.5f - 222}, {170, 170}, nullptr);
+  af::GameObject* mini =
+      Rect(scene, *content, "mini", {s.x * 0.5f - 52, s.y * 0.5f - 150}, {84, 84});
   card->MiniIconCanvasGroup = mini->AddComponent<af::CanvasGroup>();
   card->MiniIconImage = Picture(scene, *mini, "image", {0, 0}, {84, 84}, nullptr);
   af::Image* plate = Picture(scene, *content, "plate", {0, -s.y * 0.5f + 148}, {s.x - 34, 170},
                              "ui/card_text.svg");
   plate->preserveAspect = false;
-  card->DescriptionText = Label(scene, plate->gameObject(), "description", {0, 0},
-                                {s.x - 50, 160}, v.descriptionFontSize, ink);
+  card->DescriptionText = Label(scene, plate->gameObject(), "description", {0, 0}, {s.x - 50, 160},
+                                v.descriptionFontSize, ink);
   card->RarityText = Label(scene, *content, "rarity", {0, -s.y * 0.5f + 38}, {s.x - 20, 50},
                            v.rarityFontSize, white);
 
@@ -181,8 +182,8 @@ UI_CardMenu* BuildCardMenu(af::Scene& scene, af::Transform& view, const CardMenu
 
   auto* menu = panel->AddComponent<UI_CardMenu>();
   menu->_canvasGroup = group;
-  menu->TitleText = Label(scene, *panel, "title", {0, v.titleY}, {1000, 140}, v.titleFontSize,
-                          {1, 1, 1, 1});
+  menu->TitleText =
+      Label(scene, *panel, "title", {0, v.titleY}, {1000, 140}, v.titleFontSize, {1, 1, 1, 1});
   menu->TitleText->text = v.title;
   for (int i = 0; i < 3; ++i) menu->UI_Cards.push_back(BuildCard(scene, *panel, i, v.card));
 

@@ -9,7 +9,7 @@
 #include "game/progression/ExpStar.h"
 
 namespace {
-constexpr float kStarSize = 0.42f;  // world units, before the star's own random scale
+constexpr float kStarSize = 0.55f;  // world units, before the star's own random scale
 constexpr int kStarOrder = 70;      // over the rock and the enemies while it hangs
 }  // namespace
 

@@ -85,9 +85,9 @@ TEST_F(CardRulesTest, CandidatesFollowUnlocksFlagsTheGridTheHealthAndTheItems) {
 
   // A locked cell: the grid can grow. Full health: no heal. No drill in this level.
   cell->isBlocked = true;
-  EXPECT_EQ(Ids(), (std::vector<CardID>{CardID::bulletDamage, CardID::space_1x1,
-                                        CardID::glockDamage, CardID::saw_damage,
-                                        CardID::uzi_chest_damage}));
+  EXPECT_EQ(Ids(),
+            (std::vector<CardID>{CardID::bulletDamage, CardID::space_1x1, CardID::glockDamage,
+                                 CardID::saw_damage, CardID::uzi_chest_damage}));
 
   cell->isBlocked = false;
   character->currentHP = 301.0f;  // 199 missing: no heal yet

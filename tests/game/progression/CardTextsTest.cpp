@@ -26,8 +26,8 @@ TEST(CardTextsTest, TheEffectIsWhatTheWeaponsReallyGain) {
     float value;
     const char* effect;
   } cases[] = {
-      {CardID::saw_damage, 0.2f, "10%"},  // saws take half of a damage bonus
-      {CardID::bulletDamage, 0.15f, "32%"},  // counted at the shot and again in the bullet
+      {CardID::saw_damage, 0.2f, "10%"},      // saws take half of a damage bonus
+      {CardID::bulletDamage, 0.15f, "32%"},   // counted at the shot and again in the bullet
       {CardID::grenadeSize, 0.15f, "+0.15"},  // world units of blast radius
       {CardID::glockClipCount, 1.0f, "1 more clip"},
       {CardID::uziClipCount, 2.5f, "2 more clips"},  // halves to even, as the card adds
@@ -40,7 +40,8 @@ TEST(CardTextsTest, TheEffectIsWhatTheWeaponsReallyGain) {
       {CardID::heal, 250.0f, "250"},
   };
   for (const auto& c : cases) EXPECT_EQ(CardEffect(MakeCard(c.id, c.value)), c.effect) << c.value;
-  EXPECT_EQ(CardDescription(MakeCard(CardID::axeSpeed, 0.1f, "Spin {effect} faster, hit {effect} harder")),
+  EXPECT_EQ(CardDescription(
+                MakeCard(CardID::axeSpeed, 0.1f, "Spin {effect} faster, hit {effect} harder")),
             "Spin 10% faster, hit 10% harder");
 }
 

@@ -62,8 +62,8 @@ TEST_F(ExpTest, EachLevelUpNeedsSeventyMoreAndKeepsTheRest) {
     int cards;
   };
   const Case cases[] = {
-      {0, 0, 99, 99, 0, 0},    {0, 0, 100, 0, 1, 1},   {0, 0, 300, 30, 2, 2},
-      {0, 0, 510, 0, 3, 3},    {50, 1, 120, 0, 2, 1},  {60, 2, 200, 20, 3, 1},
+      {0, 0, 99, 99, 0, 0}, {0, 0, 100, 0, 1, 1},  {0, 0, 300, 30, 2, 2},
+      {0, 0, 510, 0, 3, 3}, {50, 1, 120, 0, 2, 1}, {60, 2, 200, 20, 3, 1},
   };
   for (const Case& c : cases) {
     PDM& d = Record();
@@ -76,7 +76,8 @@ TEST_F(ExpTest, EachLevelUpNeedsSeventyMoreAndKeepsTheRest) {
     EXPECT_FLOAT_EQ(d.expLevel, c.level) << "gain " << c.gain;
     EXPECT_EQ(d.expNewCardCount, c.cards) << "gain " << c.gain;
     EXPECT_FLOAT_EQ(d.exp_air, 0.0f);
-    EXPECT_FLOAT_EQ(exp->ExpImage->fillAmount, c.exp / static_cast<float>(ExpManager::RequiredExp()));
+    EXPECT_FLOAT_EQ(exp->ExpImage->fillAmount,
+                    c.exp / static_cast<float>(ExpManager::RequiredExp()));
   }
 }
 
