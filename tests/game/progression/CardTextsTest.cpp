@@ -65,7 +65,9 @@ TEST(CardTextsTest, NoShippedTextWritesItsNumberByHand) {
   for (const auto& ref : content.GetCardInfoList()->allCards) {
     const CardInfo& card = *ref.get();
     const bool hasNumber = !CardEffect(card).empty();
-    if (hasNumber) EXPECT_FALSE(handWritten(card.description())) << card.title();
+    if (hasNumber) {
+      EXPECT_FALSE(handWritten(card.description())) << card.title();
+    }
     EXPECT_EQ(CardDescription(card).find('{'), std::string::npos) << card.title();
   }
   for (const auto& ref : content.catalog()->itemDataList()->itemDatas) {
