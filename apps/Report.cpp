@@ -18,10 +18,13 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
-#include "game/scenes/UiMap.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/CardInfo.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/UI_CardMenu.h"
+#include "game/scenes/UiMap.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {
@@ -54,7 +57,8 @@ nlohmann::ordered_json BackpackReport() {
   }
   b["offers"] = offers;
   std::vector<std::string> order;
-  for (const Item* w : grid->GetWeaponsOrder()) order.push_back(content::EnumName(w->itemData->itemID));
+  for (const Item* w : grid->GetWeaponsOrder())
+    order.push_back(content::EnumName(w->itemData->itemID));
   b["weaponOrder"] = order;
   b["canStartBattle"] = grid->CanStartBattle();
   return b;
@@ -77,7 +81,8 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
   b["bulletsSpawned"] = bm ? bm->spawned : 0;
   b["bulletsInFlight"] = bm ? static_cast<int>(bm->bullets.size()) : 0;
   int rocks = 0;
-  if (const LevelController* lc = LevelController::Instance()) rocks = static_cast<int>(lc->rocks.size());
+  if (const LevelController* lc = LevelController::Instance())
+    rocks = static_cast<int>(lc->rocks.size());
   b["rocksBroken"] = rocks - level.rocks;
   int planks = 0;
   for (const auto& p : level.planks) planks += p.present ? 0 : 1;
@@ -116,6 +121,32 @@ nlohmann::ordered_json EnemiesReport() {
                  {"dead", boss->isDead()},
                  {"punches", boss->punches}};
   return e;
+}
+
+std::vector<std::string> CardNames(const std::vector<const CardInfo*>& cards) {
+  std::vector<std::string> out;
+  for (const CardInfo* c : cards)
+    if (c) out.push_back(content::EnumName(c->cardID()));
+  return out;
+}
+
+nlohmann::ordered_json ProgressionReport() {
+  nlohmann::ordered_json p;
+  const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  const ExpManager* exp = ExpManager::Instance();
+  p["expGained"] = exp ? exp->expGained : 0.0f;
+  p["levelUps"] = exp ? exp->levelUps : 0;
+  p["exp"] = d.exp;
+  p["expInFlight"] = d.exp_air;
+  p["expLevel"] = d.expLevel;
+  p["requiredExp"] = exp ? ExpManager::RequiredExp() : 0;
+  p["pendingCards"] = d.expNewCardCount;
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  p["cardMenuOpen"] = menu && menu->menuOpened;
+  p["offersShown"] = menu ? menu->offersShown : 0;
+  p["cardsOffered"] = menu ? CardNames(menu->cardsOffered) : std::vector<std::string>{};
+  p["cardsTaken"] = menu ? CardNames(menu->cardsTaken) : std::vector<std::string>{};
+  return p;
 }
 
 }  // namespace
@@ -163,6 +194,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["backpack"] = BackpackReport();
   j["battle"] = BattleReport(s);
   j["enemies"] = EnemiesReport();
+  j["progression"] = ProgressionReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -134,7 +134,7 @@ af::Routine Bullet::Disappear() {
 }
 
 float BulletMachinegun::HitAmount() const {
-  return Stats().machinegun_enemy_damage ? damage * 1.5f : damage;
+  return Stats().machinegun_enemy_damage ? damage * kEnemyDamageFactor : damage;
 }
 
 void BulletUzi::onDamage(Unit* unit) {

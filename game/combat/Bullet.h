@@ -50,6 +50,10 @@ class Bullet : public af::Component {
 
 // The machine gun's bullet: hits units 1.5 times harder with its card.
 class BulletMachinegun : public Bullet {
+ public:
+  // Every hit of its bullets with the machine gun's card.
+  static constexpr float kEnemyDamageFactor = 1.5f;
+
  protected:
   float HitAmount() const override;
 };

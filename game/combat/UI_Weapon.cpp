@@ -175,7 +175,9 @@ af::Routine UI_Weapon::ShootingRoutine() {
     ++shotsFired;
     ++shootNum;
     float t = 0.0f;
-    const float wait = reloadingTime / reloadingSpeedMultiplier;
+    // The clip-time card speeds every wait up, from the next shot after it is taken.
+    const float clipTime = std::max(0.0f, DataManager<PDM>::Data().levelStatsData.clipTime);
+    const float wait = reloadingTime / reloadingSpeedMultiplier / (1.0f + clipTime);
     while (t < 1.0f) {
       t = std::clamp(t + (wait > 0.0f ? af::Time::deltaTime() / wait : 1.0f), 0.0f, 1.0f);
       if (_ValueImage && shootCount > 0)

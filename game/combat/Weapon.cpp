@@ -58,9 +58,10 @@ void Weapon_Machingun::ShootUltimate() {
 }
 
 Weapon::Fire Weapon_Shotgun::Make(bool perk) const {
-  const int pellets = perk && Stats().shotgun_double_pellet
-                          ? Tools::RoundToInt(static_cast<float>(bulletCountPerOneShot) * 1.4f)
-                          : bulletCountPerOneShot;
+  const int pellets =
+      perk && Stats().shotgun_double_pellet
+          ? Tools::RoundToInt(static_cast<float>(bulletCountPerOneShot) * kPelletPerkFactor)
+          : bulletCountPerOneShot;
   return {pellets, angle, 0.0f, Stats().shotgunDamage, AudioType::shotgun};
 }
 void Weapon_Shotgun::Shoot() {

@@ -56,6 +56,8 @@ class Weapon_Machingun : public Weapon {
 
 class Weapon_Shotgun : public Weapon {
  public:
+  // Pellets per shot with the shotgun's pellet card.
+  static constexpr float kPelletPerkFactor = 1.4f;
   float angle = 40.0f;  // spread of the pellets, degrees
   void Shoot() override;
   void ShootUltimate() override;

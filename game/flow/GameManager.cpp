@@ -31,6 +31,7 @@
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/ExpManager.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
@@ -86,6 +87,7 @@ void GameManager::Start() {
   }
   if (auto* ch = Character_Controller::Instance()) ch->Init();
   if (auto* rig = Character_Sprites::Instance()) rig->Init();
+  if (auto* exp = ExpManager::Instance()) exp->Init();
   if (auto* aim = Aim_Controller::Instance()) aim->Init();
   if (auto* bg = SceneBackground::Instance()) bg->Init();
 
@@ -115,6 +117,8 @@ void GameManager::Update() {
     if (auto* offers = NewItemsManager::Instance()) offers->UpdateRerollButton();
   }
   if (Input::GetKeyDown("v")) EndLevel_Victory();
+  if (Input::GetKeyDown("space"))
+    if (auto* exp = ExpManager::Instance()) exp->AddRequiredExp();
 }
 
 void GameManager::StartBattle() {

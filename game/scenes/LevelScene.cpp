@@ -22,6 +22,7 @@
 #include "game/scenes/Battle.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelWorld.h"
+#include "game/scenes/Progression.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/WorldTemplates.h"
 
@@ -269,6 +270,7 @@ void BuildLevelScene(af::Scene& scene) {
   const LevelHud hud = BuildLevelHud(scene);
   const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());
   const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
+  BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;

@@ -3,6 +3,7 @@
 #include "game/templates/BackpackTemplates.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
+#include "game/templates/ProgressionTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -10,4 +11,5 @@ void RegisterGameTemplates() {
   RegisterFeedbackTemplates();
   RegisterBackpackTemplates();
   RegisterCombatTemplates();
+  RegisterProgressionTemplates();
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/UI_Weapons.h"
 #include "game/content/PM.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
@@ -162,8 +165,16 @@ void LevelDataManager::AddSpaceItem() {
     DataManager<PDM>::Data().newItems.emplace_back(ItemID::space_1_1, 0);
     return;
   }
-  // Before the battle the space item goes straight to the offer row, which is not built yet.
-  af::log::Warning("space_1x1 card before the battle: no offer row to add the item to");
+  // Before the battle it joins the offers at once.
+  if (NewItemsManager* offers = NewItemsManager::Instance()) {
+    offers->AddItem(ItemID::space_1_1, 0);
+  } else {
+    DataManager<PDM>::Data().newItems.emplace_back(ItemID::space_1_1, 0);
+  }
+}
+
+void LevelDataManager::CheckAxes() {
+  if (UI_Weapons* weapons = UI_Weapons::Instance()) weapons->CheckAxes();
 }
 
 void LevelDataManager::AddCard(const CardInfo& cardInfo) {
@@ -195,14 +206,17 @@ void LevelDataManager::AddCard(const CardInfo& cardInfo) {
       break;
     case CardID::axeRadius:
       s.axeRadius += v;
+      CheckAxes();
       break;
     case CardID::axeSpeed:
       // Faster axes also hit harder by the same amount.
       s.axeSpeed += v;
       s.axeDamage += v;
+      CheckAxes();
       break;
     case CardID::axeDamage:
       s.axeDamage += v;
+      CheckAxes();
       break;
     case CardID::glockClipCount:
       s.glockClipCount += Tools::RoundToInt(v);
@@ -244,7 +258,7 @@ void LevelDataManager::AddCard(const CardInfo& cardInfo) {
       AddSpaceItem();
       break;
     case CardID::heal:
-      // The character's heal comes with the character; until then the card has no effect.
+      if (Character_Controller* ch = Character_Controller::Instance()) ch->Heal(v);
       break;
     case CardID::dagger_damage:
       s.daggerDamage += v;

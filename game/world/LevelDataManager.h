@@ -32,4 +32,5 @@ class LevelDataManager : public af::Singleton<LevelDataManager> {
  private:
   static const PM_Info* Catalog();
   void AddSpaceItem();
+  static void CheckAxes();
 };

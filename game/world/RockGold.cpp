@@ -16,6 +16,7 @@
 #include "game/world/RockMeshController.h"
 
 #include "game/currencies/UI_CoinManager.h"
+#include "game/progression/ExpManager.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ af::Transform* TargetFor(OreType ore) {
     UI_CoinManager* coins = UI_CoinManager::Instance();
     return coins ? coins->Point : nullptr;
   }
-  return nullptr;  // the experience counter is not part of the level yet
+  ExpManager* exp = ExpManager::Instance();
+  return exp ? exp->Point : nullptr;
 }
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -55,8 +57,13 @@ void RockGold::Death() {
   const af::Vec3 d = glm::normalize(af::Vec3(std::cos(a), std::sin(b), 0.0f));
   rb->SetVelocity(d * 3.0f * (1.0f + r));
 
-  if (!LevelWon() && oreType == OreType::gold)
-    if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
+  if (!LevelWon()) {
+    if (oreType == OreType::gold) {
+      if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
+    } else if (ExpManager* exp = ExpManager::Instance()) {
+      exp->AddExpAir(static_cast<float>(cost));
+    }
+  }
 
   StartRoutine(Flight());
 }
@@ -93,7 +100,12 @@ af::Routine RockGold::Flight() {
 
 void RockGold::EarnResources() {
   if (resourceEarned || !gameObject().activeInHierarchy()) return;
-  if (!LevelWon() && oreType == OreType::gold)
-    if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->EarnCoins(cost);
+  if (!LevelWon()) {
+    if (oreType == OreType::gold) {
+      if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->EarnCoins(cost);
+    } else if (ExpManager* exp = ExpManager::Instance()) {
+      exp->AddExp(static_cast<float>(cost));
+    }
+  }
   resourceEarned = true;
 }

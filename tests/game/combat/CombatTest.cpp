@@ -255,6 +255,25 @@ TEST_F(SlotTest, ClipsLastTheSameGameTimeAtAnyFrameRate) {
   }
 }
 
+TEST_F(SlotTest, TheClipTimeCardShortensEveryWaitFromTheNextShot) {
+  const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
+  const float plain = info.basicClipCount() * info.shotCount() * info.basicReloadingTime();
+  DataManagement::DataManager<DataManagement::PDM>::Data().levelStatsData.clipTime = 0.25f;
+  UI_Weapon* slot = Slot({});
+  slot->StartShooting();
+  int frames = 0;
+  while (slot->clipCount > 0 && frames < 10000) {
+    Step();
+    ++frames;
+  }
+  // Each wait ends on a whole frame: up to one frame more per shot.
+  const int shots = info.basicClipCount() * info.shotCount();
+  EXPECT_GE(frames / 60.0f, plain / 1.25f - 1.0f / 60.0f);
+  EXPECT_LE(frames / 60.0f, plain / 1.25f + shots / 60.0f);
+  EXPECT_LT(frames / 60.0f, plain - 1.0f);
+  EXPECT_EQ(slot->shotsFired, shots) << "no shot more or less";
+}
+
 TEST_F(SlotTest, ClipUpgradesAddClipsAndShortenTheWait) {
   const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
   UI_Weapon* slot = Slot({{ItemID::clip, 2}, {ItemID::extraDamage, 1}, {ItemID::shield, 3}});

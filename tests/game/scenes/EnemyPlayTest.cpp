@@ -11,6 +11,8 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "engine/ui/Canvas.h"
+#include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -48,6 +50,13 @@ class EnemyPlayTest : public af::test::LevelFixture {
   int RunToEnd(int budget) {
     int i = 0;
     for (; i < budget && !GameManager::Instance()->levelEnded; ++i) {
+      // Level-ups pause the battle for a card: take the first one, as a player would.
+      if (const UI_CardMenu* menu = UI_CardMenu::Instance();
+          menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts) {
+        Touch(2, {270.0f, 600.0f});
+        Tap("card/0");
+        continue;
+      }
       const int phase = i % (60 * 16);
       const float y = (i / 240) % 2 ? 680.0f : 560.0f;
       const af::Vec2 at{270.0f + 250.0f * std::sin(i / 30.0f), y};

@@ -20,6 +20,7 @@
 #include "game/world/RockChunk.h"
 #include "game/world/RockChunkManager.h"
 #include "game/world/RockGold.h"
+#include "game/progression/ExpManager.h"
 #include "game/world/RockMeshController.h"
 #include "game/world/RockMeshPool.h"
 #include "game/world/SceneBackground.h"
@@ -151,6 +152,26 @@ TEST_F(RockTest, AGoldRockFliesToTheCoinCounterAndPaysOnce) {
   EXPECT_EQ(Record().coins, before + 5);
   EXPECT_EQ(counter->coins_in_air, 0);
   EXPECT_EQ(world.meshPool->pool_rockGold.size(), 1u);
+}
+
+TEST_F(RockTest, AnExperienceOreAnnouncesItsExperienceThenCreditsItOnArrival) {
+  auto* bar = Make("ExpBar")->AddComponent<ExpManager>();
+  bar->Point = &Make("Point")->transform();
+  bar->Point->localPosition = af::Vec3(0.0f, 6.0f, 0.0f);
+  auto* ore = static_cast<RockGold*>(MakeRock("RockGold", {0, -5, 0}));
+  ore->oreType = OreType::exp;
+  ore->cost = 30;
+  Step();
+  const int coins = Record().coins;
+  af::Ref<RockGold> ref(ore);
+  ore->GetDamage(1000.0f, DamageAnimType::permanentDamage);
+  EXPECT_FLOAT_EQ(Record().exp_air, 30.0f);
+  EXPECT_FLOAT_EQ(Record().exp, 0.0f);
+  Step(120);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_FLOAT_EQ(Record().exp, 30.0f);
+  EXPECT_FLOAT_EQ(Record().exp_air, 0.0f);
+  EXPECT_EQ(Record().coins, coins) << "experience ore pays no coins";
 }
 
 // With the world's physics: broken ore must leave the rocks around it behind.

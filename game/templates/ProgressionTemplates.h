@@ -1,0 +1,3 @@
+#pragma once
+// Registers the experience star ("ExpStar"). Registering again replaces it.
+void RegisterProgressionTemplates();

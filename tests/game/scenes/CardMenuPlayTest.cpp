@@ -1,0 +1,110 @@
+// Level-ups in a battle played by input: experience stars fill the bar, the card menu pauses
+// the game and shows every queued offer in turn, and the tapped cards take effect.
+#include <gtest/gtest.h>
+
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/combat/Character_Controller.h"
+#include "game/flow/GameManager.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+#include "game/progression/CardInfo.h"
+#include "game/progression/ExpDrops.h"
+#include "game/progression/UI_Card.h"
+#include "game/progression/UI_CardMenu.h"
+#include "tests/support/LevelFixture.h"
+
+namespace {
+
+using DataManagement::DataManager;
+using DataManagement::PDM;
+
+class CardMenuPlayTest : public af::test::LevelFixture {
+ protected:
+  // Until the menu takes touches and its cards have opened (or the budget is spent).
+  bool WaitForOffer(int budget = 600) {
+    UI_CardMenu* menu = UI_CardMenu::Instance();
+    for (int i = 0; i < budget; ++i) {
+      bool ready = menu->menuOpened && menu->_canvasGroup->blocksRaycasts;
+      for (UI_Card* c : menu->UI_Cards)
+        ready = ready && (!c->gameObject().activeSelf() || c->Button->interactable);
+      if (ready) return true;
+      Step();
+      if (menu->menuOpened && af::Time::timeScale() != 0.0f && menu->_canvasGroup->alpha >= 1.0f)
+        pauseLost = true;
+    }
+    return false;
+  }
+  bool pauseLost = false;
+};
+
+TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaused) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.tutorialTapToAimShown = true;
+  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
+  StartToLevel();
+  Step(20);
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  UI_CardMenu* menu = UI_CardMenu::Instance();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr) << "hidden until a level-up";
+
+  // Five stars of 60: the bar fills at 100 and again at 270.
+  ExpDrops::FromEnemy(Character_Controller::Instance()->transform().position(), 300.0f);
+  EXPECT_FLOAT_EQ(d.exp, 0.0f);
+  ASSERT_TRUE(WaitForOffer());
+  EXPECT_FLOAT_EQ(d.expLevel, 2.0f);
+  EXPECT_NEAR(d.exp, 30.0f, 1e-3f);
+  EXPECT_EQ(d.expNewCardCount, 2);
+  EXPECT_EQ(menu->newCardListList.size(), 2u);
+  Step();
+  EXPECT_EQ(af::Time::timeScale(), 0.0f);
+
+  const auto statsBefore = d.levelStatsData;
+  const CardInfo* first = menu->UI_Cards[1]->cardInfo;
+  ASSERT_NE(first, nullptr);
+  Tap("card/1");
+  ASSERT_EQ(menu->cardsTaken.size(), 1u);
+  EXPECT_EQ(menu->cardsTaken[0], first);
+  EXPECT_EQ(d.expNewCardCount, 1);
+  if (first->cardID() != CardID::space_1x1) {
+    EXPECT_NE(d.levelStatsData, statsBefore);
+  }
+
+  ASSERT_TRUE(WaitForOffer());
+  EXPECT_FALSE(pauseLost) << "the pause holds between the offers";
+  EXPECT_EQ(af::Time::timeScale(), 0.0f);
+  EXPECT_EQ(menu->offersShown, 2);
+  Tap("card/0");
+  EXPECT_EQ(d.expNewCardCount, 0);
+  for (int i = 0; i < 120 && menu->menuOpened; ++i) Step();
+  EXPECT_FALSE(menu->menuOpened);
+  Step(2);
+  EXPECT_EQ(af::Time::timeScale(), 1.0f) << "the battle goes on";
+  EXPECT_EQ(menu->cardsTaken.size(), 2u);
+  EXPECT_EQ(menu->cardsOffered.size(), 6u);
+  EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr);
+}
+
+TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePendingCards) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.exp = 60.0f;
+  d.exp_air = 50.0f;  // stars that were flying when the level was left
+  d.expLevel = 0.0f;
+  StartToLevel();
+  EXPECT_FLOAT_EQ(d.exp_air, 0.0f);
+  EXPECT_FLOAT_EQ(d.expLevel, 1.0f);
+  EXPECT_NEAR(d.exp, 10.0f, 1e-4f);
+  ASSERT_TRUE(WaitForOffer()) << "the pending level-up gets its offer at the start";
+  Tap("card/2");
+  EXPECT_EQ(d.expNewCardCount, 0);
+  EXPECT_EQ(UI_CardMenu::Instance()->cardsTaken.size(), 1u);
+}
+
+}  // namespace
