@@ -19,6 +19,7 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/persistence/DataManager.h"
+#include "game/templates/CombatTemplates.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/Tutorial_Game.h"
 
@@ -83,10 +84,11 @@ std::string UI_Inventory::ValueText(const ItemData& d, int level) {
     case ItemID::shotgun:
     case ItemID::machinegun:
     case ItemID::uzi: {
-      // The guns' own pellet counts come with them; until then one bullet a shot.
       const WeaponInfo* w = d.weaponInfo.get();
       if (!w || w->basicReloadingTime() <= 0.0f) return "";
-      return "Damage per second: " + Gold(Up(p * w->basicDamage() / w->basicReloadingTime()));
+      const int pellets = PelletsPerShot(w->weapon().name);
+      return "Damage per second: " +
+             Gold(Up(p * w->basicDamage() * pellets / w->basicReloadingTime()));
     }
     case ItemID::clip:
       return "Clip count: " + Gold("+" + F(p, 0));

@@ -70,6 +70,8 @@ void BuildBullet(af::GameObject& root, const BulletLook& look) {
   hit->AddComponent<BulletDamageController>()->bullet = bullet;
 }
 
+constexpr int kShotgunPellets = 5;
+
 template <class G>
 void RegisterGun(const char* name, const char* bullet, int pellets = 1) {
   af::RegisterTemplate(name, [bullet, pellets](af::GameObject& root) {
@@ -180,6 +182,10 @@ void BuildSlot(af::GameObject& root) {
 
 }  // namespace
 
+int PelletsPerShot(const std::string& gunTemplate) {
+  return gunTemplate == "Weapon_Shotgun" ? kShotgunPellets : 1;
+}
+
 void SetCombatLayers() {
   using af::Physics;
   for (int other : {kRockLayer, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer})
@@ -208,7 +214,7 @@ void RegisterCombatTemplates() {
   });
   RegisterGun<Weapon_Glock>("Weapon_Glock", "BulletPistolBullet");
   RegisterGun<Weapon_Machingun>("Weapon_Machingun", "BulletMachinegun");
-  RegisterGun<Weapon_Shotgun>("Weapon_Shotgun", "BulletShotgun", 5);
+  RegisterGun<Weapon_Shotgun>("Weapon_Shotgun", "BulletShotgun", kShotgunPellets);
   RegisterGun<Weapon_Uzi>("Weapon_Uzi", "BulletUzi");
   RegisterGun<Weapon_Crossbow>("Weapon_Crossbow", "BulletCrossbow");
   af::RegisterTemplate("UI_Weapon", BuildSlot);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // Object templates of the battle, registered by name with af::RegisterTemplate:
 //   "Weapon_Glock", "Weapon_Machingun", "Weapon_Shotgun", "Weapon_Uzi", "Weapon_Crossbow"
 //                         the guns (the weapons' `weapon`)
@@ -12,6 +14,8 @@ void RegisterCombatTemplates();
 // Which battle layers meet: bullets' bodies only the walls, their damage triggers no bullets,
 // the character, nor broken gold. Set on the physics world of the current runtime.
 void SetCombatLayers();
+// Bullets per shot of the gun a weapon names (its `weapon` template): 1 for an unknown one.
+int PelletsPerShot(const std::string& gunTemplate);
 
 // Physics layers of the battle.
 inline constexpr int kCharacterLayer = 8;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Button.h"
+#include "game/backpack/UI_Inventory.h"
+#include "game/content/WeaponInfo.h"
 #include "game/backpack/GridCell.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
@@ -194,6 +197,31 @@ TEST_F(OfferTest, ARestartShowsTheSameOffers) {
   for (const Item* i : offers->items) again.emplace_back(i->itemData->itemID, i->level);
   EXPECT_EQ(again, shown);
   EXPECT_EQ(record().newItems, stored);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfoCard, TheValueLineFollowsTheNumbers) {
+  const PM_Info* c = ContentLibrary::Current().catalog();
+  auto value = [&](ItemID id, int level) { return UI_Inventory::ValueText(*c->GetItemData(id), level); };
+  const WeaponInfo& shotgun = *c->GetItemData(ItemID::shotgun)->weaponInfo;
+  const int shotgunDps = static_cast<int>(
+      std::ceil(2.0 * shotgun.basicDamage() * 5 / shotgun.basicReloadingTime() - 1e-9));
+  struct Case {
+    ItemID id;
+    int level;
+    std::string text;
+  } cases[] = {
+      {ItemID::shotgun, 1, "Damage per second: <color=#FFDF75>" + std::to_string(shotgunDps) + "</color>"},
+      {ItemID::clip, 1, "Clip count: <color=#FFDF75>+2</color>"},
+      {ItemID::extraDamage, 0, "Damage: +<color=#FFDF75>7%</color>"},
+      {ItemID::axe, 1, "Damage: <color=#FFDF75>60.00</color>   Count: <color=#FFDF75>2</color> "},
+      {ItemID::lifesteal, 2, "Lifesteal: <color=#FFDF75>4 HP </color>"},
+      {ItemID::space_1_1, 0, ""},
+  };
+  for (const Case& k : cases) EXPECT_EQ(value(k.id, k.level), k.text) << af::content::EnumName(k.id);
 }
 
 }  // namespace
