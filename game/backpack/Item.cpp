@@ -30,6 +30,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/world/LevelDataManager.h"
@@ -156,6 +157,7 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
   if (!grid || !itemData) return;
   if (gm && gm->battleStarted) return;
   if (grid->draggingItem && grid->draggingItem.get() != this) return;
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) return;
 
   const Tutorial_Game* tutorial = Tutorial_Game::Instance();
   const int stage = Tutorial_Game::StageNum();
@@ -194,6 +196,10 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
 
 void Item::OnDrag(const af::Vec3& position) {
   if (!held_) return;
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
+    OnEndDrag(true);
+    return;
+  }
   const GameManager* gm = GameManager::Instance();
   if (gm && gm->battleStarted) return;
   lastPointer_ = position;

@@ -9,6 +9,7 @@
 #include "game/content/ItemData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/world/LevelDataManager.h"
 #include "tests/game/backpack/BackpackFixture.h"
 
@@ -288,6 +289,31 @@ TEST_F(GridTest, EveryPlacementTheLessonsAskForIsLegalOnAFreshGrid) {
   Drop(Offer(ItemID::glock), 1, 1);
   EXPECT_EQ(At(1, 1), pistol);
   EXPECT_EQ(pistol->level, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CardMenuGate : public af::test::BackpackFixture {};
+
+TEST_F(CardMenuGate, TheCardMenuRefusesNewDragsAndCancelsTheOneHeld) {
+  InitGrid();
+  auto* menu = Make("Cards")->AddComponent<UI_CardMenu>();
+  Item* held = Offer(ItemID::glock);
+  Item* other = Offer(ItemID::saw);
+  held->OnBeginDrag(af::Vec3(0.0f));
+  ASSERT_TRUE(held->held());
+  menu->menuOpened = true;
+  held->OnDrag(af::Vec3(10.0f, 10.0f, 0.0f));
+  EXPECT_FALSE(held->held()) << "the drag ends as cancelled";
+  EXPECT_TRUE(held->isItNewItem());
+  EXPECT_TRUE(grid->items.empty());
+  other->OnBeginDrag(af::Vec3(0.0f));
+  EXPECT_FALSE(other->held());
+  menu->menuOpened = false;
+  other->OnBeginDrag(af::Vec3(0.0f));
+  EXPECT_TRUE(other->held());
 }
 
 }  // namespace
