@@ -51,8 +51,7 @@ class CombatTest : public af::test::GameFixture {
     bullets = Make("Bullets")->AddComponent<BulletManager>();
   }
   void TearDown() override {
-    rt.reset();
-    physics.reset();
+    physics.reset();  // before the runtime it joined
     GameFixture::TearDown();
   }
   Unit* UnitAt(af::Vec3 p, float hp) {
