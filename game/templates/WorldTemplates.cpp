@@ -14,7 +14,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/world/HP_Bar.h"
+#include "game/world/LevelItem.h"
+#include "game/world/Meters.h"
 #include "game/world/Plank.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
@@ -116,6 +119,24 @@ void BuildPlank(af::GameObject& root) {
                               af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
 }
 
+// A sign on the left wall with the depth written on it.
+void BuildMeters(af::GameObject& root) {
+  af::GameObject* sign = root.scene().CreateGameObject("Sign", &root);
+  auto* sr = sign->AddComponent<af::SpriteRenderer>();
+  sr->sprite = af::Art::LoadSprite("world/depth_marker.svg", 100.0f, 2.0f);
+  sr->sortingOrder = kPlankSortingOrder + 1;
+  if (sr->sprite) {
+    const float k = 1.1f / sr->sprite->worldSize().x;
+    sign->transform().localScale = af::Vec3(k, k, 1.0f);
+  }
+  af::GameObject* text = root.scene().CreateGameObject("Text", &root);
+  auto* label = text->AddComponent<af::TextMesh>();
+  label->characterSize = 0.22f;
+  label->bold = true;
+  label->sortingOrder = kPlankSortingOrder + 2;
+  root.AddComponent<Meters>()->meterText = label;
+}
+
 void BuildRockExplosion(af::GameObject& root) {
   auto* ps = root.AddComponent<af::ParticleSystem>();
   ps->main.duration = 0.5f;
@@ -148,4 +169,6 @@ void RegisterWorldTemplates() {
   af::RegisterTemplate("RockChunk", BuildChunk);
   af::RegisterTemplate("Plank", BuildPlank);
   af::RegisterTemplate("FX_RockExplosion", BuildRockExplosion);
+  af::RegisterTemplate("Meters", BuildMeters);
+  af::RegisterTemplate("LevelItem", [](af::GameObject& root) { root.AddComponent<LevelItem>(); });
 }
