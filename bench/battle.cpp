@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/templates/CombatTemplates.h"
@@ -54,15 +55,20 @@ struct Field {
     rt->Frame(1.0f / 60.0f);
   }
 
-  // Snails and boars, half each, standing among the rocks; they outlive every bullet.
+  // Snails and boars, half each, standing among the rocks; like the rocks they outlive every
+  // bullet and let it pierce.
   void AddEnemies(int count) {
     RegisterEnemyTemplates();
     SetEnemyLayers();
+    // Their target, above the field.
+    af::GameObject* character = rt->activeScene()->CreateGameObject("Character");
+    character->transform().localPosition = af::Vec3(0.0f, 2.0f, 0.0f);
+    character->AddComponent<Character_Controller>();
     for (int i = 0; i < count; ++i) {
       const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
       af::GameObject* go = af::Instantiate(i % 2 ? "EnemyBoar" : "EnemySnail", nullptr, at);
-      if (auto* snail = go->GetComponent<EnemySnail>()) snail->Init(false, at.x, nullptr, 1e38f, 0.0f, 0);
-      if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, 1e38f, 0);
+      if (auto* snail = go->GetComponent<EnemySnail>()) snail->Init(false, at.x, nullptr, 1e9f, 0.0f, 0);
+      if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, 1e9f, 0);
     }
     rt->Frame(1.0f / 60.0f);
   }
