@@ -261,10 +261,11 @@ void BuildEgg(af::GameObject& root, const EggValues& v) {
   auto* sr = Picture(root, "Sprite", "world/egg.svg", v.height, kEnemyOrder - 1);
   // The crack: a dark slit that opens before the first crab comes out.
   af::GameObject* crack = root.scene().CreateGameObject("Crack", &root);
-  crack->transform().localPosition = af::Vec3(0.0f, 0.08f, 0.0f);
+  crack->transform().localPosition = af::Vec3(0.0f, 0.05f, 0.0f);
   crack->transform().localScale = af::Vec3(0.0f);
-  auto* csr = Picture(*crack, "Slit", "world/bolt.svg", 1.6f, kEnemyOrder);
-  csr->color = af::Color{0.15f, 0.08f, 0.05f, 0.9f};
+  // Full size at the crack's own scale, about half the egg's width wide.
+  Picture(*crack, "Slit", "world/egg_crack.svg", 0.42f / EnemyEgg::kCrackScale * 0.5f,
+                      kEnemyOrder);
   egg->_crackTransform = &crack->transform();
   egg->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 0.62f, 0.0f), af::Vec2(0.7f, 0.09f), kBarColor,
                             kEnemyOrder + 2);
