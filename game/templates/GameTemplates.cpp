@@ -2,6 +2,7 @@
 
 #include "game/templates/BackpackTemplates.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
@@ -10,4 +11,5 @@ void RegisterGameTemplates() {
   RegisterFeedbackTemplates();
   RegisterBackpackTemplates();
   RegisterCombatTemplates();
+  RegisterEnemyTemplates();
 }

@@ -119,8 +119,8 @@ void BuildPlank(af::GameObject& root) {
                               af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
 }
 
-// A sign on the left wall with the depth written on it.
-void BuildMeters(af::GameObject& root) {
+// A sign with the depth written on it; the player's record depth in gold.
+void BuildMeters(af::GameObject& root, af::Color textColor) {
   af::GameObject* sign = root.scene().CreateGameObject("Sign", &root);
   auto* sr = sign->AddComponent<af::SpriteRenderer>();
   sr->sprite = af::Art::LoadSprite("world/depth_marker.svg", 100.0f, 2.0f);
@@ -134,6 +134,7 @@ void BuildMeters(af::GameObject& root) {
   label->characterSize = 0.22f;
   label->bold = true;
   label->sortingOrder = kPlankSortingOrder + 2;
+  label->color = textColor;
   root.AddComponent<Meters>()->meterText = label;
 }
 
@@ -169,6 +170,8 @@ void RegisterWorldTemplates() {
   af::RegisterTemplate("RockChunk", BuildChunk);
   af::RegisterTemplate("Plank", BuildPlank);
   af::RegisterTemplate("FX_RockExplosion", BuildRockExplosion);
-  af::RegisterTemplate("Meters", BuildMeters);
+  af::RegisterTemplate("Meters", [](af::GameObject& r) { BuildMeters(r, af::Color{1, 1, 1, 1}); });
+  af::RegisterTemplate("MetersRecord",
+                       [](af::GameObject& r) { BuildMeters(r, af::Color{1.0f, 0.84f, 0.3f, 1.0f}); });
   af::RegisterTemplate("LevelItem", [](af::GameObject& root) { root.AddComponent<LevelItem>(); });
 }
