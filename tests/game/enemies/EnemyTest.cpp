@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/enemies/EnemyFlash.h"
 #include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemyBoss.h"
@@ -182,6 +184,27 @@ TEST_F(EnemyTest, ASnailWalksInFromTheEdgeAndStopsAtItsSpot) {
   EXPECT_NEAR(frames / 60.0f, (3.3f - 2.0f) / snail->speed, 0.1f);
   EXPECT_FLOAT_EQ(snail->transform().position().x, 2.0f);
   EXPECT_FLOAT_EQ(snail->transform().position().y, y) << "it walks along its plank";
+}
+
+TEST_F(EnemyTest, HitsFlashTheEnemyAndShowOnItsBar) {
+  StartToLevel();
+  af::GameObject* go = af::Instantiate("EnemySnail", &Manager().transform(), {3.3f, -5.0f, 0.0f});
+  auto* snail = go->GetComponent<EnemySnail>();
+  snail->Init(true, 2.0f, nullptr, 45.0f, 0.0f, 0);
+  Step(2);
+  af::SpriteRenderer* sprite = snail->flash->sprites.front();
+  const af::Color own = sprite->color;
+  EXPECT_FALSE(snail->_HP_Bar->axis->activeSelf());
+  snail->GetDamage(9.0f, DamageAnimType::permanentDamage);
+  EXPECT_NE(sprite->color, own);
+  EXPECT_TRUE(snail->_HP_Bar->axis->activeSelf());
+  EXPECT_NEAR(snail->_HP_Bar->value->localScale.x, 0.8f, 1e-4f);
+  Step(15);
+  EXPECT_EQ(sprite->color, own) << "back to its own colour";
+  EXPECT_TRUE(snail->GetDamage(99.0f, DamageAnimType::permanentDamage).killed);
+  EXPECT_NE(sprite->color, own) << "the dead are greyed";
+  EXPECT_FALSE(snail->_rb->isKinematic()) << "and fall";
+  EXPECT_EQ(snail->GetDamage(5.0f, DamageAnimType::permanentDamage), (DamageResult{0.0f, false}));
 }
 
 TEST_F(EnemyTest, ProjectilesHurtTheCharacterOnceAndBoarShotsPushIt) {
