@@ -16,12 +16,12 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
-#include "game/scenes/UiMap.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/UiMap.h"
+#include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {

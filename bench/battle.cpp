@@ -67,7 +67,8 @@ struct Field {
     for (int i = 0; i < count; ++i) {
       const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
       af::GameObject* go = af::Instantiate(i % 2 ? "EnemyBoar" : "EnemySnail", nullptr, at);
-      if (auto* snail = go->GetComponent<EnemySnail>()) snail->Init(false, at.x, nullptr, 1e9f, 0.0f, 0);
+      if (auto* snail = go->GetComponent<EnemySnail>())
+        snail->Init(false, at.x, nullptr, 1e9f, 0.0f, 0);
       if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, 1e9f, 0);
     }
     rt->Frame(1.0f / 60.0f);
@@ -119,6 +120,8 @@ void BM_BattleFrame40Enemies300Bullets1200Rocks(benchmark::State& state) {
   f.AddEnemies(40);
   RunFrames(state, f);
 }
-BENCHMARK(BM_BattleFrame40Enemies300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_BattleFrame40Enemies300Bullets1200Rocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 }  // namespace

@@ -171,7 +171,8 @@ void RegisterWorldTemplates() {
   af::RegisterTemplate("Plank", BuildPlank);
   af::RegisterTemplate("FX_RockExplosion", BuildRockExplosion);
   af::RegisterTemplate("Meters", [](af::GameObject& r) { BuildMeters(r, af::Color{1, 1, 1, 1}); });
-  af::RegisterTemplate("MetersRecord",
-                       [](af::GameObject& r) { BuildMeters(r, af::Color{1.0f, 0.84f, 0.3f, 1.0f}); });
+  af::RegisterTemplate("MetersRecord", [](af::GameObject& r) {
+    BuildMeters(r, af::Color{1.0f, 0.84f, 0.3f, 1.0f});
+  });
   af::RegisterTemplate("LevelItem", [](af::GameObject& root) { root.AddComponent<LevelItem>(); });
 }

@@ -168,8 +168,8 @@ void LevelController::TestSpawn() {
   const PM_Info* catalog = Catalog();
   if (!info || !catalog || !LevelItemsParent) return;
   for (const LevelItemData& item : info->levelItemDatas) {
-    af::GameObject* go =
-        af::Instantiate(catalog->LevelItemPrefab().name, &LevelItemsParent->transform(), item.position);
+    af::GameObject* go = af::Instantiate(catalog->LevelItemPrefab().name,
+                                         &LevelItemsParent->transform(), item.position);
     if (LevelItem* marker = go ? go->GetComponent<LevelItem>() : nullptr) marker->Init(item);
   }
 }

@@ -21,12 +21,24 @@ void LevelItem::UpdatePrefab() {
   const PM_Info& c = *pm->Data;
   const af::TemplateRef* preview = nullptr;
   switch (_levelItemType) {
-    case LevelItemType::pickable_chest: preview = &c.pickablePrefab(); break;
-    case LevelItemType::pickable_chest_secret: preview = &c.pickableSecretPrefab(); break;
-    case LevelItemType::pickable_chest_big: preview = &c.pickableBigChestPrefab(); break;
-    case LevelItemType::enemy_egg: preview = &c.enemyEggPrefab(); break;
-    case LevelItemType::enemy_snake: preview = &c.enemySnakePrefab(); break;
-    case LevelItemType::enemy_boss: preview = &c.enemyBossPrefab(); break;
+    case LevelItemType::pickable_chest:
+      preview = &c.pickablePrefab();
+      break;
+    case LevelItemType::pickable_chest_secret:
+      preview = &c.pickableSecretPrefab();
+      break;
+    case LevelItemType::pickable_chest_big:
+      preview = &c.pickableBigChestPrefab();
+      break;
+    case LevelItemType::enemy_egg:
+      preview = &c.enemyEggPrefab();
+      break;
+    case LevelItemType::enemy_snake:
+      preview = &c.enemySnakePrefab();
+      break;
+    case LevelItemType::enemy_boss:
+      preview = &c.enemyBossPrefab();
+      break;
   }
   // Chests' templates come with the chests; until then their markers stay empty.
   if (preview && preview->Resolve())

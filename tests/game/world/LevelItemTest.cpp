@@ -23,7 +23,8 @@ TEST_F(LevelItemTest, MarkersShowTheirKindAndReadBackAsTheRecord) {
   for (size_t i = 0; i < items.size(); ++i) {
     const bool egg = items[i].itemType == LevelItemType::enemy_egg;
     const af::GameObject* marker = markers[i];
-    EXPECT_EQ(marker->children().size() == 1 && marker->children()[0]->GetComponent<EnemyEgg>(), egg)
+    EXPECT_EQ(marker->children().size() == 1 && marker->children()[0]->GetComponent<EnemyEgg>(),
+              egg)
         << "entry " << i << " previews an egg exactly when it is one";
   }
   markers.back()->GetComponent<LevelItem>()->snakeBodyCount = 7;
