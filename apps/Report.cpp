@@ -16,7 +16,6 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/world/LevelController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
@@ -25,6 +24,7 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/scenes/UiMap.h"
+#include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 
 namespace af {

@@ -1,5 +1,5 @@
 // One battle frame (update, physics, routines) with 300 bullets in flight through a field of
-// 1,200 rocks (aim: p99 under 1 ms).
+// 1,200 rocks, alone and with 40 enemies among the rocks (aim: p99 under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +13,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/Character_Controller.h"
+#include "game/enemies/EnemyBoar.h"
+#include "game/enemies/EnemySnail.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/world/Unit.h"
 
@@ -51,6 +55,25 @@ struct Field {
     rt->Frame(1.0f / 60.0f);
   }
 
+  // Snails and boars, half each, standing among the rocks; like the rocks they outlive every
+  // bullet and let it pierce.
+  void AddEnemies(int count) {
+    RegisterEnemyTemplates();
+    SetEnemyLayers();
+    // Their target, above the field.
+    af::GameObject* character = rt->activeScene()->CreateGameObject("Character");
+    character->transform().localPosition = af::Vec3(0.0f, 2.0f, 0.0f);
+    character->AddComponent<Character_Controller>();
+    for (int i = 0; i < count; ++i) {
+      const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
+      af::GameObject* go = af::Instantiate(i % 2 ? "EnemyBoar" : "EnemySnail", nullptr, at);
+      if (auto* snail = go->GetComponent<EnemySnail>())
+        snail->Init(false, at.x, nullptr, 1e9f, 0.0f, 0);
+      if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, 1e9f, 0);
+    }
+    rt->Frame(1.0f / 60.0f);
+  }
+
   // Keeps 300 bullets in the air, each fired from the top in a fan.
   void Refill() {
     while (manager->bullets.size() < 300) {
@@ -63,8 +86,7 @@ struct Field {
   }
 };
 
-void BM_BattleFrame300Bullets1200Rocks(benchmark::State& state) {
-  Field f;
+void RunFrames(benchmark::State& state, Field& f) {
   for (int i = 0; i < 30; ++i) {  // reach a steady stream
     f.Refill();
     f.rt->Frame(1.0f / 60.0f);
@@ -86,6 +108,20 @@ void BM_BattleFrame300Bullets1200Rocks(benchmark::State& state) {
   }
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
 }
+
+void BM_BattleFrame300Bullets1200Rocks(benchmark::State& state) {
+  Field f;
+  RunFrames(state, f);
+}
 BENCHMARK(BM_BattleFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_BattleFrame40Enemies300Bullets1200Rocks(benchmark::State& state) {
+  Field f;
+  f.AddEnemies(40);
+  RunFrames(state, f);
+}
+BENCHMARK(BM_BattleFrame40Enemies300Bullets1200Rocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 }  // namespace

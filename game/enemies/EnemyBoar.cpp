@@ -71,7 +71,8 @@ af::Routine EnemyBoar::Run(bool left_, float posX) {
     transform().SetPosition(p);
     walked += step;
     if (BoarObject)  // a trotting bob
-      BoarObject->transform().localPosition = af::Vec3(0.0f, 0.04f * std::abs(std::sin(walked * 8.0f)), 0.0f);
+      BoarObject->transform().localPosition =
+          af::Vec3(0.0f, 0.04f * std::abs(std::sin(walked * 8.0f)), 0.0f);
     co_await af::NextFrame();
   }
   if (BoarObject) BoarObject->transform().localPosition = af::Vec3(0.0f);
@@ -138,7 +139,8 @@ void EnemyBoar::Death() {
   if (_sphereCollider) _sphereCollider->isTrigger = true;
   if (_rb) {
     _rb->SetKinematic(false);
-    _rb->AddForce(af::Vec3(af::Random::Range(-200.0f, 200.0f), af::Random::Range(-100.0f, 300.0f), 0));
+    _rb->AddForce(
+        af::Vec3(af::Random::Range(-200.0f, 200.0f), af::Random::Range(-100.0f, 300.0f), 0));
     const float r = af::Random::Range(80.0f, 120.0f);
     _rb->AddTorque(left ? r : -r);
   }

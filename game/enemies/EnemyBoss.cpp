@@ -128,7 +128,8 @@ DamageResult EnemyBoss::GetDamage(float amount, DamageAnimType damageAnimType) {
 void EnemyBoss::OnGetDamage() {
   UpdateInfo();
   if (flash) flash->Flash();
-  if (!EnemyHits::Victory()) DataManager<PDM>::Data().bossHP = _maxHP > 0.0f ? _currentHP / _maxHP : 0.0f;
+  if (!EnemyHits::Victory())
+    DataManager<PDM>::Data().bossHP = _maxHP > 0.0f ? _currentHP / _maxHP : 0.0f;
   if (!_isDead) AudioManager::PlayClip(AudioType::crabBulletHit);
 }
 
@@ -149,8 +150,8 @@ void EnemyBoss::Death() {
   Aim_Controller::UnregisterEnemy(this);
   EnemyManager::CountKill(EnemyKind::boss);
   if (GameManager* gm = GameManager::Instance()) gm->EndLevel_Victory();
-  const af::Vec3 at =
-      (EnemyObject ? EnemyObject->transform().position() : transform().position()) + af::Vec3(0, 0.5f, 0);
+  const af::Vec3 at = (EnemyObject ? EnemyObject->transform().position() : transform().position()) +
+                      af::Vec3(0, 0.5f, 0);
   if (const PM* pm = PM::Instance(); pm && pm->Data)
     if (af::GameObject* go = af::Instantiate(pm->Data->bossKey().name, nullptr, at))
       if (auto* key = go->GetComponent<BossKey>()) key->Init(at);
@@ -159,7 +160,8 @@ void EnemyBoss::Death() {
 
 void EnemyBoss::OnDestroy() {
   Aim_Controller::UnregisterEnemy(this);
-  if (GameManager* gm = GameManager::Instance()) gm->onLevelEnded.RemoveListener(levelEndedListener_);
+  if (GameManager* gm = GameManager::Instance())
+    gm->onLevelEnded.RemoveListener(levelEndedListener_);
 }
 
 DamageResult EnemyDamageReciever::GetDamage(float amount, DamageAnimType damageAnimType) {

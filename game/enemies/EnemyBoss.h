@@ -15,7 +15,7 @@ class HP_Bar;
 
 class EnemyBoss : public Unit {
  public:
-  af::GameObject* EnemyObject = nullptr;  // the moving, visible part
+  af::GameObject* EnemyObject = nullptr;    // the moving, visible part
   af::Transform* _bodyTransform = nullptr;  // under EnemyObject: winds up for the punch
   HP_Bar* _HP_Bar = nullptr;
   af::TextMesh* _HP_Text = nullptr;

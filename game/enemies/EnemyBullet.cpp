@@ -73,7 +73,8 @@ af::Routine EnemyBullet::Fade() {
   for (;;) {
     t = std::min(1.0f, t + af::Time::deltaTime() / 0.1f);
     transform().localScale = af::Vec3(1.0f + 0.5f * t);
-    if (_spriteRenderer) _spriteRenderer->color = af::Color{from.r, from.g, from.b, from.a * (1 - t)};
+    if (_spriteRenderer)
+      _spriteRenderer->color = af::Color{from.r, from.g, from.b, from.a * (1 - t)};
     if (t >= 1.0f) break;
     co_await af::NextFrame();
   }
@@ -81,7 +82,8 @@ af::Routine EnemyBullet::Fade() {
 }
 
 void SnailBullet::HitCharacter() {
-  if (EnemyHits::HitCharacter(EnemyKind::snail, damage)) AudioManager::PlayClip(AudioType::snakeAttack);
+  if (EnemyHits::HitCharacter(EnemyKind::snail, damage))
+    AudioManager::PlayClip(AudioType::snakeAttack);
 }
 
 void BoarBullet::HitCharacter() {

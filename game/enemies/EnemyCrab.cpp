@@ -83,8 +83,8 @@ void EnemyCrab::FixedUpdate() {
   segmentNum = segment;
   if (!EnemyHits::LevelEnded()) {
     const float factor = segment <= 2 ? 1.0f : 0.5f;
-    const EnemyPathType side = transform().position().x < 0.0f ? EnemyPathType::crabLeft
-                                                                : EnemyPathType::crabRight;
+    const EnemyPathType side =
+        transform().position().x < 0.0f ? EnemyPathType::crabLeft : EnemyPathType::crabRight;
     distanceTravelled = std::clamp(distanceTravelled + speed * af::Time::fixedDeltaTime() * factor,
                                    0.0f, m->TotalLength(side));
   }
@@ -99,7 +99,8 @@ af::Routine EnemyCrab::BiteLoop() {
     float t = 0.0f;
     while (t < 1.0f && attack && !_isDead) {
       t = std::min(1.0f, t + af::Time::deltaTime() / biteWindUp);
-      if (_bodyTransform) _bodyTransform->localScale = af::Vec3(1.0f - 0.15f * t, 1.0f + 0.25f * t, 1.0f);
+      if (_bodyTransform)
+        _bodyTransform->localScale = af::Vec3(1.0f - 0.15f * t, 1.0f + 0.25f * t, 1.0f);
       co_await af::NextFrame();
     }
     if (_bodyTransform) _bodyTransform->localScale = af::Vec3(1.2f, 0.8f, 1.0f);
@@ -119,7 +120,8 @@ void EnemyCrab::Attack() {
 
 DamageResult EnemyCrab::GetDamage(float amount, DamageAnimType damageAnimType) {
   if (_isDead) return {0.0f, false};
-  if (damageAnimType == DamageAnimType::permanentDamage) AudioManager::PlayClip(AudioType::crabBulletHit);
+  if (damageAnimType == DamageAnimType::permanentDamage)
+    AudioManager::PlayClip(AudioType::crabBulletHit);
   return Unit::GetDamage(amount, damageAnimType);
 }
 
@@ -129,7 +131,8 @@ void EnemyCrab::OnGetDamage() {
     // Knocked off the wall, away from it and down once past the top.
     if (_rb) {
       _rb->SetKinematic(false);
-      _rb->AddForce(af::Vec3(100.0f * (left ? 1.0f : -1.0f) * (segmentNum < 3 ? 1.0f : -1.0f), 40.0f, 0.0f));
+      _rb->AddForce(
+          af::Vec3(100.0f * (left ? 1.0f : -1.0f) * (segmentNum < 3 ? 1.0f : -1.0f), 40.0f, 0.0f));
     }
     onPath = false;
   }

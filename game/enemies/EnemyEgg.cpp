@@ -67,8 +67,8 @@ af::Routine EnemyEgg::Hatch() {
     for (int i = 0; i < 5; ++i) {
       if (EnemyHits::LevelEnded()) break;
       StartRoutine(Swell());
-      af::GameObject* go = af::Instantiate(EnemyPrefab, transform().parent(),
-                                           transform().position());
+      af::GameObject* go =
+          af::Instantiate(EnemyPrefab, transform().parent(), transform().position());
       if (auto* crab = go ? go->GetComponent<EnemyCrab>() : nullptr) crab->Init(crabHP);
       ++crabsHatched;
       co_await af::WaitSeconds(0.25f);
@@ -123,7 +123,8 @@ void EnemyEgg::Death() {
   ExpDrops::FromEgg(transform().position(), 100.0f);
   // The shell bursts like a rock.
   if (const PM* pm = PM::Instance(); pm && pm->Data) {
-    af::GameObject* fx = af::Instantiate(pm->Data->FX_RockExplosion().name, nullptr, transform().position());
+    af::GameObject* fx =
+        af::Instantiate(pm->Data->FX_RockExplosion().name, nullptr, transform().position());
     if (auto* ps = fx ? fx->GetComponent<af::ParticleSystem>() : nullptr) {
       ps->main.startColor = af::Color{0.95f, 0.9f, 0.75f, 1.0f};
       ps->Play();

@@ -20,7 +20,7 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 const char* EnemyKindName(EnemyKind kind) {
-  static constexpr const char* kNames[kEnemyKindCount] = {"snail", "boar", "egg",
+  static constexpr const char* kNames[kEnemyKindCount] = {"snail", "boar",  "egg",
                                                           "crab",  "snake", "boss"};
   return kNames[static_cast<int>(kind)];
 }
@@ -107,11 +107,16 @@ void EnemyManager::RemoveChestEnemy(af::GameObject* unit) {
 const std::vector<af::Transform*>& EnemyManager::Points(EnemyPathType type) const {
   static const std::vector<af::Transform*> kNone;
   switch (type) {
-    case EnemyPathType::crabLeft: return CrabLeftPathPoints;
-    case EnemyPathType::crabRight: return CrabRightPathPoints;
-    case EnemyPathType::snakeLeft: return SnakeLeftPathPoints;
-    case EnemyPathType::snakeRight: return SnakeRightPathPoints;
-    case EnemyPathType::none: break;
+    case EnemyPathType::crabLeft:
+      return CrabLeftPathPoints;
+    case EnemyPathType::crabRight:
+      return CrabRightPathPoints;
+    case EnemyPathType::snakeLeft:
+      return SnakeLeftPathPoints;
+    case EnemyPathType::snakeRight:
+      return SnakeRightPathPoints;
+    case EnemyPathType::none:
+      break;
   }
   return kNone;
 }
@@ -119,22 +124,32 @@ const std::vector<af::Transform*>& EnemyManager::Points(EnemyPathType type) cons
 const std::vector<float>& EnemyManager::Lengths(EnemyPathType type) const {
   static const std::vector<float> kNone;
   switch (type) {
-    case EnemyPathType::crabLeft: return leftCrabSegmentLengths;
-    case EnemyPathType::crabRight: return rightCrabSegmentLengths;
-    case EnemyPathType::snakeLeft: return snakeLeftSegmentLengths;
-    case EnemyPathType::snakeRight: return snakeRightSegmentLengths;
-    case EnemyPathType::none: break;
+    case EnemyPathType::crabLeft:
+      return leftCrabSegmentLengths;
+    case EnemyPathType::crabRight:
+      return rightCrabSegmentLengths;
+    case EnemyPathType::snakeLeft:
+      return snakeLeftSegmentLengths;
+    case EnemyPathType::snakeRight:
+      return snakeRightSegmentLengths;
+    case EnemyPathType::none:
+      break;
   }
   return kNone;
 }
 
 float EnemyManager::TotalLength(EnemyPathType type) const {
   switch (type) {
-    case EnemyPathType::crabLeft: return totalLeftCrabLength;
-    case EnemyPathType::crabRight: return totalRightCarbLength;
-    case EnemyPathType::snakeLeft: return totalSnakeLeftLength;
-    case EnemyPathType::snakeRight: return totalSnakeRightLength;
-    case EnemyPathType::none: break;
+    case EnemyPathType::crabLeft:
+      return totalLeftCrabLength;
+    case EnemyPathType::crabRight:
+      return totalRightCarbLength;
+    case EnemyPathType::snakeLeft:
+      return totalSnakeLeftLength;
+    case EnemyPathType::snakeRight:
+      return totalSnakeRightLength;
+    case EnemyPathType::none:
+      break;
   }
   return 1.0f;
 }
@@ -174,8 +189,8 @@ std::pair<int, bool> EnemyManager::SetPositionAtDistance(af::Transform& target, 
   const int segments = static_cast<int>(std::min(lengths.size(), points.size() - 1));
   for (int k = 0; k < segments; ++k) {
     if (dist <= covered + lengths[k]) {
-      const float u = lengths[k] > 0.0f ? std::clamp((dist - covered) / lengths[k], 0.0f, 1.0f)
-                                        : 0.0f;
+      const float u =
+          lengths[k] > 0.0f ? std::clamp((dist - covered) / lengths[k], 0.0f, 1.0f) : 0.0f;
       place(glm::mix(points[k]->position(), points[k + 1]->position(), u));
       return {k, k == segments - 1};
     }

@@ -127,7 +127,8 @@ void EnemySnail::Death() {
   if (_sphereCollider) _sphereCollider->isTrigger = true;
   if (_rb) {
     _rb->SetKinematic(false);
-    _rb->AddForce(af::Vec3(af::Random::Range(-200.0f, 200.0f), af::Random::Range(-100.0f, 300.0f), 0));
+    _rb->AddForce(
+        af::Vec3(af::Random::Range(-200.0f, 200.0f), af::Random::Range(-100.0f, 300.0f), 0));
     const float r = af::Random::Range(80.0f, 120.0f);
     _rb->AddTorque(left ? r : -r);
   }

@@ -18,7 +18,7 @@ class Plank;
 
 class EnemySnail : public Unit {
  public:
-  af::GameObject* SnailObject = nullptr;  // the visual part, hidden until the snail starts
+  af::GameObject* SnailObject = nullptr;    // the visual part, hidden until the snail starts
   af::Transform* _axisTransform = nullptr;  // mirrored to face the walking direction
   af::Transform* _mouthPoint = nullptr;
   af::SphereCollider* _sphereCollider = nullptr;

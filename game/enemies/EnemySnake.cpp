@@ -19,7 +19,8 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 void EnemySnake::Init(float maxHP, int bodyMaxCount_, float savedHP) {
-  const int bodyCount = static_cast<int>(std::ceil(static_cast<float>(bodyMaxCount_) * savedHP - 1e-4f));
+  const int bodyCount =
+      static_cast<int>(std::ceil(static_cast<float>(bodyMaxCount_) * savedHP - 1e-4f));
   if (bodyCount <= 0) {
     af::DestroyImmediate(&gameObject());
     return;
@@ -85,6 +86,7 @@ void EnemySnake::RemoveBodyPart(EnemySnakeBody* part) {
   if (!EnemyHits::Victory() && bodyMaxCount > 0) {
     auto& hp = DataManager<PDM>::Data().levelItemsHP;
     if (saveDataNum >= 0 && saveDataNum < static_cast<int>(hp.size()))
-      hp[saveDataNum] = (static_cast<float>(bodyParts.size()) - 1.0f) / static_cast<float>(bodyMaxCount);
+      hp[saveDataNum] =
+          (static_cast<float>(bodyParts.size()) - 1.0f) / static_cast<float>(bodyMaxCount);
   }
 }

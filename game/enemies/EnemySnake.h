@@ -20,10 +20,10 @@ class EnemySnake : public af::Component {
   std::string bodyPrefab = "EnemySnakeBody";
   int saveDataNum = 0;
   float damage = 1.0f;
-  float speed = 1.0f;  // of the head, scene units per second along the path
-  float bodyDistance = 0.02f;  // spacing of the segments along the path
+  float speed = 1.0f;                      // of the head, scene units per second along the path
+  float bodyDistance = 0.02f;              // spacing of the segments along the path
   std::vector<EnemySnakeBody*> bodyParts;  // head first
-  float time = 0.0f;  // the head's place as a fraction of the path
+  float time = 0.0f;                       // the head's place as a fraction of the path
   af::GameObject* _helperSprite = nullptr;
   EnemyPathType enemyPathType = EnemyPathType::snakeLeft;
   int bodyMaxCount = 0;

@@ -71,10 +71,12 @@ void EnemySnakeBody::Move(float t) {
   if (!m) return;
   time += (t - time) * std::clamp(7.0f * af::Time::fixedDeltaTime(), 0.0f, 1.0f);
   const EnemyPathType path = _EnemySnake->enemyPathType;
-  const auto [segment, last] = m->SetPositionAtDistance(transform(), time * m->TotalLength(path), path);
+  const auto [segment, last] =
+      m->SetPositionAtDistance(transform(), time * m->TotalLength(path), path);
   segmentNum = segment;
   atTheEnd = last;
-  if (_axis2Transform) _axis2Transform->localPosition = af::Vec3(0.065f * std::sin(45.0f * t), 0.0f, 0.0f);
+  if (_axis2Transform)
+    _axis2Transform->localPosition = af::Vec3(0.065f * std::sin(45.0f * t), 0.0f, 0.0f);
   TurnTowards(SegmentAngle(segment, path == EnemyPathType::snakeLeft));
   if (isHead) attack = t >= 1.0f;
 }
@@ -107,7 +109,8 @@ void EnemySnakeBody::Attack() {
 
 DamageResult EnemySnakeBody::GetDamage(float amount, DamageAnimType damageAnimType) {
   if (_isDead) return {0.0f, false};
-  if (damageAnimType == DamageAnimType::permanentDamage) AudioManager::PlayClip(AudioType::crabBulletHit);
+  if (damageAnimType == DamageAnimType::permanentDamage)
+    AudioManager::PlayClip(AudioType::crabBulletHit);
   return Unit::GetDamage(amount, damageAnimType);
 }
 
@@ -137,7 +140,8 @@ void EnemySnakeBody::Death() {
     transform().SetParent(nullptr, true);
     if (_rb) {
       _rb->SetKinematic(false);
-      _rb->AddForce(af::Vec3(af::Random::Range(0.0f, 1.0f) < 0.5f ? -150.0f : 150.0f, 300.0f, 0.0f));
+      _rb->AddForce(
+          af::Vec3(af::Random::Range(0.0f, 1.0f) < 0.5f ? -150.0f : 150.0f, 300.0f, 0.0f));
       _rb->AddTorque(100.0f);
     }
     if (_sphereCollider) {

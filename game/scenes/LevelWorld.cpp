@@ -216,14 +216,16 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
     go->transform().localPosition = Vec3Of(at);
     return &go->transform();
   };
-  out.enemies->BottomPoint = point("EnemyBottomPoint", em.value("BottomPoint", Json::array({0, -6.3, 0})));
+  out.enemies->BottomPoint =
+      point("EnemyBottomPoint", em.value("BottomPoint", Json::array({0, -6.3, 0})));
   out.enemies->TopPoint = point("EnemyTopPoint", em.value("TopPoint", Json::array({0, 3.4, 0})));
   for (auto [key, list] : {std::pair{"CrabLeftPathPoints", &out.enemies->CrabLeftPathPoints},
                            std::pair{"CrabRightPathPoints", &out.enemies->CrabRightPathPoints},
                            std::pair{"SnakeLeftPathPoints", &out.enemies->SnakeLeftPathPoints},
                            std::pair{"SnakeRightPathPoints", &out.enemies->SnakeRightPathPoints}}) {
     const Json points = em.value(key, Json::array());
-    if (points.empty()) af::log::Warning("LevelWorld: EnemyManager.{} missing, the path is empty", key);
+    if (points.empty())
+      af::log::Warning("LevelWorld: EnemyManager.{} missing, the path is empty", key);
     for (const Json& p : points) list->push_back(point(key, p));
   }
 

@@ -6,10 +6,10 @@
 // Call it once while building the level scene, before the level flow starts. It registers the
 // world's templates and shaders and builds objects only; the level flow then calls, in its
 // start order, LevelController::SpawnRocksNew, RockChunkManager::Init (after enemies and
-// chests) and last SceneBackground::Init; EnemyManager::Init comes after generation. Hand the returned walls and bottom line to the
-// descending anchor (MainAnchor::WallLeft, WallRight, BottomLine; rocks lie on
-// kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask). With a physics world
-// in place it also sets which layers of the world collide.
+// chests) and last SceneBackground::Init; EnemyManager::Init comes after generation. Hand the
+// returned walls and bottom line to the descending anchor (MainAnchor::WallLeft, WallRight,
+// BottomLine; rocks lie on kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask).
+// With a physics world in place it also sets which layers of the world collide.
 namespace af {
 class Scene;
 class Transform;

@@ -86,7 +86,8 @@ struct CrabValues {
   }
 };
 struct SnakeValues {
-  float damage = 12.0f, speed = 1.3f, bodyDistance = 0.26f, headHeight = 0.5f, segmentHeight = 0.38f;
+  float damage = 12.0f, speed = 1.3f, bodyDistance = 0.26f, headHeight = 0.5f,
+        segmentHeight = 0.38f;
   template <class V>
   void Fields(V& v) {
     v("damage", damage);
@@ -135,8 +136,8 @@ struct EnemyValues {
 };
 
 // A picture of `height` scene units under `parent`, centred on `at`.
-af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art,
-                            float height, int order, af::Vec3 at = af::Vec3(0.0f)) {
+af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art, float height,
+                            int order, af::Vec3 at = af::Vec3(0.0f)) {
   af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
   go->transform().localPosition = at;
   auto* sr = go->AddComponent<af::SpriteRenderer>();
@@ -261,10 +262,10 @@ void BuildEgg(af::GameObject& root, const EggValues& v) {
   auto* sr = Picture(root, "Sprite", "world/egg.svg", v.height, kEnemyOrder - 1);
   // The crack: a dark slit that opens before the first crab comes out.
   af::GameObject* crack = root.scene().CreateGameObject("Crack", &root);
-  crack->transform().localPosition = af::Vec3(0.0f, 0.08f, 0.0f);
+  crack->transform().localPosition = af::Vec3(0.0f, 0.05f, 0.0f);
   crack->transform().localScale = af::Vec3(0.0f);
-  auto* csr = Picture(*crack, "Slit", "world/bolt.svg", 1.6f, kEnemyOrder);
-  csr->color = af::Color{0.15f, 0.08f, 0.05f, 0.9f};
+  // Full size at the crack's own scale, about half the egg's width wide.
+  Picture(*crack, "Slit", "world/egg_crack.svg", 0.42f / EnemyEgg::kCrackScale * 0.5f, kEnemyOrder);
   egg->_crackTransform = &crack->transform();
   egg->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 0.62f, 0.0f), af::Vec2(0.7f, 0.09f), kBarColor,
                             kEnemyOrder + 2);
@@ -308,10 +309,11 @@ void BuildSnakePart(af::GameObject& root, bool head, const SnakeValues& v) {
   part->_axisTransform = &axis->transform();
   af::GameObject* wiggle = root.scene().CreateGameObject("Wiggle", axis);
   part->_axis2Transform = &wiggle->transform();
-  part->sprite = Picture(*wiggle, "Sprite", head ? "world/snake_head.svg" : "world/snake_segment.svg",
-                         h, kEnemyOrder + (head ? 3 : 0));
-  part->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, h * 0.65f, 0.0f), af::Vec2(0.4f, 0.06f), kBarColor,
-                             kEnemyOrder + 4);
+  part->sprite =
+      Picture(*wiggle, "Sprite", head ? "world/snake_head.svg" : "world/snake_segment.svg", h,
+              kEnemyOrder + (head ? 3 : 0));
+  part->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, h * 0.65f, 0.0f), af::Vec2(0.4f, 0.06f),
+                             kBarColor, kEnemyOrder + 4);
   part->flash = Flash(root, {part->sprite});
 }
 
@@ -375,8 +377,10 @@ void RegisterEnemyTemplates() {
   af::RegisterTemplate("EnemyEgg", [v](af::GameObject& r) { BuildEgg(r, v.egg); });
   af::RegisterTemplate("EnemyCrab", [v](af::GameObject& r) { BuildCrab(r, v.crab); });
   af::RegisterTemplate("EnemySnake", [v](af::GameObject& r) { BuildSnake(r, v.snake); });
-  af::RegisterTemplate("EnemySnakeHead", [v](af::GameObject& r) { BuildSnakePart(r, true, v.snake); });
-  af::RegisterTemplate("EnemySnakeBody", [v](af::GameObject& r) { BuildSnakePart(r, false, v.snake); });
+  af::RegisterTemplate("EnemySnakeHead",
+                       [v](af::GameObject& r) { BuildSnakePart(r, true, v.snake); });
+  af::RegisterTemplate("EnemySnakeBody",
+                       [v](af::GameObject& r) { BuildSnakePart(r, false, v.snake); });
   af::RegisterTemplate("EnemyBoss_Crab", [v](af::GameObject& r) {
     BuildBoss(r, v.boss, af::Color{1.0f, 1.0f, 1.0f, 1.0f});
   });

@@ -2,6 +2,7 @@
 
 #include "game/templates/BackpackTemplates.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/WorldTemplates.h"
@@ -12,4 +13,5 @@ void RegisterGameTemplates() {
   RegisterBackpackTemplates();
   RegisterCombatTemplates();
   RegisterProgressionTemplates();
+  RegisterEnemyTemplates();
 }

@@ -14,7 +14,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/world/HP_Bar.h"
+#include "game/world/LevelItem.h"
+#include "game/world/Meters.h"
 #include "game/world/Plank.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
@@ -116,6 +119,25 @@ void BuildPlank(af::GameObject& root) {
                               af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
 }
 
+// A sign with the depth written on it; the player's record depth in gold.
+void BuildMeters(af::GameObject& root, af::Color textColor) {
+  af::GameObject* sign = root.scene().CreateGameObject("Sign", &root);
+  auto* sr = sign->AddComponent<af::SpriteRenderer>();
+  sr->sprite = af::Art::LoadSprite("world/depth_marker.svg", 100.0f, 2.0f);
+  sr->sortingOrder = kPlankSortingOrder + 1;
+  if (sr->sprite) {
+    const float k = 1.1f / sr->sprite->worldSize().x;
+    sign->transform().localScale = af::Vec3(k, k, 1.0f);
+  }
+  af::GameObject* text = root.scene().CreateGameObject("Text", &root);
+  auto* label = text->AddComponent<af::TextMesh>();
+  label->characterSize = 0.22f;
+  label->bold = true;
+  label->sortingOrder = kPlankSortingOrder + 2;
+  label->color = textColor;
+  root.AddComponent<Meters>()->meterText = label;
+}
+
 void BuildRockExplosion(af::GameObject& root) {
   auto* ps = root.AddComponent<af::ParticleSystem>();
   ps->main.duration = 0.5f;
@@ -148,4 +170,9 @@ void RegisterWorldTemplates() {
   af::RegisterTemplate("RockChunk", BuildChunk);
   af::RegisterTemplate("Plank", BuildPlank);
   af::RegisterTemplate("FX_RockExplosion", BuildRockExplosion);
+  af::RegisterTemplate("Meters", [](af::GameObject& r) { BuildMeters(r, af::Color{1, 1, 1, 1}); });
+  af::RegisterTemplate("MetersRecord", [](af::GameObject& r) {
+    BuildMeters(r, af::Color{1.0f, 0.84f, 0.3f, 1.0f});
+  });
+  af::RegisterTemplate("LevelItem", [](af::GameObject& root) { root.AddComponent<LevelItem>(); });
 }

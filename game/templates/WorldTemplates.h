@@ -7,6 +7,8 @@
 //   "RockChunk"              one 5-unit band of the shaft
 //   "Plank"                  the plank at a section seam (the catalog's plankPrefab)
 //   "FX_RockExplosion"       the burst of a broken rock (the catalog's FX_RockExplosion)
+//   "Meters", "MetersRecord" a depth-marker sign, and the one of the record depth
+//   "LevelItem"              an authoring marker of a level-record entry
 // Safe to call more than once; also registers the world's shaders.
 void RegisterWorldTemplates();
 

@@ -15,6 +15,7 @@
 #include "game/content/PM.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/world/LevelItem.h"
 #include "game/world/Plank.h"
 #include "game/world/Rock.h"
 #include "game/world/RockGold.h"
@@ -158,6 +159,29 @@ void LevelController::Clear() {
   DestroyChildren(PlanksParent);
   DestroyChildren(LevelItemsParent);
   rocks.clear();
+}
+
+void LevelController::TestSpawn() {
+  const LevelInfo* info = levelInfo;
+  Clear();
+  SpawnRocksNew(info, true);
+  const PM_Info* catalog = Catalog();
+  if (!info || !catalog || !LevelItemsParent) return;
+  for (const LevelItemData& item : info->levelItemDatas) {
+    af::GameObject* go = af::Instantiate(catalog->LevelItemPrefab().name,
+                                         &LevelItemsParent->transform(), item.position);
+    if (LevelItem* marker = go ? go->GetComponent<LevelItem>() : nullptr) marker->Init(item);
+  }
+}
+
+std::vector<LevelItemData> LevelController::SaveLevelItems() const {
+  std::vector<LevelItemData> out;
+  if (!levelInfo || !LevelItemsParent) return out;
+  for (const af::GameObject* child : LevelItemsParent->children())
+    if (const LevelItem* marker = child->GetComponent<LevelItem>())
+      out.push_back({child->transform().position(), marker->_levelItemType, marker->snakeBodyCount,
+                     marker->pickableRewardType});
+  return out;
 }
 
 void LevelController::SpawnRocksNew(const LevelInfo* info, bool test) {

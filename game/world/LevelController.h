@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 
 class LevelInfo;
+struct LevelItemData;
 struct LevelThemeInfo;
 class Rock;
 class Plank;
@@ -71,6 +72,11 @@ class LevelController : public af::Singleton<LevelController> {
   void SpawnRocksNew(const LevelInfo* levelInfo, bool test);
   // Destroys the rocks, depth markers, planks and level items.
   void Clear();
+  // Authoring: the shaft without rocks and one marker per item of the level record.
+  void TestSpawn();
+  // Authoring: the markers under LevelItemsParent, in child order, as level-record entries
+  // (empty without a level or markers). Writing them into the level's file is the editor's.
+  std::vector<LevelItemData> SaveLevelItems() const;
 
   // Hit points.
   float GetRockHP(int sectionNum) const;

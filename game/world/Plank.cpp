@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "game/content/PM.h"
 #include "game/enemies/EnemyBoar.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyHits.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/CameraController.h"
@@ -36,9 +36,8 @@ void Plank::Init(float maxHP, float _savedHP, int saveNum_) {
 
 af::Routine Plank::ReleaseEnemies() {
   EnemyManager* enemies = EnemyManager::Instance();
-  co_await af::WaitWhile([this, enemies] {
-    return enemies && transform().position().y < enemies->BottomY();
-  });
+  co_await af::WaitWhile(
+      [this, enemies] { return enemies && transform().position().y < enemies->BottomY(); });
   bool right = af::Random::Range(0.0f, 1.0f) < 0.5f;
   LevelController* level = LevelController::Instance();
   const PM* pm = PM::Instance();
@@ -47,8 +46,9 @@ af::Routine Plank::ReleaseEnemies() {
   if (DataManagement::DataManager<DataManagement::PDM>::Data().level > 1 && saveNum > 0) {
     const bool fromLeft = af::Random::Range(0.0f, 1.0f) < 0.5f;
     const float r = af::Random::Range(1.5f, 2.25f);
-    af::GameObject* go = af::Instantiate(pm->Data->enemyBoar().name, enemies ? &enemies->transform() : nullptr,
-                                         af::Vec3(fromLeft ? -3.3f : 3.3f, y, 0.0f));
+    af::GameObject* go =
+        af::Instantiate(pm->Data->enemyBoar().name, enemies ? &enemies->transform() : nullptr,
+                        af::Vec3(fromLeft ? -3.3f : 3.3f, y, 0.0f));
     if (auto* boar = go ? go->GetComponent<EnemyBoar>() : nullptr) {
       boar->Init(!fromLeft, fromLeft ? r : -r, this, level->GetBoarHP(transform().position().y),
                  saveNum);

@@ -8,8 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyBoar.h"
@@ -17,6 +18,7 @@
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyCrab.h"
 #include "game/enemies/EnemyEgg.h"
+#include "game/enemies/EnemyFlash.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/enemies/EnemySnake.h"
@@ -90,7 +92,8 @@ TEST_F(EnemyTest, PathsPlaceAndMeasureAlongTheirPoints) {
     points.push_back(Object("P"));
     points.back()->transform().SetPosition(p);
   }
-  m.CrabLeftPathPoints = {&points[0]->transform(), &points[1]->transform(), &points[2]->transform()};
+  m.CrabLeftPathPoints = {&points[0]->transform(), &points[1]->transform(),
+                          &points[2]->transform()};
   m.UpdatePaths();
   EXPECT_FLOAT_EQ(m.TotalLength(EnemyPathType::crabLeft), 7.0f);
   EXPECT_FLOAT_EQ(m.TotalLength(EnemyPathType::none), 1.0f);
@@ -106,7 +109,8 @@ TEST_F(EnemyTest, PathsPlaceAndMeasureAlongTheirPoints) {
                {7.0f, {4, 0, 0}, 1, true},
                {9.0f, {4, 0, 0}, 2, true}};
   for (const Case& c : cases) {
-    const auto [segment, last] = m.SetPositionAtDistance(target->transform(), c.dist, EnemyPathType::crabLeft);
+    const auto [segment, last] =
+        m.SetPositionAtDistance(target->transform(), c.dist, EnemyPathType::crabLeft);
     EXPECT_EQ(segment, c.segment) << "at " << c.dist;
     EXPECT_EQ(last, c.last) << "at " << c.dist;
     EXPECT_NEAR(glm::length(target->transform().position() - c.at), 0.0f, 1e-5f) << "at " << c.dist;
@@ -156,12 +160,14 @@ TEST_F(EnemyTest, PlanksLetInThreeQuickSnailsFromAlternatingSidesAndBoarsFromThe
     // The first plank's snails: one from each side, then the first side again, all at the plank.
     std::vector<EnemySnail*> first;
     for (EnemySnail* s : All<EnemySnail>())
-      if (std::abs(s->transform().position().y - (planks[0]->transform().position().y + 0.361f)) < 1e-3f)
+      if (std::abs(s->transform().position().y - (planks[0]->transform().position().y + 0.361f)) <
+          1e-3f)
         first.push_back(s);
     ASSERT_EQ(first.size(), 3u);
     EXPECT_NE(first[0]->left, first[1]->left);
     EXPECT_EQ(first[0]->left, first[2]->left);
-    EXPECT_EQ(static_cast<int>(All<EnemyBoar>().size()), c.boars ? static_cast<int>(planks.size()) - 1 : 0);
+    EXPECT_EQ(static_cast<int>(All<EnemyBoar>().size()),
+              c.boars ? static_cast<int>(planks.size()) - 1 : 0);
     // Then one more only 5 to 6 seconds after the third.
     Step(60 * 4 + 20);
     EXPECT_EQ(planks[0]->snailsReleased, 3);
@@ -182,6 +188,27 @@ TEST_F(EnemyTest, ASnailWalksInFromTheEdgeAndStopsAtItsSpot) {
   EXPECT_NEAR(frames / 60.0f, (3.3f - 2.0f) / snail->speed, 0.1f);
   EXPECT_FLOAT_EQ(snail->transform().position().x, 2.0f);
   EXPECT_FLOAT_EQ(snail->transform().position().y, y) << "it walks along its plank";
+}
+
+TEST_F(EnemyTest, HitsFlashTheEnemyAndShowOnItsBar) {
+  StartToLevel();
+  af::GameObject* go = af::Instantiate("EnemySnail", &Manager().transform(), {3.3f, -5.0f, 0.0f});
+  auto* snail = go->GetComponent<EnemySnail>();
+  snail->Init(true, 2.0f, nullptr, 45.0f, 0.0f, 0);
+  Step(2);
+  af::SpriteRenderer* sprite = snail->flash->sprites.front();
+  const af::Color own = sprite->color;
+  EXPECT_FALSE(snail->_HP_Bar->axis->activeSelf());
+  snail->GetDamage(9.0f, DamageAnimType::permanentDamage);
+  EXPECT_NE(sprite->color, own);
+  EXPECT_TRUE(snail->_HP_Bar->axis->activeSelf());
+  EXPECT_NEAR(snail->_HP_Bar->value->localScale.x, 0.8f, 1e-4f);
+  Step(15);
+  EXPECT_EQ(sprite->color, own) << "back to its own colour";
+  EXPECT_TRUE(snail->GetDamage(99.0f, DamageAnimType::permanentDamage).killed);
+  EXPECT_NE(sprite->color, own) << "the dead are greyed";
+  EXPECT_FALSE(snail->_rb->isKinematic()) << "and fall";
+  EXPECT_EQ(snail->GetDamage(5.0f, DamageAnimType::permanentDamage), (DamageResult{0.0f, false}));
 }
 
 TEST_F(EnemyTest, ProjectilesHurtTheCharacterOnceAndBoarShotsPushIt) {
@@ -418,7 +445,9 @@ TEST_F(EnemyTest, TheBossPunchesEveryEndOfItsWalk) {
   EXPECT_NEAR(boss.EnemyObject->transform().position().x, 2.0f, 1e-4f);
   // Then: 1.5 s, a 4 s walk to the other side, 2 s, the wind-up: the next punch on the left.
   const int second = StepUntil([&] { return boss.punches > 1; }, 60 * 12);
-  EXPECT_NEAR(second / 60.0f, EnemyBoss::kAfterPunch + EnemyBoss::kWalkSeconds + 2.0f + EnemyBoss::kPunchDelay, 0.1f);
+  EXPECT_NEAR(second / 60.0f,
+              EnemyBoss::kAfterPunch + EnemyBoss::kWalkSeconds + 2.0f + EnemyBoss::kPunchDelay,
+              0.1f);
   EXPECT_NEAR(boss.EnemyObject->transform().position().x, -2.0f, 1e-4f);
 }
 
