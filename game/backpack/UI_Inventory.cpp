@@ -18,6 +18,7 @@
 #include "game/content/WeaponInfo.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_Popups.h"
+#include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/persistence/PDM.h"
@@ -36,31 +37,9 @@ std::string F(double v, int decimals) {
 std::string Up(double v) {
   return std::to_string(static_cast<long long>(std::ceil(v - 1e-9)));
 }
+
 // Characters a line of the card's description holds at its font size.
 constexpr size_t kDescriptionWidth = 38;
-
-// Breaks at spaces so that no line is longer than `width` characters (a longer word stays whole).
-std::string Wrap(const std::string& text, size_t width) {
-  std::string out, line, word;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += (out.empty() ? "" : "\n") + line;
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    word.clear();
-  };
-  for (char c : text) {
-    if (c == ' ' || c == '\n')
-      flushWord();
-    else
-      word += c;
-  }
-  flushWord();
-  if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
-  return out;
-}
 
 std::string Gold(const std::string& s) {
   return "<color=#FFDF75>" + s + "</color>";
@@ -134,7 +113,8 @@ void UI_Inventory::ShowInfo(const ItemData* itemData, int level) {
   if (InfoIcon && !itemData->iconSmallSprites.empty())
     InfoIcon->sprite = ContentSprite(itemData->iconSmallSprites, level, 100.0f, 1.0f);
   if (titleText) titleText->text = itemData->text_title + " " + std::to_string(level + 1);
-  if (descriptionText) descriptionText->text = Wrap(itemData->text_description, kDescriptionWidth);
+  if (descriptionText)
+    descriptionText->text = Tools::WrapWords(itemData->text_description, kDescriptionWidth);
   if (valueText) valueText->text = ValueText(*itemData, level);
   if (infoCG) infoCG->alpha = 1.0f;
   StopRoutine(popIn_);

@@ -87,3 +87,25 @@ std::string Tools::FormatN0(double value) {
 std::string Tools::FormatF0(double value) {
   return WholeNumber(value);
 }
+
+std::string Tools::WrapWords(const std::string& text, size_t width) {
+  std::string out, line, word;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += (out.empty() ? "" : "\n") + line;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n')
+      flushWord();
+    else
+      word += c;
+  }
+  flushWord();
+  if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+  return out;
+}

@@ -43,6 +43,10 @@ class Tools {
     FisherYates(list, rng);
   }
 
+  // Breaks at spaces (and keeps line breaks) so that no line is longer than `width`
+  // characters; a longer word stays whole. Interface labels do not wrap by themselves.
+  static std::string WrapWords(const std::string& text, size_t width);
+
   // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
   static int RoundToInt(float value);
   // Whole number with group separators: 1234567 -> "1,234,567".

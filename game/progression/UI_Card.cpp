@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
+#include "game/flow/Tools.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/CardTexts.h"
 #include "game/progression/UI_CardMenu.h"
@@ -24,30 +25,6 @@ af::SpritePtr Sprite(const af::content::AssetPath& path) {
   const std::string& p = path.path;
   if (p.empty()) return nullptr;
   return af::Art::LoadSprite(p.rfind("art/", 0) == 0 ? p.substr(4) : p);
-}
-
-// Breaks at spaces so no line is longer than `width` characters (the labels do not wrap).
-std::string Wrap(const std::string& text, size_t width) {
-  std::string out, line, word;
-  auto flush = [&] {
-    if (word.empty()) return;
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += (out.empty() ? "" : "\n") + line;
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    word.clear();
-  };
-  for (char c : text) {
-    if (c == ' ') {
-      flush();
-    } else {
-      word += c;
-    }
-  }
-  flush();
-  if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
-  return out;
 }
 
 }  // namespace
@@ -68,8 +45,9 @@ void UI_Card::SetContent(const CardInfo* card) {
     if (colors && r < colors->size()) BackgroundImage->color = (*colors)[r];
   }
   if (RarityText) RarityText->text = af::content::EnumName(card->rarity());
-  if (DescriptionText) DescriptionText->text = Wrap(CardDescription(*card), descriptionWidth);
-  if (TitleText) TitleText->text = Wrap(card->title(), descriptionWidth);
+  if (DescriptionText)
+    DescriptionText->text = Tools::WrapWords(CardDescription(*card), descriptionWidth);
+  if (TitleText) TitleText->text = Tools::WrapWords(card->title(), descriptionWidth);
 }
 
 void UI_Card::Buy() {
