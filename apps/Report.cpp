@@ -23,6 +23,7 @@
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/upgrades/UpgradeTally.h"
 #include "game/scenes/UiMap.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
@@ -62,6 +63,25 @@ nlohmann::ordered_json BackpackReport() {
   b["weaponOrder"] = order;
   b["canStartBattle"] = grid->CanStartBattle();
   return b;
+}
+
+// Damage dealt and hits per upgrade kind, ultimates fired per item; kinds that did nothing
+// are left out.
+nlohmann::ordered_json UpgradesReport() {
+  nlohmann::ordered_json u;
+  nlohmann::ordered_json damage = nlohmann::ordered_json::object();
+  nlohmann::ordered_json ultimates = nlohmann::ordered_json::object();
+  if (const UpgradeTally* t = UpgradeTally::Instance()) {
+    for (const auto& [kind, amount] : t->damage) {
+      const auto hits = t->hits.find(kind);
+      damage[content::EnumName(kind)] = {{"damage", amount},
+                                         {"hits", hits == t->hits.end() ? 0 : hits->second}};
+    }
+    for (const auto& [item, count] : t->ultimatesFired) ultimates[content::EnumName(item)] = count;
+  }
+  u["damage"] = damage;
+  u["ultimatesFired"] = ultimates;
+  return u;
 }
 
 nlohmann::ordered_json BattleReport(const LevelSummary& level) {
@@ -195,6 +215,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["battle"] = BattleReport(s);
   j["enemies"] = EnemiesReport();
   j["progression"] = ProgressionReport();
+  j["upgrades"] = UpgradesReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

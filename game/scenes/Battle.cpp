@@ -28,6 +28,7 @@
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/WorldTemplates.h"
+#include "game/upgrades/UpgradeTally.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/RockGold.h"
 
@@ -104,6 +105,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   SetCombatLayers();
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
+  scene.CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();
 
   // The hook carries the chain's top: a kinematic body that follows the anchor.
   auto* hookBody = hook.gameObject().AddComponent<af::Rigidbody>();
