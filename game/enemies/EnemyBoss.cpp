@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyBoss.h"
 
+#include "game/ultimates/UI_UltimateManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,6 +109,9 @@ void EnemyBoss::Turn() {
 }
 
 void EnemyBoss::Punch(af::Vec3 push) {
+  // A punch into the shield ultimate misses: a whoosh, no shake, no push.
+  if (UI_UltimateManager::ShieldUltimateActive() && !EnemyHits::LevelEnded())
+    AudioManager::PlayClip(AudioType::whoosh);
   if (!EnemyHits::HitCharacter(EnemyKind::boss, static_cast<float>(damage))) return;
   ++punches;
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();

@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyBullet.h"
 
+#include "game/ultimates/UI_UltimateManager.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +53,10 @@ void EnemyBullet::FixedUpdate() {
 void EnemyBullet::OnTriggerEnter(af::Collider& other) {
   if (dead) return;
   if (other.gameObject().GetComponent<Character_Controller>()) {
+    if (UI_UltimateManager::ShieldUltimateActive()) {
+      Miss();
+      return;
+    }
     HitCharacter();
     Spend();
   } else if (other.gameObject().CompareTag("Wall")) {
@@ -79,6 +85,15 @@ af::Routine EnemyBullet::Fade() {
     co_await af::NextFrame();
   }
   af::Destroy(&gameObject());
+}
+
+void EnemyBullet::Miss() {
+  EnemyHits::ShowDamageNumber(transform().position(), damage, DamageType::miss);
+}
+
+void BoarBullet::Miss() {
+  EnemyBullet::Miss();
+  AudioManager::PlayClip(AudioType::whoosh);
 }
 
 void SnailBullet::HitCharacter() {
