@@ -156,12 +156,13 @@ void UI_Ultimate::Click() {
 }
 
 af::Routine UI_Ultimate::EffectCountdown() {
+  // Each countdown counts the frames after it started, not the one it started in.
   while (activeCooldown > 0.0f) {
+    co_await af::NextFrame();
     if (CountdownsRun()) {
       activeCooldown = std::max(0.0f, activeCooldown - af::Time::deltaTime());
       Fill(_BackgroundActiveCooldownImage, activeCooldown / activeMaxCooldown);
     }
-    co_await af::NextFrame();
   }
   Show(_BackgroundActiveCooldownImage, false);
   const UltimateData* d = ultimateData();
@@ -187,11 +188,13 @@ af::Routine UI_Ultimate::RechargeCountdown() {
     UltimateData* d = ultimateData();
     if (!d) co_return;
     if (d->cooldown <= 0.0f) break;
+    co_await af::NextFrame();
+    d = ultimateData();
+    if (!d) co_return;
     if (CountdownsRun()) {
       d->cooldown -= af::Time::deltaTime();
       Fill(_BackgroundNotActiveCooldownImage, d->cooldown / UI_UltimateManager::kRechargeSeconds);
     }
-    co_await af::NextFrame();
   }
   UltimateData* d = ultimateData();
   d->readyButtonsCount += 1;
@@ -213,11 +216,13 @@ af::Routine UI_Ultimate::SecondChargeCountdown() {
     UltimateData* d = ultimateData();
     if (!d) co_return;
     if (d->cooldown <= 0.0f) break;
+    co_await af::NextFrame();
+    d = ultimateData();
+    if (!d) co_return;
     if (CountdownsRun()) {
       d->cooldown -= af::Time::deltaTime();
       Fill(_BackgroundNotActiveCooldown2Image, d->cooldown / UI_UltimateManager::kRechargeSeconds);
     }
-    co_await af::NextFrame();
   }
   UltimateData* d = ultimateData();
   d->readyButtonsCount += 1;
