@@ -23,10 +23,10 @@
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/scenes/UiMap.h"
 #include "game/ultimates/UI_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/UpgradeTally.h"
-#include "game/scenes/UiMap.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
@@ -15,18 +16,17 @@
 #include "game/combat/TapToAim.h"
 #include "game/combat/UI_TouchManager.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/combat/Weapon.h"
 #include "game/combat/WeaponCircle.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/WeaponInfo.h"
-#include "engine/ui/Graphic.h"
-#include "game/combat/Weapon.h"
-#include "game/ultimates/UI_UltimateManager.h"
-#include "game/world/SceneBackground.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/world/SceneBackground.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -158,7 +158,9 @@ af::Routine UI_Weapons::WeaponUltimate(const ItemData* item) {
   if (_doubleGunFill) _doubleGunFill->fillAmount = 1.0f;
 
   Weapon* gun = nullptr;
-  if (af::GameObject* go = info->weapon().empty() ? nullptr : af::Instantiate(info->weapon().name, _weaponsTransform))
+  if (af::GameObject* go = info->weapon().empty()
+                               ? nullptr
+                               : af::Instantiate(info->weapon().name, _weaponsTransform))
     gun = go->GetComponent<Weapon>();
   // Level 4 (2^3) and a fifth more than a slot's shot.
   if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info);

@@ -1,7 +1,5 @@
 #include "game/enemies/EnemyBoss.h"
 
-#include "game/ultimates/UI_UltimateManager.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +21,7 @@
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 

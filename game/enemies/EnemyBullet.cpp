@@ -1,7 +1,5 @@
 #include "game/enemies/EnemyBullet.h"
 
-#include "game/ultimates/UI_UltimateManager.h"
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +12,7 @@
 #include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/AudioManager.h"
+#include "game/ultimates/UI_UltimateManager.h"
 
 void EnemyBullet::Init(af::Vec3 direction_, float damage_) {
   damage = damage_;

@@ -18,8 +18,8 @@
 #include "game/feedback/FX_Shield.h"
 #include "game/scenes/Battle.h"
 #include "game/scenes/SceneValues.h"
-#include "game/templates/UltimateTemplates.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/UltimateTemplates.h"
 #include "game/ultimates/UI_Tutorial_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
 
@@ -131,7 +131,8 @@ af::SpriteRenderer* Overlay(af::Scene& s, af::GameObject& parent, const char* na
 
 }  // namespace
 
-UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle, af::GameObject& hudCanvas) {
+UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle,
+                                   af::GameObject& hudCanvas) {
   UltimatesValues v;
   ReadSceneValues("ultimates.json", v);
   RegisterUltimateTemplates();
@@ -194,13 +195,15 @@ UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle, af::G
     af::GameObject& body = ch->gameObject();
     if (auto* rig = body.GetComponent<Character_Sprites>()) {
       // Behind the character: it burns round it rather than over its face.
-      rig->FX_Fire = Particles(scene, &body, "FX_Fire", v.flame, "ultimates/flame.svg", kCharacterOrder - 1);
-      rig->FX_Hearts = Particles(scene, &body, "FX_Hearts", v.hearts, "ui/heart.svg", kCharacterOrder + 9);
+      rig->FX_Fire =
+          Particles(scene, &body, "FX_Fire", v.flame, "ultimates/flame.svg", kCharacterOrder - 1);
+      rig->FX_Hearts =
+          Particles(scene, &body, "FX_Hearts", v.hearts, "ui/heart.svg", kCharacterOrder + 9);
     }
     auto* holo = body.AddComponent<HologramController>();
     holo->material = std::make_shared<af::Material>();
-    holo->renderers.push_back(Overlay(scene, body, "Hologram", "ultimates/hologram.svg", v.hologramHeight,
-                                      kCharacterOrder + 7));
+    holo->renderers.push_back(Overlay(scene, body, "Hologram", "ultimates/hologram.svg",
+                                      v.hologramHeight, kCharacterOrder + 7));
     holo->fullAlpha.push_back(v.hologramAlpha);
     auto* shield = body.AddComponent<FX_Shield>();
     shield->material = std::make_shared<af::Material>();

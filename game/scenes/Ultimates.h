@@ -11,4 +11,5 @@ class Scene;
 struct Battle;
 class UI_UltimateManager;
 
-UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle, af::GameObject& hudCanvas);
+UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle,
+                                   af::GameObject& hudCanvas);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kButtonSize = 170.0f;  // canvas units of the 1080 x 1920 canvas
 constexpr float kIconSize = 118.0f;
-constexpr int kParticleOrder = 5000;   // over the backpack and its dragged items
+constexpr int kParticleOrder = 5000;  // over the backpack and its dragged items
 
 af::Image* Layer(af::GameObject& parent, const char* name, const char* art, af::Vec2 size,
                  af::Color color = {}) {
@@ -32,7 +32,8 @@ af::Image* Layer(af::GameObject& parent, const char* name, const char* art, af::
 }
 
 af::Image* RadialFill(af::GameObject& parent, const char* name, af::Color color) {
-  af::Image* fill = Layer(parent, name, "ultimates/fill.svg", {kButtonSize - 14.0f, kButtonSize - 14.0f}, color);
+  af::Image* fill =
+      Layer(parent, name, "ultimates/fill.svg", {kButtonSize - 14.0f, kButtonSize - 14.0f}, color);
   fill->type = af::Image::Type::Filled;
   fill->fillMethod = af::Image::FillMethod::Radial360;
   fill->fillOrigin = af::Image::RadialTop;
@@ -51,14 +52,16 @@ void BuildButton(af::GameObject& root) {
   auto* u = root.AddComponent<UI_Ultimate>();
   button->onClick.AddListener([u] { u->Click(); });
 
-  u->_BackgroundImage = Layer(root, "Background", "ultimates/button.svg", {kButtonSize, kButtonSize});
+  u->_BackgroundImage =
+      Layer(root, "Background", "ultimates/button.svg", {kButtonSize, kButtonSize});
   u->_IconImage = Layer(root, "Icon", "ultimates/fill.svg", {kIconSize, kIconSize});
   u->_IconImage->preserveAspect = true;
   // Over the icon: the effect still running (gold), the recharge with no charge ready (dark),
   // the second charge's recharge (blue, thinner).
   u->_BackgroundNotActiveCooldownImage = RadialFill(root, "NoCharge", {0.08f, 0.05f, 0.12f, 0.6f});
   u->_BackgroundActiveCooldownImage = RadialFill(root, "Effect", {1.0f, 0.82f, 0.25f, 0.7f});
-  u->_BackgroundNotActiveCooldown2Image = RadialFill(root, "SecondCharge", {0.35f, 0.7f, 1.0f, 0.45f});
+  u->_BackgroundNotActiveCooldown2Image =
+      RadialFill(root, "SecondCharge", {0.35f, 0.7f, 1.0f, 0.45f});
   u->_ShineImage = Layer(root, "Shine", "ultimates/shine.svg", {kButtonSize, kButtonSize});
   u->_ShineImage->SetEnabled(false);
 

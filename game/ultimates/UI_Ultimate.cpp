@@ -106,7 +106,8 @@ void UI_Ultimate::ShowEffect() {
   }
   if (_IconImage) _IconImage->color = kGrey;
   Show(_BackgroundActiveCooldownImage, true);
-  Fill(_BackgroundActiveCooldownImage, activeMaxCooldown > 0.0f ? activeCooldown / activeMaxCooldown : 0.0f);
+  Fill(_BackgroundActiveCooldownImage,
+       activeMaxCooldown > 0.0f ? activeCooldown / activeMaxCooldown : 0.0f);
   Show(_BackgroundNotActiveCooldownImage, true);
   Fill(_BackgroundNotActiveCooldownImage, 1.0f);
   Show(_BackgroundNotActiveCooldown2Image, false);

@@ -103,7 +103,8 @@ af::Routine UI_UltimateManager::Slide() {
   for (;;) {
     t = std::clamp(t + af::Time::deltaTime() / kPanelSlideSeconds, 0.0f, 1.0f);
     if (rectTransform)
-      rectTransform->anchoredPosition = {rectTransform->anchoredPosition.x, hiddenY + (shownY - hiddenY) * t};
+      rectTransform->anchoredPosition = {rectTransform->anchoredPosition.x,
+                                         hiddenY + (shownY - hiddenY) * t};
     if (t >= 1.0f) break;
     co_await af::NextFrame();
   }

@@ -12,6 +12,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/content/ContentLibrary.h"
+#include "game/content/ItemData.h"
+#include "game/content/ItemLevelInfo.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
@@ -22,8 +24,6 @@
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelDataManager.h"
-#include "game/content/ItemData.h"
-#include "game/content/ItemLevelInfo.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -91,8 +91,14 @@ TEST_F(UltimatePanelTest, MergeLevelsThreeAndFourAddChargesAndNothingElseDoes) {
       {"level 3, new", {}, 3, true, {{ItemID::glock, 1, 1, 0.0f}}},
       {"level 3 again", {{ItemID::glock, 1, 0, 12.0f}}, 3, false, {{ItemID::glock, 1, 0, 12.0f}}},
       {"level 4, second charge ready at once",
-       {{ItemID::glock, 1, 0, 12.0f}}, 4, true, {{ItemID::glock, 2, 1, 0.0f}}},
-      {"level 4 without a record", {{ItemID::shield, 1, 1, 0.0f}}, 4, false,
+       {{ItemID::glock, 1, 0, 12.0f}},
+       4,
+       true,
+       {{ItemID::glock, 2, 1, 0.0f}}},
+      {"level 4 without a record",
+       {{ItemID::shield, 1, 1, 0.0f}},
+       4,
+       false,
        {{ItemID::shield, 1, 1, 0.0f}}},
       {"level 2", {}, 2, false, {}},
       {"level 5", {{ItemID::glock, 2, 2, 0.0f}}, 5, false, {{ItemID::glock, 2, 2, 0.0f}}},
@@ -112,9 +118,7 @@ TEST_F(UltimatePanelTest, MergeLevelsThreeAndFourAddChargesAndNothingElseDoes) {
 }
 
 TEST_F(UltimatePanelTest, TheButtonShowsOneOfFourLooksFromItsRecord) {
-  Own({{ItemID::glock, 1, 1, 0.0f},
-       {ItemID::shotgun, 2, 1, 20.0f},
-       {ItemID::clip, 1, 0, 30.0f}});
+  Own({{ItemID::glock, 1, 1, 0.0f}, {ItemID::shotgun, 2, 1, 20.0f}, {ItemID::clip, 1, 0, 30.0f}});
   EXPECT_EQ(Button(ItemID::glock).look(), Look::ready);
   EXPECT_EQ(Button(ItemID::shotgun).look(), Look::readySecondCharging);
   EXPECT_EQ(Button(ItemID::clip).look(), Look::empty);
@@ -251,7 +255,9 @@ TEST_F(UltimatePanelTest, ANewPlayersRunLetsEveryItemMergeToItsUltimate) {
     const bool upgradeWeapon = id == ItemID::granade || id == ItemID::dynamite ||
                                id == ItemID::dagger || id == ItemID::axe || id == ItemID::drill ||
                                id == ItemID::saw || id == ItemID::pig;
-    if (!upgradeWeapon) EXPECT_GT(info.chance_level_2, 0.0f) << af::content::EnumName(info.itemID);
+    if (!upgradeWeapon) {
+      EXPECT_GT(info.chance_level_2, 0.0f) << af::content::EnumName(info.itemID);
+    }
   }
 }
 

@@ -145,7 +145,8 @@ TEST_F(UltimatePlayTest, AMergeToLevelFourAddsTheSecondChargeOnlyWhenTheFirstWas
       EXPECT_EQ(Panel().ButtonFor(ItemID::glock)->look(), UI_Ultimate::Look::ready);
       EXPECT_NE(rt->FindFirstActive<UltimateParticle>(), nullptr);
     } else {
-      EXPECT_EQ(Record(ItemID::glock), nullptr) << "level 4 without the level-3 record adds nothing";
+      EXPECT_EQ(Record(ItemID::glock), nullptr)
+          << "level 4 without the level-3 record adds nothing";
       EXPECT_EQ(rt->FindFirstActive<UltimateParticle>(), nullptr);
     }
     DataManager<PDM>::Save();
