@@ -23,8 +23,10 @@
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/upgrades/UpgradeTally.h"
 #include "game/scenes/UiMap.h"
+#include "game/ultimates/UI_Ultimate.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 
@@ -81,6 +83,47 @@ nlohmann::ordered_json UpgradesReport() {
   }
   u["damage"] = damage;
   u["ultimatesFired"] = ultimates;
+  return u;
+}
+
+const char* LookName(UI_Ultimate::Look look) {
+  switch (look) {
+    case UI_Ultimate::Look::effect:
+      return "effect";
+    case UI_Ultimate::Look::ready:
+      return "ready";
+    case UI_Ultimate::Look::readySecondCharging:
+      return "readySecondCharging";
+    case UI_Ultimate::Look::empty:
+      return "empty";
+  }
+  return "";
+}
+
+// The ultimate panel: each button's charges, recharge and effect time left, and the buffs.
+nlohmann::ordered_json UltimatesReport() {
+  nlohmann::ordered_json u = nlohmann::ordered_json::object();
+  const UI_UltimateManager* m = UI_UltimateManager::Instance();
+  nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+  if (m)
+    for (const UI_Ultimate* b : m->uI_Ultimates) {
+      const DataManagement::UltimateData* d = b ? b->ultimateData() : nullptr;
+      if (!d) continue;
+      buttons.push_back({{"item", content::EnumName(d->itemID)},
+                         {"count", d->count},
+                         {"ready", d->readyButtonsCount},
+                         {"cooldown", d->cooldown},
+                         {"active", b->activeCooldown},
+                         {"look", LookName(b->look())}});
+    }
+  u["buttons"] = buttons;
+  u["weaponUltimateIsRunning"] = m && m->weaponUltimateIsRunning;
+  u["clipUltimateIsActive"] = m && m->clipUltimateIsActive;
+  u["damageUltimateIsActive"] = m && m->damageUltimateIsActive;
+  u["lifestealUltimateIsActive"] = m && m->lifestealUltimateIsActive;
+  u["shieldUltimateIsActive"] = m && m->shieldUltimateIsActive;
+  const UI_Weapons* w = UI_Weapons::Instance();
+  u["weaponUltimateVolleys"] = w ? w->ultimateVolleys : 0;
   return u;
 }
 
@@ -216,6 +259,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["enemies"] = EnemiesReport();
   j["progression"] = ProgressionReport();
   j["upgrades"] = UpgradesReport();
+  j["ultimates"] = UltimatesReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -24,6 +24,7 @@
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/Progression.h"
 #include "game/scenes/SceneValues.h"
+#include "game/scenes/Ultimates.h"
 #include "game/templates/WorldTemplates.h"
 
 namespace {
@@ -271,6 +272,7 @@ void BuildLevelScene(af::Scene& scene) {
   const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());
   const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
   BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
+  BuildUltimates(scene, battle, hud.canvas->gameObject());
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;
