@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/upgrades/SlotUpgrades_B.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -129,6 +130,7 @@ void UI_Weapon::StartShooting() {
                                                 : 1.0f;
   BuildPips();
   BuildUpgradeIcons();
+  SlotUpgrades_B::Start(*this);
 
   if (!weapon && !info->weapon().empty()) {
     if (af::GameObject* go = af::Instantiate(info->weapon().name, &transform())) {
@@ -200,6 +202,10 @@ af::Routine UI_Weapon::ShootingRoutine() {
       shootNum = 0;
     }
   }
+}
+
+void UI_Weapon::CheckAxe() {
+  SlotUpgrades_B::CheckAxe(*this);
 }
 
 void UI_Weapon::StopShooting() {
