@@ -4,10 +4,14 @@
 #include "engine/core/Event.h"
 #include "game/world/Unit.h"
 
+#include <vector>
+
 class HP_Bar;
+class Pickable;
 class RockMeshController;
 namespace af {
 class BoxCollider;
+class Rigidbody;
 }
 
 class Plank : public Unit {
@@ -18,6 +22,11 @@ class Plank : public Unit {
   int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
   // Every enemy the plank lets in dies with it.
   af::Event<> onDestroy;
+  // The reward chest chained to the plank (a plank may have none): it opens when the plank
+  // breaks, and its chains fly off.
+  af::GameObject* rewardVisual = nullptr;
+  Pickable* RewardPickable = nullptr;
+  std::vector<af::Rigidbody*> rewardChains;
   int snailsReleased = 0;
   bool boarReleased = false;
 
@@ -34,4 +43,7 @@ class Plank : public Unit {
   // first plank), three snails in quick succession, then one every 5 to 6 seconds, from
   // alternating sides.
   af::Routine ReleaseEnemies();
+  // A space item while the backpack can still grow, else an item of the offer pool at item
+  // level 2.
+  void OpenRewardChest();
 };
