@@ -50,8 +50,8 @@ struct ChestValues {
   }
 };
 struct PlankChestValues {
-  float width = 0.7f, y = 0.52f, chainLinkHeight = 0.16f;
-  int chainLinks = 4;
+  float width = 0.78f, y = 0.56f, chainLinkHeight = 0.19f;
+  int chainLinks = 5;
   template <class V>
   void Fields(V& v) {
     v("width", width);
