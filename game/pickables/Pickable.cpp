@@ -64,7 +64,8 @@ bool Pickable::Init_(float currentSavedHP) {
   if (_HP_Bar) _HP_Bar->Init(currentSavedHP);
   inited = true;
   if (chained && sphereCollider) sphereCollider->SetEnabled(false);
-  if (levelItemType == LevelItemType::pickable_chest && !chained) Aim_Controller::RegisterChest(this);
+  if (levelItemType == LevelItemType::pickable_chest && !chained)
+    Aim_Controller::RegisterChest(this);
   if (levelItemType == LevelItemType::pickable_chest_big) {
     if (_axisTransform) _axisTransform->gameObject().SetActive(false);
     if (sphereCollider) sphereCollider->SetEnabled(false);
@@ -83,7 +84,8 @@ void Pickable::ClearArea() {
 
 void Pickable::CheckEnemies() {
   if (levelItemType != LevelItemType::pickable_chest_big || _isDead || !inited) return;
-  if (const EnemyManager* enemies = EnemyManager::Instance(); enemies && !enemies->chestEnemies.empty())
+  if (const EnemyManager* enemies = EnemyManager::Instance();
+      enemies && !enemies->chestEnemies.empty())
     return;
   PickableFlash::Show(transform().position());
   if (_axisTransform) _axisTransform->gameObject().SetActive(true);
@@ -135,8 +137,7 @@ void Pickable::GrantReward() {
   PickableReward& r = pickableReward;
   NewItemsManager* offers = NewItemsManager::Instance();
   const PM* pm = PM::Instance();
-  const ItemData* data =
-      pm && pm->Data ? pm->Data->GetItemData(r.itemSaveData.itemID) : nullptr;
+  const ItemData* data = pm && pm->Data ? pm->Data->GetItemData(r.itemSaveData.itemID) : nullptr;
   if (r.pickableRewardType == PickableRewardType::item && !data)
     r.pickableRewardType = PickableRewardType::coins;  // nothing to give: pay its worth instead
   if (r.pickableRewardType == PickableRewardType::space) {
@@ -178,13 +179,15 @@ af::Routine Pickable::Opening() {
     co_await af::NextFrame();
     p.Step(af::Time::deltaTime());
     const float k = std::sin(p.t * 3.14159265f);
-    if (_axisTransform) _axisTransform->localScale = s * af::Vec3(1.0f + 0.2f * k, 1.0f - 0.12f * k, 1.0f);
+    if (_axisTransform)
+      _axisTransform->localScale = s * af::Vec3(1.0f + 0.2f * k, 1.0f - 0.12f * k, 1.0f);
   }
   if (const PM* pm = PM::Instance(); pm && pm->Data && !pm->Data->fx_InfoText().empty()) {
     const af::Vec3 at = transform().position() + af::Vec3(0.0f, 0.6f, 0.0f);
     if (af::GameObject* go = af::Instantiate(pm->Data->fx_InfoText().name, nullptr, at))
       if (auto* text = go->GetComponent<FX_InfoText>()) {
-        const bool shown = infoType_ == FX_InfoTextType::rewardCoins || infoType_ == FX_InfoTextType::gem;
+        const bool shown =
+            infoType_ == FX_InfoTextType::rewardCoins || infoType_ == FX_InfoTextType::gem;
         text->SetInfo({at.x, at.y}, shown ? std::to_string(amount_) : std::string(), infoType_);
       }
   }
@@ -201,6 +204,7 @@ af::Routine Pickable::Opening() {
 void Pickable::OnDestroy() {
   Aim_Controller::UnregisterChest(this);
   if (guardListener_ >= 0)
-    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->onChestEnemyRemove.RemoveListener(guardListener_);
+    if (EnemyManager* enemies = EnemyManager::Instance())
+      enemies->onChestEnemyRemove.RemoveListener(guardListener_);
   guardListener_ = -1;
 }

@@ -30,7 +30,7 @@ class Pickable : public Unit {
   af::TexturePtr chestOopenedTexture;
   af::SphereCollider* sphereCollider = nullptr;
   HP_Bar* _HP_Bar = nullptr;
-  af::Rigidbody* rb = nullptr;  // kinematic until an ordinary chest is first hit
+  af::Rigidbody* rb = nullptr;        // kinematic until an ordinary chest is first hit
   af::Transform* ItemAxis = nullptr;  // where the reward shows when the chest opens
   af::GameObject* _Glow = nullptr;
   af::GameObject* authoringAid = nullptr;  // an editing marker, removed at start

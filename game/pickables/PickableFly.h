@@ -21,12 +21,12 @@ class PickableFly : public af::Component {
   static constexpr float kFlightTime = 0.5f;  // unscaled: to its target
 
   PickableRewardType kind = PickableRewardType::none;
-  int amount = 0;                              // coins or gems
-  DataManagement::LevelItemSaveData item;      // items and space items
-  af::SpriteRenderer* icon = nullptr;          // an item's picture (items only)
-  af::SpriteRenderer* plate = nullptr;         // the item's background (items only)
-  af::GameObject* maxTag = nullptr;            // shown for an item at the top level
-  float iconSize = 0.8f;                       // the icon's larger side, scene units
+  int amount = 0;                          // coins or gems
+  DataManagement::LevelItemSaveData item;  // items and space items
+  af::SpriteRenderer* icon = nullptr;      // an item's picture (items only)
+  af::SpriteRenderer* plate = nullptr;     // the item's background (items only)
+  af::GameObject* maxTag = nullptr;        // shown for an item at the top level
+  float iconSize = 0.8f;                   // the icon's larger side, scene units
 
   // The template a reward of this kind flies as; empty for none.
   static std::string TemplateFor(PickableRewardType kind);

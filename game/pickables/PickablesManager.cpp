@@ -114,9 +114,9 @@ void PickablesManager::CreatePickables(bool test) {
       }
       ++k;
     }
-    chest->MaxHP = big ? (lc ? lc->GetBigChestHP()
-                             : level->bigChest_HP_multiplier * 1500.0f * level->end_hp)
-                       : (lc ? lc->GetChestHP(entry.position.y) : 1.0f);
+    chest->MaxHP =
+        big ? (lc ? lc->GetBigChestHP() : level->bigChest_HP_multiplier * 1500.0f * level->end_hp)
+            : (lc ? lc->GetChestHP(entry.position.y) : 1.0f);
     const float saved = test ? 1.0f : (i < hp.size() ? hp[i] : 1.0f);
     if (chest->Init_(saved)) pickables.emplace_back(chest);
   }
@@ -129,8 +129,9 @@ void PickablesManager::Clear() {
 }
 
 bool PickablesManager::Owns(const Pickable* pickable) const {
-  return pickable && std::any_of(pickables.begin(), pickables.end(),
-                                 [pickable](const af::Ref<Pickable>& p) { return p.get() == pickable; });
+  return pickable &&
+         std::any_of(pickables.begin(), pickables.end(),
+                     [pickable](const af::Ref<Pickable>& p) { return p.get() == pickable; });
 }
 
 void PickablesManager::Pick(Pickable* pickable) {

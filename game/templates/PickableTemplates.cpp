@@ -144,7 +144,8 @@ Pickable* BuildChest(af::GameObject& root, const ChestValues& v, const char* clo
   chest->sphereCollider = root.AddComponent<af::SphereCollider>();
   chest->sphereCollider->radius = v.radius;
   if (glow) {
-    chest->_Glow = &Picture(root, "Glow", "pickables/glow.svg", v.width * 1.9f, order - 1)->gameObject();
+    chest->_Glow =
+        &Picture(root, "Glow", "pickables/glow.svg", v.width * 1.9f, order - 1)->gameObject();
   }
   af::GameObject* axis = s.CreateGameObject("Axis", &root);
   chest->_axisTransform = &axis->transform();
@@ -161,8 +162,8 @@ Pickable* BuildChest(af::GameObject& root, const ChestValues& v, const char* clo
   af::GameObject* itemAxis = s.CreateGameObject("ItemAxis", &root);
   itemAxis->transform().localPosition = af::Vec3(0.0f, v.itemAxisY, 0.0f);
   chest->ItemAxis = &itemAxis->transform();
-  chest->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, v.hpBarY, 0.0f),
-                              af::Vec2(v.width * 0.9f, 0.09f), kBarColor, order + 2);
+  chest->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, v.hpBarY, 0.0f), af::Vec2(v.width * 0.9f, 0.09f),
+                              kBarColor, order + 2);
   return chest;
 }
 
@@ -202,8 +203,8 @@ void BuildPlankReward(af::GameObject& plankObject, Plank& plank) {
   cv.radius = v.width * 0.45f;
   cv.hpBarY = v.width * 0.7f;
   cv.itemAxisY = v.width * 0.2f;
-  plank.RewardPickable =
-      BuildChest(*chestObject, cv, "world/chest.svg", "world/chest_open.svg", kPlankChestOrder, false);
+  plank.RewardPickable = BuildChest(*chestObject, cv, "world/chest.svg", "world/chest_open.svg",
+                                    kPlankChestOrder, false);
   plank.RewardPickable->chained = true;
   // Two chains from the chest's sides down to the plank, each a straight run of links.
   const float linkH = v.chainLinkHeight;
@@ -244,14 +245,16 @@ void RegisterPickableTemplates() {
     BuildChest(r, v.bigChest, "world/big_chest.svg", "pickables/big_chest_open.svg", kChestOrder,
                true);
   });
-  af::RegisterTemplate("Key", [v](af::GameObject& r) { BuildReward(r, "ui/key.svg", v.reward.key); });
+  af::RegisterTemplate("Key",
+                       [v](af::GameObject& r) { BuildReward(r, "ui/key.svg", v.reward.key); });
   af::RegisterTemplate("PickableCoin",
                        [v](af::GameObject& r) { BuildReward(r, "ui/coin.svg", v.reward.coin); });
   af::RegisterTemplate("PickableGem",
                        [v](af::GameObject& r) { BuildReward(r, "ui/gem.svg", v.reward.gem); });
   af::RegisterTemplate("PickableLife",
                        [v](af::GameObject& r) { BuildReward(r, "ui/heart.svg", v.reward.life); });
-  af::RegisterTemplate("PickableItem", [v](af::GameObject& r) { BuildItemReward(r, v.reward.item); });
+  af::RegisterTemplate("PickableItem",
+                       [v](af::GameObject& r) { BuildItemReward(r, v.reward.item); });
   af::RegisterTemplate(PickableFlash::kTemplate,
                        [v](af::GameObject& r) { BuildFlash(r, v.flashSize); });
 }

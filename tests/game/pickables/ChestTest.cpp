@@ -74,7 +74,9 @@ class ChestTest : public af::test::LevelFixture {
     chest->MaxHP = maxHP;
     return chest;
   }
-  bool RewardsInFlight() { return af::Runtime::Current().FindFirstActive<PickableFly>() != nullptr; }
+  bool RewardsInFlight() {
+    return af::Runtime::Current().FindFirstActive<PickableFly>() != nullptr;
+  }
   int StepUntil(const std::function<bool()>& done, int budget) {
     for (int i = 0; i < budget; ++i) {
       if (done()) return i;
@@ -110,7 +112,8 @@ TEST_F(ChestTest, TheLevelRecordsChestsComeWithTheirKindHitPointsRewardAndRoom) 
   int expected = 0;
   for (size_t i = 0; i < level.levelItemDatas.size(); ++i) {
     const LevelItemData& e = level.levelItemDatas[i];
-    if (e.itemType == LevelItemType::enemy_egg || e.itemType == LevelItemType::enemy_snake) continue;
+    if (e.itemType == LevelItemType::enemy_egg || e.itemType == LevelItemType::enemy_snake)
+      continue;
     ++expected;
     const Pickable* c = ChestAt(static_cast<int>(i));
     ASSERT_NE(c, nullptr) << "entry " << i;
@@ -188,8 +191,10 @@ TEST_F(ChestTest, EachRewardPaysWhenItArrivesAndNotBefore) {
     const int reroll = NewItemsManager::Instance()->GetRerollCost();
     Pickable* chest = MakeChest(c.type, c.item);
     ASSERT_TRUE(chest->Init_(1.0f));
-    EXPECT_EQ(chest->GetDamage(40.0f, DamageAnimType::permanentDamage), (DamageResult{100.0f, false}));
-    EXPECT_EQ(chest->GetDamage(100.0f, DamageAnimType::permanentDamage), (DamageResult{100.0f, true}));
+    EXPECT_EQ(chest->GetDamage(40.0f, DamageAnimType::permanentDamage),
+              (DamageResult{100.0f, false}));
+    EXPECT_EQ(chest->GetDamage(100.0f, DamageAnimType::permanentDamage),
+              (DamageResult{100.0f, true}));
     EXPECT_EQ(chest->GetDamage(100.0f, DamageAnimType::permanentDamage), DamageResult{});
     EXPECT_EQ(chest->openedInfoType(), c.info);
     EXPECT_EQ(Spawned(c.type), 1);
@@ -215,14 +220,15 @@ TEST_F(ChestTest, EachRewardPaysWhenItArrivesAndNotBefore) {
       case PickableRewardType::item:
         ASSERT_EQ(d.newItems.size(), offers + 1);
         EXPECT_EQ(d.newItems.back(), c.item);
-        EXPECT_EQ(std::count(d.newAvailableItems.begin(), d.newAvailableItems.end(), ItemID::saw), 1);
+        EXPECT_EQ(std::count(d.newAvailableItems.begin(), d.newAvailableItems.end(), ItemID::saw),
+                  1);
         break;
       case PickableRewardType::space:
         ASSERT_EQ(d.newItems.size(), offers + 1);
         EXPECT_EQ(d.newItems.back(), c.item);
-        EXPECT_EQ(std::count(d.newAvailableItems.begin(), d.newAvailableItems.end(),
-                             ItemID::space_1_1),
-                  0);
+        EXPECT_EQ(
+            std::count(d.newAvailableItems.begin(), d.newAvailableItems.end(), ItemID::space_1_1),
+            0);
         break;
       default:
         EXPECT_EQ(d.coins, coins);
@@ -296,7 +302,7 @@ TEST_F(ChestTest, TheSpaceRewardIsRefusedWithoutRoomAndReplacedWhenItNoLongerFit
 
 TEST_F(ChestTest, HitsAreSavedUntilVictoryAndAResumedLevelFindsChestsAsTheyWere) {
   StartOnLevel(2);
-  Pickable* hurt = ChestAt(0);  // coins, ordinary
+  Pickable* hurt = ChestAt(0);    // coins, ordinary
   Pickable* opened = ChestAt(3);  // gems, secret
   ASSERT_NE(hurt, nullptr);
   ASSERT_NE(opened, nullptr);

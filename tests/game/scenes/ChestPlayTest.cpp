@@ -94,7 +94,8 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   // almost there.
   EXPECT_GT(startDistance, 2.0f);
   EXPECT_LT(lastDistance, 0.2f * startDistance);
-  EXPECT_EQ(PickablesManager::Instance()->collected[static_cast<int>(PickableRewardType::coins)], 1);
+  EXPECT_EQ(PickablesManager::Instance()->collected[static_cast<int>(PickableRewardType::coins)],
+            1);
 }
 
 }  // namespace
