@@ -20,6 +20,8 @@
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
+#include "game/pickables/PickablesManager.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
@@ -30,6 +32,7 @@
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
+#include "game/world/Plank.h"
 
 namespace af {
 
@@ -172,6 +175,41 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
 }
 
 // Spawned, killed and damage dealt to the character per kind; the boss's hit points.
+nlohmann::ordered_json ChestsReport() {
+  nlohmann::ordered_json c = nlohmann::ordered_json::object();
+  const PickablesManager* m = PickablesManager::Instance();
+  if (!m) return c;
+  struct Tally {
+    int present = 0;
+    float hp = 0.0f, maxHP = 0.0f;
+  };
+  Tally tally[kChestKindCount];
+  auto add = [&](const Pickable* p) {
+    if (!p || p->isDead() || !p->inited) return;
+    Tally& t = tally[static_cast<int>(PickablesManager::KindOf(*p))];
+    t.present += 1;
+    t.hp += p->currentHP();
+    t.maxHP += p->GetMaxHP();
+  };
+  for (const auto& p : m->pickables) add(p.get());
+  if (const LevelController* lc = LevelController::Instance())
+    for (const auto& plank : lc->plankList)
+      if (plank) add(plank->RewardPickable);
+  nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+  for (int k = 0; k < kChestKindCount; ++k)
+    kinds[ChestKindName(static_cast<ChestKind>(k))] = {{"present", tally[k].present},
+                                                       {"opened", m->opened[k]},
+                                                       {"hp", tally[k].hp},
+                                                       {"maxHP", tally[k].maxHP}};
+  c["kinds"] = kinds;
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::object();
+  for (int k = 1; k < kPickableKindCount; ++k)
+    rewards[content::EnumName(static_cast<PickableRewardType>(k))] = {
+        {"spawned", m->spawned[k]}, {"collected", m->collected[k]}};
+  c["pickables"] = rewards;
+  return c;
+}
+
 nlohmann::ordered_json EnemiesReport() {
   nlohmann::ordered_json e = nlohmann::ordered_json::object();
   const EnemyManager* m = EnemyManager::Instance();
@@ -270,6 +308,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["progression"] = ProgressionReport();
   j["upgrades"] = UpgradesReport();
   j["ultimates"] = UltimatesReport();
+  j["chests"] = ChestsReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

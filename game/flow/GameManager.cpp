@@ -31,6 +31,7 @@
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/PickablesManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
@@ -81,6 +82,7 @@ void GameManager::Start() {
   }
   if (auto* offers = NewItemsManager::Instance()) offers->Init();
   if (auto* enemies = EnemyManager::Instance()) enemies->Init();
+  if (auto* chests = PickablesManager::Instance()) chests->Init();
   if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
   if (auto* tab = InventoryTab::Instance()) tab->Show();
   if (auto* inventory = UI_Inventory::Instance()) {

@@ -16,6 +16,7 @@ class Transform;
 }  // namespace af
 class EnemyManager;
 class LevelController;
+class PickablesManager;
 class RockMeshPool;
 class RockChunkManager;
 class SceneBackground;
@@ -30,6 +31,7 @@ struct LevelWorld {
   WallController* wallRight = nullptr;
   af::Transform* bottomLine = nullptr;
   EnemyManager* enemies = nullptr;
+  PickablesManager* pickables = nullptr;
 };
 
 // `view` is the transform that moves with what the player sees (the camera's): the walls, the

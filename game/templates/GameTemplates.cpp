@@ -4,6 +4,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
+#include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UltimateTemplates.h"
 #include "game/templates/UpgradeTemplates_B.h"
@@ -18,4 +19,5 @@ void RegisterGameTemplates() {
   RegisterEnemyTemplates();
   RegisterUltimateTemplates();
   RegisterUpgradeTemplates_B();
+  RegisterPickableTemplates();
 }

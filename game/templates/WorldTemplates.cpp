@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/templates/PickableTemplates.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelItem.h"
 #include "game/world/Meters.h"
@@ -116,8 +117,8 @@ void BuildPlank(af::GameObject& root) {
   mesh->meshRenderer = renderer;
   mesh->rockMeshType = RockMeshType::enemy;  // not pooled: it goes with the plank
   plank->_rockMeshController = mesh;
-  // A bar of two fills above the plank, hidden until the plank is hurt.
-  plank->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 0.45f, 0.0f), af::Vec2(1.6f, 0.12f),
+  // A bar of two fills above the plank and its chest, hidden until the plank is hurt.
+  plank->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 1.05f, 0.0f), af::Vec2(1.6f, 0.12f),
                               af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
 
   // Debris: pieces along the plank that fly off when it breaks. Like broken gold they pass
@@ -144,6 +145,7 @@ void BuildPlank(af::GameObject& root) {
   }
   particles->SetActive(false);
   plank->Particles = particles;
+  BuildPlankReward(root, *plank);
 }
 
 // A sign with the depth written on it; the player's record depth in gold.

@@ -4,11 +4,15 @@
 #include "engine/core/Event.h"
 #include "game/world/Unit.h"
 
+#include <vector>
+
 class HP_Bar;
+class Pickable;
 class RockMeshController;
 namespace af {
 class BoxCollider;
 class GameObject;
+class Rigidbody;
 }
 
 class Plank : public Unit {
@@ -20,6 +24,11 @@ class Plank : public Unit {
   int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
   // Every enemy the plank lets in dies with it.
   af::Event<> onDestroy;
+  // The reward chest chained to the plank (a plank may have none): it opens when the plank
+  // breaks, and its chains fly off.
+  af::GameObject* rewardVisual = nullptr;
+  Pickable* RewardPickable = nullptr;
+  std::vector<af::Rigidbody*> rewardChains;
   int snailsReleased = 0;
   bool boarReleased = false;
 
@@ -36,4 +45,7 @@ class Plank : public Unit {
   // first plank), three snails in quick succession, then one every 5 to 6 seconds, from
   // alternating sides.
   af::Routine ReleaseEnemies();
+  // A space item while the backpack can still grow, else an item of the offer pool at item
+  // level 2.
+  void OpenRewardChest();
 };

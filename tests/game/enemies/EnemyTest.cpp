@@ -32,6 +32,7 @@
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 #include "game/world/Plank.h"
+#include "game/world/RockChunkManager.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -300,6 +301,8 @@ TEST_F(EnemyTest, EggsHatchFiveCrabsABurstThreeSecondsApartOnceInView) {
   Step(60);
   EXPECT_EQ(egg->crabsHatched, 0) << "below the view it sleeps";
   WakeAll();
+  // Its chunk of the shaft comes into view as well.
+  RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
   Manager().TopPoint->localPosition.y = 1000.0f;
   const int crack = StepUntil([&] { return egg->crabsHatched > 0; }, 120);
   EXPECT_NEAR(crack / 60.0f, 1.0f, 0.05f) << "the crack opens for a second first";

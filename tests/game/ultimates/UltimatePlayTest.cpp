@@ -158,7 +158,9 @@ TEST_F(UltimatePlayTest, TheVolleyComesEveryThreeQuartersOfAShotWaitAndFasterUnd
   ResumeLevelWith({{ItemID::glock, 2, 2, 0.0f}, {ItemID::clip, 1, 1, 0.0f}});
   GameManager::Instance()->TEST_InfinityBullets = true;  // a minute of shooting
   StartShooting();
-  // A minute is long enough for the shaft's snails to win; this test only times shots.
+  // A minute among the shaft's enemies: no death and no level-up's card menu (it pauses)
+  // may cut into the timing.
+  DataManager<PDM>::Data().expLevel = 100000;
   Character_Controller* ch = Character_Controller::Instance();
   ch->MaxHP = ch->currentHP = 1e9f;
   UI_Weapons* strip = UI_Weapons::Instance();
