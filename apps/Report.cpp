@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/MenuReport.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
@@ -216,6 +217,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["enemies"] = EnemiesReport();
   j["progression"] = ProgressionReport();
   j["upgrades"] = UpgradesReport();
+  j["menu"] = MenuReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
