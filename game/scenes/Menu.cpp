@@ -224,7 +224,7 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
              [menu] { menu->Open(false); });
 
   // The button that opens it, in the top-right corner.
-  af::Canvas* bar = MakeCanvas(scene, "SettingsButtonCanvas", inLevel ? 21 : 5);
+  af::Canvas* bar = MakeCanvas(scene, "SettingsButtonCanvas", inLevel ? 21 : 55);
   af::Button* open = MakeButton(bar->gameObject(), "settings", v.buttonPosition,
                                 {v.buttonSize, v.buttonSize}, "ui/settings.svg",
                                 [menu] { menu->Open(true); });
