@@ -113,15 +113,17 @@ struct ArsenalValues {
 
 struct SettingsValues {
   std::string privacyPolicyUrl = "https://example.org/privacy";
-  af::Vec2 buttonPosition{-80.0f, -90.0f};  // from the top-right corner
+  af::Vec2 buttonPosition{-80.0f, -90.0f};  // from the top-right corner, in the menu
+  af::Vec2 levelButtonPosition{-80.0f, -230.0f};  // and in the level, below its counters
   float buttonSize = 120.0f;
-  af::Vec2 levelPosition{-260.0f, -90.0f};  // the level number, from the top-right corner
+  af::Vec2 levelNumberPosition{135.0f, -230.0f};  // the level's number, from the top-left
   template <class V>
   void Fields(V& v) {
     v("privacyPolicyUrl", privacyPolicyUrl);
     v("buttonPosition", buttonPosition);
+    v("levelButtonPosition", levelButtonPosition);
     v("buttonSize", buttonSize);
-    v("levelPosition", levelPosition);
+    v("levelNumberPosition", levelNumberPosition);
   }
 };
 
@@ -192,7 +194,7 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
   auto* menu = root->AddComponent<UI_SettingsMenu>();
   menu->canvasGroup = group;
   menu->privacyPolicyUrl = v.privacyPolicyUrl;
-  Picture(*root, "panel", {0, 40}, {860, 1000}, "ui/panel.svg")->preserveAspect = false;
+  Picture(*root, "panel", {0, 40}, {860, 1000}, "menu/panel_dark.svg")->preserveAspect = false;
   Label(*root, "title", {0, 420}, {700, 110}, 80, kCream, inLevel ? "PAUSED" : "SETTINGS");
   struct Row {
     const char* name;
@@ -225,14 +227,14 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
 
   // The button that opens it, in the top-right corner.
   af::Canvas* bar = MakeCanvas(scene, "SettingsButtonCanvas", inLevel ? 21 : 55);
-  af::Button* open = MakeButton(bar->gameObject(), "settings", v.buttonPosition,
+  af::Button* open = MakeButton(bar->gameObject(), "settings",
+                                inLevel ? v.levelButtonPosition : v.buttonPosition,
                                 {v.buttonSize, v.buttonSize}, "ui/settings.svg",
                                 [menu] { menu->Open(true); });
   TopCorner(open->gameObject(), true);
   if (inLevel) {
-    af::Text* level = Label(bar->gameObject(), "LevelNumber", v.levelPosition, {260, 80}, 50, kCream);
-    TopCorner(level->gameObject(), true);
-    level->alignment = af::TextAnchor::MiddleRight;
+    af::Text* level = Label(bar->gameObject(), "LevelNumber", v.levelNumberPosition, {220, 60}, 40, kCream);
+    TopCorner(level->gameObject(), false);
     level->gameObject().AddComponent<UI_LevelNumber>()->text = level;
   }
 }
@@ -356,7 +358,7 @@ void BuildItemPanel(af::Scene& scene) {
   info->_CG = group;
   af::GameObject* axis = Rect(*root, "axis", {0, 0}, {960, 1560});
   info->AxisTransform = &axis->transform();
-  af::Image* panel = Picture(*axis, "panel", {0, 0}, {960, 1560}, "ui/panel.svg");
+  af::Image* panel = Picture(*axis, "panel", {0, 0}, {960, 1560}, "menu/panel_dark.svg");
   panel->preserveAspect = false;
   info->IconBGImage = Picture(*axis, "iconBG", {-290, 560}, {240, 240}, "menu/tile.svg");
   info->IconBGImage->preserveAspect = false;
@@ -407,7 +409,7 @@ void BuildItemPanel(af::Scene& scene) {
 void BuildLoadout(af::Scene& scene, UI_MainMenu& menu) {
   af::Canvas* canvas = MakeCanvas(scene, "LoadoutCanvas", 20);
   af::CanvasGroup* group = nullptr;
-  af::GameObject* root = Overlay(*canvas, "Loadout", &group, {0.17f, 0.13f, 0.22f, 0.97f});
+  af::GameObject* root = Overlay(*canvas, "Loadout", &group, {0.17f, 0.13f, 0.22f, 1.0f});
   auto* choose = root->AddComponent<UI_WeaponChoose>();
   choose->canvasGroup = group;
   choose->_MainTransform = &root->transform();
@@ -453,7 +455,7 @@ void BuildContinue(af::Scene& scene) {
   af::GameObject* root = Overlay(*canvas, "Continue", &group);
   auto* prompt = root->AddComponent<UI_ContinueLevel>();
   prompt->_cg = group;
-  Picture(*root, "panel", {0, 60}, {900, 640}, "ui/panel.svg")->preserveAspect = false;
+  Picture(*root, "panel", {0, 60}, {900, 640}, "menu/panel_dark.svg")->preserveAspect = false;
   Label(*root, "title", {0, 250}, {820, 100}, 70, kCream, "LEVEL IN PROGRESS");
   Label(*root, "question", {0, 140}, {820, 80}, 50, kGold, "Continue where you left off?");
   af::Button* yes = MakeButton(*root, "continue/yes", {190, -80}, {340, 150}, "ui/button.svg",
@@ -467,13 +469,13 @@ void BuildContinue(af::Scene& scene) {
 UI_RewardMenu* BuildReward(af::Scene& scene) {
   af::Canvas* canvas = MakeCanvas(scene, "RewardCanvas", 40);
   af::CanvasGroup* group = nullptr;
-  af::GameObject* root = Overlay(*canvas, "Reward", &group, {0.12f, 0.09f, 0.18f, 0.92f});
+  af::GameObject* root = Overlay(*canvas, "Reward", &group, {0.12f, 0.09f, 0.18f, 0.96f});
   auto* reward = root->AddComponent<UI_RewardMenu>();
   reward->_CG = group;
   af::GameObject* list = Layer(*root, "rewards");
   reward->_RewardCG = list->AddComponent<af::CanvasGroup>();
-  Label(*list, "title", {0, 640}, {900, 110}, 84, kGold, "REWARD");
-  reward->_ContentTransform = &af::RectTransform::Of(*Rect(*list, "content", {0, 120}, {1000, 900}));
+  Label(*list, "title", {0, 780}, {900, 110}, 84, kGold, "REWARD");
+  reward->_ContentTransform = &af::RectTransform::Of(*Rect(*list, "content", {0, -200}, {1000, 600}));
   reward->columns = 4;
   reward->cellSize = {230.0f, 230.0f};
   af::Button* close = MakeButton(*list, "reward/close", {0, -650}, {520, 160}, "ui/button.svg",
@@ -487,10 +489,10 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   reward->_ChestCG = chestLayer->AddComponent<af::CanvasGroup>();
   reward->_ChestCG->alpha = 0.0f;
   reward->_ChestCG->blocksRaycasts = false;
-  reward->chestImage = Picture(*chestLayer, "chest", {540, 960}, {400, 400}, "world/chest.svg");
+  reward->chestImage = Picture(*chestLayer, "chest", {540, 960}, {300, 300}, "world/chest.svg");
   AnchorAtCanvasOrigin(reward->chestImage->rectTransform());
   reward->_ChestTransform = &reward->chestImage->rectTransform();
-  reward->_ChestPointTransform = &af::RectTransform::Of(*Rect(*root, "chestPoint", {0, 120}, {10, 10}));
+  reward->_ChestPointTransform = &af::RectTransform::Of(*Rect(*root, "chestPoint", {0, 390}, {10, 10}));
   reward->chestClosedSprite = af::Art::LoadSprite("world/chest.svg");
   reward->chestOpenedSprite = af::Art::LoadSprite("world/chest_open.svg");
   return reward;
