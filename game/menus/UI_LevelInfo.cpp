@@ -21,11 +21,6 @@ using DataManagement::PDM;
 
 namespace {
 
-const PM_Info* Catalog() {
-  const PM* pm = PM::Instance();
-  return pm ? pm->Data : nullptr;
-}
-
 constexpr af::Color kLocked{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr af::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -34,12 +29,12 @@ constexpr af::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const LevelThemeInfo* UI_LevelInfo::ThemeOfWorld(int w) {
   // The world shows the theme its levels are played in, so past the last theme the overview
   // loops back exactly as the levels do.
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   return c ? c->GetLevelThemeOfLevel(4 * w) : nullptr;
 }
 
 int UI_LevelInfo::LookIndex(int w) const {
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   if (!c || c->levelThemes().empty()) return w;
   const int i = PM_Info::ThemeIndexOfLevel(4 * w, static_cast<int>(c->levelThemes().size()));
   return i < 0 ? w : i;

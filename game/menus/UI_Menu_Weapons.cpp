@@ -27,10 +27,6 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 namespace {
-const PM_Info* Catalog() {
-  const PM* pm = PM::Instance();
-  return pm ? pm->Data : nullptr;
-}
 std::string TemplateOr(const af::TemplateRef& ref, const char* fallback) {
   return ref.empty() ? fallback : ref.name;
 }
@@ -52,7 +48,7 @@ void UI_Menu_Weapons::OnDisable() {
 }
 
 int UI_Menu_Weapons::UnlockLevel(const ItemData* itemData) {
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   if (!c || !itemData) return -1;
   int best = -1;
   int level = 1;
@@ -77,7 +73,7 @@ int UI_Menu_Weapons::UnlockLevel(const ItemData* itemData) {
 
 void UI_Menu_Weapons::Init() {
   if (inited) return;
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   if (!c) return;
   PDM& d = DataManager<PDM>::Data();
   std::vector<const ItemData*> order;
@@ -177,7 +173,7 @@ std::vector<const ItemData*> UI_Menu_Weapons::GetNewItemsList(int count) const {
   const PDM& d = DataManager<PDM>::Data();
   if (!d.buyWeaponsButtonUsed) return firstBuyWeaponItems;
   std::vector<const ItemData*> pool;
-  if (const PM_Info* c = Catalog(); c && c->itemDataList())
+  if (const PM_Info* c = PM::Catalog(); c && c->itemDataList())
     for (const auto& ref : c->itemDataList()->itemDatas) {
       const ItemData* item = ref.get();
       if (!item || item->isSpace) continue;
@@ -210,7 +206,7 @@ void UI_Menu_Weapons::Buy(int count, int price, af::Image* button) {
     return;
   }
   const std::vector<const ItemData*> items = GetNewItemsList(count);
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   const std::string prefab = c ? TemplateOr(c->uI_Arsenal_Item(), "UI_Arsenal_Item") : "UI_Arsenal_Item";
   const af::Vec2 start = button ? CanvasCentre(button->gameObject()) : af::Vec2(540.0f, 400.0f);
   for (const ItemData* item : items) {

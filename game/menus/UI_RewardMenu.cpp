@@ -31,10 +31,6 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 namespace {
-const PM_Info* Catalog() {
-  const PM* pm = PM::Instance();
-  return pm ? pm->Data : nullptr;
-}
 void Fade(af::CanvasGroup* g, float a) {
   if (g) g->alpha = a;
 }
@@ -59,7 +55,7 @@ std::vector<RewardItemInfo> UI_RewardMenu::PayOut() {
   PDM& d = DataManager<PDM>::Data();
   const float f = std::clamp(static_cast<float>(d.level) / 20.0f, 0.0f, 1.0f);
   std::vector<RewardItemInfo> rewards;
-  const PM_Info* catalog = Catalog();
+  const PM_Info* catalog = PM::Catalog();
   if (d.buyWeaponsButtonUsed && catalog && catalog->itemDataList()) {
     std::vector<const ItemData*> pool;
     for (const auto& ref : catalog->itemDataList()->itemDatas) {
@@ -119,7 +115,7 @@ void UI_RewardMenu::ShowRewards(const std::vector<RewardItemInfo>& rewards) {
   af::GameObject& content = _ContentTransform->gameObject();
   for (af::GameObject* child : std::vector<af::GameObject*>(content.children()))
     af::DestroyImmediate(child);
-  const PM_Info* catalog = Catalog();
+  const PM_Info* catalog = PM::Catalog();
   const std::string prefab =
       catalog && !catalog->uI_Reward_Item_Prefab().empty() ? catalog->uI_Reward_Item_Prefab().name
                                                            : "UI_Reward_Item";

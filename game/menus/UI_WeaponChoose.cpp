@@ -24,12 +24,8 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 namespace {
-const PM_Info* Catalog() {
-  const PM* pm = PM::Instance();
-  return pm ? pm->Data : nullptr;
-}
 bool IsWeapon(ItemID id) {
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   const ItemData* d = c ? c->GetItemData(id) : nullptr;
   return d ? d->isWeapon : static_cast<int>(id) < 100;
 }
@@ -80,7 +76,7 @@ bool UI_WeaponChoose::shown() const {
 }
 
 void UI_WeaponChoose::Open() {
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   PDM& d = DataManager<PDM>::Data();
   if (!inited && c) {
     itemOrder.clear();

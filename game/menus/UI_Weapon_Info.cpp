@@ -33,10 +33,6 @@ using DataManagement::DataManager;
 using DataManagement::PDM;
 
 namespace {
-const PM_Info* Catalog() {
-  const PM* pm = PM::Instance();
-  return pm ? pm->Data : nullptr;
-}
 void Enable(af::Text* t, bool on) {
   if (t) t->gameObject().SetActive(on);
 }
@@ -44,7 +40,7 @@ void Enable(af::Text* t, bool on) {
 
 ItemStatsView ItemStatsView::Of(const ItemData& item, int level) {
   ItemStatsView v;
-  const PM_Info* c = Catalog();
+  const PM_Info* c = PM::Catalog();
   const int base = c ? c->itemMaxLevel() : 0;
   v.maxLevel = base;
   for (const ItemPerkInfo& p : item.perks) {
@@ -138,7 +134,7 @@ void UI_Weapon_Info::UpdateInfo(const ItemData* item) {
     af::GameObject& content = ContentTransform->gameObject();
     for (af::GameObject* child : std::vector<af::GameObject*>(content.children()))
       af::DestroyImmediate(child);
-    const PM_Info* c = Catalog();
+    const PM_Info* c = PM::Catalog();
     const std::string prefab = c && !c->uI_Weapon_Info_Item_Prefab().empty()
                                    ? c->uI_Weapon_Info_Item_Prefab().name
                                    : "UI_Weapon_Info_Item";
