@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/MenuReport.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/Pickable.h"
@@ -309,6 +310,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["upgrades"] = UpgradesReport();
   j["ultimates"] = UltimatesReport();
   j["chests"] = ChestsReport();
+  j["menu"] = MenuReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

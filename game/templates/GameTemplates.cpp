@@ -4,6 +4,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
+#include "game/templates/MenuTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UltimateTemplates.h"
@@ -20,4 +21,5 @@ void RegisterGameTemplates() {
   RegisterUltimateTemplates();
   RegisterUpgradeTemplates_B();
   RegisterPickableTemplates();
+  RegisterMenuTemplates();
 }
