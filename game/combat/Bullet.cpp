@@ -17,6 +17,7 @@
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/upgrades/Dynamite.h"
 #include "game/world/Rock.h"
 #include "game/world/Unit.h"
 
@@ -77,6 +78,8 @@ void BulletDamageController::OnTriggerEnter(af::Collider& other) {
   if (!bullet || bullet->isDead) return;
   if (Unit* unit = other.gameObject().GetComponent<Unit>())
     bullet->DoDamage(unit, DamageAnimType::permanentDamage);
+  else if (Dynamite* stick = other.gameObject().GetComponent<Dynamite>())
+    stick->GetDamage();  // sets a stuck stick off; the bullet flies on
 }
 
 void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {

@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/upgrades/UpgradeSlot_A.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -128,6 +129,7 @@ void UI_Weapon::StartShooting() {
                                                       static_cast<float>(basicClipCount)
                                                 : 1.0f;
   BuildPips();
+  StartUpgradeWeaponsA(*this);
   BuildUpgradeIcons();
 
   if (!weapon && !info->weapon().empty()) {

@@ -27,6 +27,7 @@
 #include "game/combat/WeaponCircle.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/HP_Bar.h"
@@ -103,6 +104,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   RegisterCombatTemplates();
   Battle b;
   SetCombatLayers();
+  RegisterUpgradeTemplatesA();
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
   scene.CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();

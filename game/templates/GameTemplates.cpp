@@ -5,6 +5,7 @@
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
+#include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -14,4 +15,5 @@ void RegisterGameTemplates() {
   RegisterCombatTemplates();
   RegisterProgressionTemplates();
   RegisterEnemyTemplates();
+  RegisterUpgradeTemplatesA();
 }
