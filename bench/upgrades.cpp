@@ -31,6 +31,12 @@
 
 namespace {
 
+// A rock that takes every hit and never breaks, so the field stays full.
+class BenchRock : public Rock {
+ public:
+  void Death() override {}
+};
+
 struct Field {
   std::unique_ptr<af::Runtime> rt = std::make_unique<af::Runtime>(11);
   std::unique_ptr<af::PhysicsWorld> physics = std::make_unique<af::PhysicsWorld>(*rt);
@@ -38,6 +44,7 @@ struct Field {
   BulletManager* manager = nullptr;
   std::vector<af::Ref<Grenade>> grenades;
   int grenadesInFlight = 0;
+  int bulletsInFlight = 300;
 
   Field() {
     scene = &rt->CreateScene("Bench", 3);
@@ -62,7 +69,7 @@ struct Field {
         go->layer = kRockLayer;
         go->transform().localPosition = af::Vec3(-2.9f + x * 0.2f, -y * 0.2f, 0.0f);
         go->AddComponent<af::SphereCollider>()->radius = 0.11f;
-        auto* rock = go->AddComponent<Rock>();
+        auto* rock = go->AddComponent<BenchRock>();
         rock->MaxHP = 1e9f;
         rock->Init();
       }
@@ -122,9 +129,9 @@ struct Field {
     }
   }
 
-  // Keeps 300 bullets in the air, each fired from the top in a fan.
+  // Keeps the bullets in the air, each fired from the top in a fan.
   void RefillBullets() {
-    while (manager->bullets.size() < 300) {
+    while (static_cast<int>(manager->bullets.size()) < bulletsInFlight) {
       const af::Vec3 from(af::Random::Range(-2.5f, 2.5f), 0.8f, 0.0f);
       af::GameObject* go = af::Instantiate("BulletPistolBullet", nullptr, from);
       Bullet* b = go->GetComponent<Bullet>();
@@ -167,14 +174,27 @@ void RunFrames(benchmark::State& state, Field& f) {
   }
 }
 
-void BM_UpgradesFrame300Bullets1200Rocks(benchmark::State& state) {
-  Field f;
+void AddUpgrades(Field& f) {
   f.AddSaws(4);
   f.AddDrills(4);
   f.AddStuckDynamite(4);
   f.KeepGrenades(6);
+}
+
+void BM_UpgradesFrame300Bullets1200Rocks(benchmark::State& state) {
+  Field f;
+  AddUpgrades(f);
   RunFrames(state, f);
 }
 BENCHMARK(BM_UpgradesFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The same upgrades without bullets: what they cost on their own.
+void BM_UpgradesFrameNoBullets1200Rocks(benchmark::State& state) {
+  Field f;
+  f.bulletsInFlight = 0;
+  AddUpgrades(f);
+  RunFrames(state, f);
+}
+BENCHMARK(BM_UpgradesFrameNoBullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

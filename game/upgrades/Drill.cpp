@@ -154,21 +154,9 @@ void Drill::Remove() {
   if (removing) return;
   removing = true;
   if (gameObject().activeInHierarchy())
-    StartRoutine(Shrink());
+    StartRoutine(ShrinkAway(gameObject(), 0.2f));
   else
     af::Destroy(&gameObject());
-}
-
-af::Routine Drill::Shrink() {
-  float s = 0.0f;
-  const af::Vec3 start = transform().localScale;
-  for (;;) {
-    s = std::min(1.0f, s + af::Time::deltaTime() / 0.2f);
-    transform().localScale = start * (1.0f - s);
-    if (s >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-  af::Destroy(&gameObject());
 }
 
 void DrillAudio::Start() { CheckMute(); }

@@ -62,7 +62,6 @@ class Drill : public af::Component {
 
  private:
   af::Routine Release(float delay, float startPosX);
-  af::Routine Shrink();
   int cardPause_ = 0, cardUnPause_ = 0, settingsPause_ = 0, settingsUnPause_ = 0;
 };
 

@@ -78,22 +78,11 @@ void Saw::Remove() {
   if (removing) return;
   removing = true;
   if (gameObject().activeInHierarchy())
-    StartRoutine(Shrink());
+    StartRoutine(ShrinkAway(gameObject(), 0.2f, [this](float t) {
+      if (trailRenderer) trailRenderer->startWidth = trailRendererStartWidth * (1.0f - t);
+    }));
   else
     af::Destroy(&gameObject());
-}
-
-af::Routine Saw::Shrink() {
-  float t = 0.0f;
-  const af::Vec3 start = transform().localScale;
-  for (;;) {
-    t = std::min(1.0f, t + af::Time::deltaTime() / 0.2f);
-    transform().localScale = start * (1.0f - t);
-    if (trailRenderer) trailRenderer->startWidth = trailRendererStartWidth * (1.0f - t);
-    if (t >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-  af::Destroy(&gameObject());
 }
 
 void SawTrigger::OnTriggerEnter(af::Collider& other) {

@@ -44,7 +44,6 @@ class Saw : public af::Component {
   void OnCollisionEnter(const af::Collision& collision) override;
 
  private:
-  af::Routine Shrink();
   float spin_ = 0.0f;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
@@ -17,9 +16,8 @@ float Ultimate_Drill::StartPosX(int i) {
 }
 
 Ultimate_Drill* Ultimate_Drill::Fire() {
-  af::Scene* scene = af::Runtime::Current().activeScene();
-  if (!scene) return nullptr;
-  return scene->CreateGameObject("Ultimate_Drill")->AddComponent<Ultimate_Drill>();
+  af::GameObject* go = NewUpgradeObject("Ultimate_Drill");
+  return go ? go->AddComponent<Ultimate_Drill>() : nullptr;
 }
 
 void Ultimate_Drill::Start() { StartRoutine(Run()); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
@@ -12,9 +11,8 @@
 #include "game/upgrades/UpgradeHits.h"
 
 Ultimate_Dynamite* Ultimate_Dynamite::Fire() {
-  af::Scene* scene = af::Runtime::Current().activeScene();
-  if (!scene) return nullptr;
-  return scene->CreateGameObject("Ultimate_Dynamite")->AddComponent<Ultimate_Dynamite>();
+  af::GameObject* go = NewUpgradeObject("Ultimate_Dynamite");
+  return go ? go->AddComponent<Ultimate_Dynamite>() : nullptr;
 }
 
 af::Vec3 Ultimate_Dynamite::GetClockDirection(float angle) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
@@ -11,9 +10,8 @@
 #include "game/upgrades/UpgradeHits.h"
 
 Ultimate_Grenade* Ultimate_Grenade::Fire() {
-  af::Scene* scene = af::Runtime::Current().activeScene();
-  if (!scene) return nullptr;
-  return scene->CreateGameObject("Ultimate_Grenade")->AddComponent<Ultimate_Grenade>();
+  af::GameObject* go = NewUpgradeObject("Ultimate_Grenade");
+  return go ? go->AddComponent<Ultimate_Grenade>() : nullptr;
 }
 
 void Ultimate_Grenade::Start() { StartRoutine(Run()); }

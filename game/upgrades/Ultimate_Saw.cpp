@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
@@ -10,9 +9,8 @@
 #include "game/upgrades/UpgradeHits.h"
 
 Ultimate_Saw* Ultimate_Saw::Fire() {
-  af::Scene* scene = af::Runtime::Current().activeScene();
-  if (!scene) return nullptr;
-  return scene->CreateGameObject("Ultimate_Saw")->AddComponent<Ultimate_Saw>();
+  af::GameObject* go = NewUpgradeObject("Ultimate_Saw");
+  return go ? go->AddComponent<Ultimate_Saw>() : nullptr;
 }
 
 void Ultimate_Saw::Start() { StartRoutine(Run()); }

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Clock.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/content/PM.h"
@@ -133,4 +136,23 @@ std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float world
   const int n = std::clamp(level, 0, 3) + 1;
   const std::string path = std::string("upgrades/") + kind + "_level" + std::to_string(n) + ".svg";
   return af::Art::LoadSprite(path, 256.0f / worldSize, 0.5f);
+}
+
+af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep) {
+  af::Transform& t = go.transform();
+  const af::Vec3 start = t.localScale;
+  float k = 0.0f;
+  for (;;) {
+    k = std::min(1.0f, k + af::Time::deltaTime() / seconds);
+    t.localScale = start * (1.0f - k);
+    if (onStep) onStep(k);
+    if (k >= 1.0f) break;
+    co_await af::NextFrame();
+  }
+  af::Destroy(&go);
+}
+
+af::GameObject* NewUpgradeObject(const char* name) {
+  af::Scene* scene = af::Runtime::Current().activeScene();
+  return scene ? scene->CreateGameObject(name) : nullptr;
 }

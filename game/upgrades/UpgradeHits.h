@@ -2,6 +2,7 @@
 // What grenades, dynamite, saws and drills share: which layers they live on, how one of their
 // hits lands on whatever collider it found, and where their pictures and sounds come from.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -9,6 +10,8 @@
 
 namespace af {
 class Collider;
+class GameObject;
+class Routine;
 class Sprite;
 class Transform;
 }  // namespace af
@@ -59,3 +62,9 @@ void SpawnExplosion(af::Vec3 at, float radius);
 // The in-world look of an upgrade at a 0-based level: assets/art/upgrades/<kind>_level<N>.svg,
 // `worldSize` units wide.
 std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float worldSize);
+
+// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
+// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
+af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
+// A new empty object at the root of the active scene (ultimates live on one); null without one.
+af::GameObject* NewUpgradeObject(const char* name);

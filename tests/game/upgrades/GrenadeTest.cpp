@@ -42,14 +42,7 @@ class GrenadeTest : public af::test::UpgradeFixture {
     std::vector<int> at;
     std::vector<af::Ref<Grenade>> seen;
     for (int f = 0; f < frames; ++f) {
-      for (Grenade* g : All<Grenade>()) {
-        bool known = false;
-        for (const auto& s : seen) known = known || s.get() == g;
-        if (!known) {
-          seen.emplace_back(g);
-          at.push_back(f);
-        }
-      }
+      for (size_t n = Arrived(seen).size(); n > 0; --n) at.push_back(f);
       Step();
     }
     return at;
@@ -129,14 +122,7 @@ TEST_F(GrenadeTest, ASlotThrowsAtTheEndOfEverySecondClip) {
     int after = 0;  // frames since the last clip
     for (; frame < 60 * 20 && after < 60; ++frame) {
       if (slot->clipCount <= 0) ++after;
-      for (Grenade* g : All<Grenade>()) {
-        bool known = false;
-        for (const auto& s : seen) known = known || s.get() == g;
-        if (!known) {
-          seen.emplace_back(g);
-          thrown.push_back(frame);
-        }
-      }
+      for (size_t n = Arrived(seen).size(); n > 0; --n) thrown.push_back(frame);
       Step();
     }
     ASSERT_EQ(clipEnds.size(), 5u);

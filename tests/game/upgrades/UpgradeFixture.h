@@ -41,6 +41,20 @@ class UpgradeFixture : public GameFixture {
       if (T* t = go->GetComponent<T>()) out.push_back(t);
     return out;
   }
+  // Root objects carrying a T that are not in `seen` yet; they are added to it.
+  template <class T>
+  std::vector<T*> Arrived(std::vector<Ref<T>>& seen) {
+    std::vector<T*> fresh;
+    for (T* t : All<T>()) {
+      bool known = false;
+      for (const auto& s : seen) known = known || s.get() == t;
+      if (!known) {
+        seen.emplace_back(t);
+        fresh.push_back(t);
+      }
+    }
+    return fresh;
+  }
   // Steps until `pred` holds or `frames` pass; the frames it took (or -1).
   template <class F>
   int StepUntil(F pred, int frames) {

@@ -34,16 +34,11 @@ TEST_F(UpgradeUltimateTest, SixBigGrenadesAtLeastASixthOfASecondApart) {
   std::vector<af::Ref<Grenade>> seen;
   std::vector<int> at;
   for (int f = 0; f < 120; ++f) {
-    for (Grenade* g : All<Grenade>()) {
-      bool known = false;
-      for (const auto& s : seen) known = known || s.get() == g;
-      if (!known) {
-        seen.emplace_back(g);
-        at.push_back(f);
-        EXPECT_TRUE(g->isUltimate);
-        EXPECT_FLOAT_EQ(g->radius, Grenade::kUltimateRadius);
-        EXPECT_FLOAT_EQ(g->damage, 20.0f);
-      }
+    for (Grenade* g : Arrived(seen)) {
+      at.push_back(f);
+      EXPECT_TRUE(g->isUltimate);
+      EXPECT_FLOAT_EQ(g->radius, Grenade::kUltimateRadius);
+      EXPECT_FLOAT_EQ(g->damage, 20.0f);
     }
     Step();
   }
