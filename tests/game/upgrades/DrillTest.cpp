@@ -5,6 +5,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
 #include "game/upgrades/Drill.h"
@@ -64,6 +65,12 @@ TEST_F(DrillTest, ItGrindsRocksAndEnemiesUnderItEverySixthOfASecond) {
   EXPECT_FLOAT_EQ(1000.0f - enemy->currentHP(), 5.0f * grinds);
   EXPECT_FLOAT_EQ(aside->currentHP(), 1000.0f);
   EXPECT_FLOAT_EQ(Tallied(ItemID::drill), 6.0f * grinds);
+
+  // Grinding stops when the level ends.
+  Make("GameManager")->AddComponent<GameManager>()->levelEnded = true;
+  const float left = rock->currentHP();
+  Step(60);
+  EXPECT_FLOAT_EQ(rock->currentHP(), left);
 }
 
 TEST_F(DrillTest, ItSinksThroughTheRockAsTheRockBreaks) {

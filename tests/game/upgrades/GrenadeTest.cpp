@@ -10,6 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/content/ContentLibrary.h"
+#include "game/progression/CardInfo.h"
+#include "game/world/LevelDataManager.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/DamageText.h"
 #include "game/upgrades/Dynamite.h"
@@ -140,7 +143,8 @@ TEST_F(GrenadeTest, ASlotThrowsAtTheEndOfEverySecondClip) {
 }
 
 TEST_F(GrenadeTest, TheGlockCardThrowsTwoFromAGlockOnly) {
-  Stats().glock_throws_double_grenade = true;
+  Make("LevelDataManager")->AddComponent<LevelDataManager>()->AddCard(
+      *ContentLibrary::Current().FindCard(CardID::glock_throw_two_granade));
   for (ItemID gun : {ItemID::glock, ItemID::uzi}) {
     UI_Weapon* slot = Slot(gun, {{ItemID::granade, 1}});
     auto* thrower = slot->gameObject().GetComponent<UpgradeGrenadeThrow>();

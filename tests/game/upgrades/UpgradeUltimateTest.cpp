@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/ultimates/UpgradeUltimates.h"
 #include "game/upgrades/Drill.h"
@@ -112,6 +113,32 @@ TEST_F(UpgradeUltimateTest, FiveWideDrillsAcrossTheShaftForSixSeconds) {
   Step(4);
   EXPECT_TRUE(drills[4]->removing);
   Step(15);
+  EXPECT_TRUE(All<Drill>().empty());
+}
+
+TEST_F(UpgradeUltimateTest, TheLevelsEndCutsThemShort) {
+  auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  ASSERT_TRUE(FireUpgradeUltimate(ItemID::saw));
+  ASSERT_TRUE(FireUpgradeUltimate(ItemID::drill));
+  ASSERT_TRUE(FireUpgradeUltimate(ItemID::granade));
+  std::vector<af::Ref<Grenade>> seen;
+  for (int f = 0; f < 20; ++f) {
+    Arrived(seen);
+    Step();
+  }
+  const size_t before = Arrived(seen).size() + seen.size();
+  ASSERT_LT(before, 6u) << "still throwing";
+  gm->levelEnded = true;
+  // The saws finish their 0.6 s launch, then go; the drills go at once.
+  Step(2);
+  for (Drill* d : All<Drill>()) EXPECT_TRUE(d->removing);
+  for (int f = 0; f < 60; ++f) {
+    Arrived(seen);
+    Step();
+  }
+  EXPECT_EQ(seen.size(), before) << "no grenade thrown after the end";
+  EXPECT_TRUE(All<Ultimate_Grenade>().empty());
+  EXPECT_TRUE(All<Saw>().empty());
   EXPECT_TRUE(All<Drill>().empty());
 }
 
