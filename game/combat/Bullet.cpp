@@ -18,6 +18,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/Dynamite.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -78,6 +79,8 @@ void BulletDamageController::OnTriggerEnter(af::Collider& other) {
   if (!bullet || bullet->isDead) return;
   if (Unit* unit = other.gameObject().GetComponent<Unit>())
     bullet->DoDamage(unit, DamageAnimType::permanentDamage);
+  else if (Dynamite* stick = other.gameObject().GetComponent<Dynamite>())
+    stick->GetDamage();  // sets a stuck stick off; the bullet flies on
 }
 
 void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {

@@ -23,6 +23,7 @@
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/SlotUpgrades_B.h"
+#include "game/upgrades/UpgradeSlot_A.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -130,6 +131,7 @@ void UI_Weapon::StartShooting() {
                                                       static_cast<float>(basicClipCount)
                                                 : 1.0f;
   BuildPips();
+  StartUpgradeWeaponsA(*this);
   BuildUpgradeIcons();
   SlotUpgrades_B::Start(*this);
 

@@ -75,6 +75,14 @@ af::AudioSource* AudioManager::PlayClip(AudioType audioType, float pitch) {
   return s;
 }
 
+af::AudioClipPtr AudioManager::LoopClip(AudioType audioType) {
+  AudioManager* m = Instance();
+  if (!m || !m->audioClipsData) return nullptr;
+  for (const auto& i : m->audioClipsData->audioInfos())
+    if (i.audioType == audioType && !i.clips.empty()) return m->ClipsOf(i).front();
+  return nullptr;
+}
+
 void AudioManager::MuteAll(bool mute) {
   muted_ = mute;
   for (af::AudioSource* s : GetComponentsInChildren<af::AudioSource>(true)) s->mute = mute;

@@ -30,6 +30,9 @@ class AudioManager : public af::Component {
   static af::AudioSource* PlayClip(AudioType audioType) { return PlayClip(audioType, 1.0f); }
   // The source used, or null when sound is off or the type has no clips.
   static af::AudioSource* PlayClip(AudioType audioType, float pitch);
+  // The first clip of a sound, for a component that plays it on a source of its own (a loop);
+  // null when the type has no clips.
+  static af::AudioClipPtr LoopClip(AudioType audioType);
   void MuteAll(bool mute);
   void MuteMusic(bool mute);
   // 350 Hz while paused, 22000 Hz otherwise.

@@ -22,6 +22,7 @@ class MainAnchor : public af::Singleton<MainAnchor> {
   af::Transform* Chains = nullptr;  // detached at the end of the battle
   af::Transform* camTransform = nullptr;
   af::Transform* BottomLine = nullptr;
+  af::BoxCollider* WallTopBoxCollider = nullptr;  // the wall along the top of the view
   WallController* WallLeft = nullptr;
   WallController* WallRight = nullptr;
   std::vector<af::Collider*> colliders;  // the last overlap result

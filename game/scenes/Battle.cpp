@@ -28,6 +28,7 @@
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/HP_Bar.h"
@@ -104,6 +105,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   RegisterCombatTemplates();
   Battle b;
   SetCombatLayers();
+  RegisterUpgradeTemplatesA();
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
   scene.CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();

@@ -271,6 +271,7 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->WallLeft = world.wallLeft;
   anchor->WallRight = world.wallRight;
   anchor->BottomLine = world.bottomLine;
+  anchor->WallTopBoxCollider = world.wallTop;
 
   const LevelHud hud = BuildLevelHud(scene);
   const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());

@@ -179,6 +179,11 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
 
   out.wallLeft = BuildWall(scene, view, j, "WallLeft", -1.0f, level->WallLeftMaterial);
   out.wallRight = BuildWall(scene, view, j, "WallRight", 1.0f, level->WallRightMaterial);
+  af::GameObject* wallTop = scene.CreateGameObject("WallTop", &view.gameObject());
+  wallTop->tag = "Wall";
+  wallTop->transform().localPosition = af::Vec3(0.0f, Get(j, "walls", "topY", 7.3f), 0.0f);
+  out.wallTop = wallTop->AddComponent<af::BoxCollider>();
+  out.wallTop->size = af::Vec3(Get(j, "walls", "topWidth", 8.0f), 0.8f, 1.0f);
 
   // The mesh pool keeps its idle meshes under an inactive object.
   af::GameObject* poolObject = scene.CreateGameObject("RockMeshPool");

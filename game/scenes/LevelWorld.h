@@ -11,6 +11,7 @@
 // BottomLine; rocks lie on kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask).
 // With a physics world in place it also sets which layers of the world collide.
 namespace af {
+class BoxCollider;
 class Scene;
 class Transform;
 }  // namespace af
@@ -29,6 +30,7 @@ struct LevelWorld {
   SceneBackground* background = nullptr;
   WallController* wallLeft = nullptr;
   WallController* wallRight = nullptr;
+  af::BoxCollider* wallTop = nullptr;  // along the top of the view: saws bounce back from it
   af::Transform* bottomLine = nullptr;
   EnemyManager* enemies = nullptr;
   PickablesManager* pickables = nullptr;

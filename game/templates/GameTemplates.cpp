@@ -9,6 +9,7 @@
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UltimateTemplates.h"
 #include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -22,4 +23,5 @@ void RegisterGameTemplates() {
   RegisterUpgradeTemplates_B();
   RegisterPickableTemplates();
   RegisterMenuTemplates();
+  RegisterUpgradeTemplatesA();
 }

@@ -1,0 +1,200 @@
+// One battle frame (update, physics, routines) with the upgrade weapons at work: saws bouncing
+// through the shaft, drills grinding, grenades in flight and stuck dynamite, plus 300 bullets
+// and 1,200 rocks (aim: p99 under 1 ms). Each kind is added by its own small function, so more
+// kinds can join the same scene.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/BulletManager.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/PM.h"
+#include "game/templates/CombatTemplates.h"
+#include "game/templates/FeedbackTemplates.h"
+#include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/WorldTemplates.h"
+#include "game/upgrades/Drill.h"
+#include "game/upgrades/Dynamite.h"
+#include "game/upgrades/Grenade.h"
+#include "game/upgrades/Saw.h"
+#include "game/upgrades/UpgradeTally.h"
+#include "game/world/Rock.h"
+
+namespace {
+
+// A rock that takes every hit and never breaks, so the field stays full.
+class BenchRock : public Rock {
+ public:
+  void Death() override {}
+};
+
+struct Field {
+  std::unique_ptr<af::Runtime> rt = std::make_unique<af::Runtime>(11);
+  std::unique_ptr<af::PhysicsWorld> physics = std::make_unique<af::PhysicsWorld>(*rt);
+  af::Scene* scene = nullptr;
+  BulletManager* manager = nullptr;
+  std::vector<af::Ref<Grenade>> grenades;
+  int grenadesInFlight = 0;
+  int bulletsInFlight = 300;
+
+  Field() {
+    scene = &rt->CreateScene("Bench", 3);
+    scene->CreateGameObject("PM")->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
+    scene->CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();
+    RegisterWorldTemplates();
+    RegisterFeedbackTemplates();
+    RegisterCombatTemplates();
+    SetCombatLayers();
+    RegisterUpgradeTemplatesA();
+    AddRocks();
+    AddWalls();
+    manager = scene->CreateGameObject("Bullets")->AddComponent<BulletManager>();
+    rt->Frame(1.0f / 60.0f);
+  }
+
+  // 30 columns by 40 rows of rocks that never break.
+  void AddRocks() {
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 30; ++x) {
+        af::GameObject* go = scene->CreateGameObject("Rock");
+        go->layer = kRockLayer;
+        go->transform().localPosition = af::Vec3(-2.9f + x * 0.2f, -y * 0.2f, 0.0f);
+        go->AddComponent<af::SphereCollider>()->radius = 0.11f;
+        auto* rock = go->AddComponent<BenchRock>();
+        rock->MaxHP = 1e9f;
+        rock->Init();
+      }
+  }
+
+  void AddWalls() {
+    auto wall = [&](af::Vec3 at, af::Vec3 size) {
+      af::GameObject* go = scene->CreateGameObject("Wall");
+      go->tag = "Wall";
+      go->transform().localPosition = at;
+      go->AddComponent<af::BoxCollider>()->size = size;
+    };
+    wall({-3.3f, -4.0f, 0.0f}, {0.6f, 40.0f, 1.0f});
+    wall({3.3f, -4.0f, 0.0f}, {0.6f, 40.0f, 1.0f});
+    wall({0.0f, -9.0f, 0.0f}, {8.0f, 0.6f, 1.0f});
+    wall({0.0f, 3.0f, 0.0f}, {8.0f, 0.6f, 1.0f});  // the view's top
+  }
+
+  // Saws launched over the field, half left, half right.
+  void AddSaws(int count) {
+    for (int i = 0; i < count; ++i) {
+      const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), 1.5f, 0.0f);
+      af::Instantiate("Saw", nullptr, at)->GetComponent<Saw>()->Init(i % 4, i % 2 == 0, false);
+    }
+  }
+
+  // Drills dropped onto the field, grinding rocks that outlive them.
+  void AddDrills(int count) {
+    for (int i = 0; i < count; ++i) {
+      const af::Vec3 at(-2.0f + 4.0f * static_cast<float>(i) / std::max(1, count - 1), 1.0f, 0.0f);
+      af::Instantiate("Drill", nullptr, at)->GetComponent<Drill>()->Init(i % 4, 0.0f, 0.0f, false);
+    }
+  }
+
+  // Sticks thrown down onto the field, stuck there, waiting for a hit.
+  void AddStuckDynamite(int count) {
+    for (int i = 0; i < count; ++i) {
+      const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), 1.0f, 0.0f);
+      af::Instantiate("Dynamite", nullptr, at)->GetComponent<Dynamite>()->Throw({0, -1, 0}, 1);
+    }
+  }
+
+  // Keeps `count` grenades in the air, thrown from the top: each blasts 0.9 s after its throw.
+  void KeepGrenades(int count) {
+    grenadesInFlight = count;
+    RefillGrenades();
+  }
+  void RefillGrenades() {
+    grenades.erase(std::remove_if(grenades.begin(), grenades.end(),
+                                  [](const af::Ref<Grenade>& g) { return !g; }),
+                   grenades.end());
+    while (static_cast<int>(grenades.size()) < grenadesInFlight) {
+      const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), 2.0f, 0.0f);
+      auto* g = af::Instantiate("Grenade", nullptr, at)->GetComponent<Grenade>();
+      g->Throw(af::Vec3(af::Random::Range(-2.0f, 2.0f), -2.0f, 0.0f), 1, false);
+      grenades.emplace_back(g);
+    }
+  }
+
+  // Keeps the bullets in the air, each fired from the top in a fan.
+  void RefillBullets() {
+    while (static_cast<int>(manager->bullets.size()) < bulletsInFlight) {
+      const af::Vec3 from(af::Random::Range(-2.5f, 2.5f), 0.8f, 0.0f);
+      af::GameObject* go = af::Instantiate("BulletPistolBullet", nullptr, from);
+      Bullet* b = go->GetComponent<Bullet>();
+      b->Init(af::Vec3(af::Random::Range(-0.5f, 0.5f), -1.0f, 0.0f), 1e30f);
+      manager->bullets.push_back(b);
+    }
+  }
+
+  void Refill() {
+    RefillBullets();
+    RefillGrenades();
+  }
+};
+
+void RunFrames(benchmark::State& state, Field& f) {
+  for (int i = 0; i < 30; ++i) {  // reach a steady stream
+    f.Refill();
+    f.rt->Frame(1.0f / 60.0f);
+  }
+  std::vector<double> ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Refill();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    f.rt->Frame(1.0f / 60.0f);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  if (!ms.empty()) {
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["max_ms"] = ms.back();
+  }
+  state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
+  if (const UpgradeTally* t = UpgradeTally::Instance()) {
+    int hits = 0;
+    for (const auto& [kind, n] : t->hits) hits += n;
+    state.counters["upgrade_hits"] = hits;
+  }
+}
+
+void AddUpgrades(Field& f) {
+  f.AddSaws(4);
+  f.AddDrills(4);
+  f.AddStuckDynamite(4);
+  f.KeepGrenades(6);
+}
+
+void BM_UpgradesFrame300Bullets1200Rocks(benchmark::State& state) {
+  Field f;
+  AddUpgrades(f);
+  RunFrames(state, f);
+}
+BENCHMARK(BM_UpgradesFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The same upgrades without bullets: what they cost on their own.
+void BM_UpgradesFrameNoBullets1200Rocks(benchmark::State& state) {
+  Field f;
+  f.bulletsInFlight = 0;
+  AddUpgrades(f);
+  RunFrames(state, f);
+}
+BENCHMARK(BM_UpgradesFrameNoBullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
