@@ -26,6 +26,7 @@
 #include "game/scenes/UiMap.h"
 #include "game/ultimates/UI_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/UI_Pigs.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
@@ -83,6 +84,15 @@ nlohmann::ordered_json UpgradesReport() {
   }
   u["damage"] = damage;
   u["ultimatesFired"] = ultimates;
+  // What the piggy banks counted while their slots fired, and what the broken banks scattered.
+  nlohmann::ordered_json pigs;
+  const UI_Pigs* p = UI_Pigs::Instance();
+  pigs["coinsCounted"] = p ? p->coinsCounted : 0.0f;
+  pigs["banksThrown"] = p ? p->banksThrown : 0;
+  pigs["banksBurst"] = p ? p->banksBurst : 0;
+  pigs["coinsScattered"] = p ? p->coinsScattered : 0;
+  pigs["coinsEarned"] = p ? p->coinsEarned : 0;
+  u["pigs"] = pigs;
   return u;
 }
 

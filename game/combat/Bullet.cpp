@@ -18,7 +18,6 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"
-#include "game/world/Rock.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -85,7 +84,7 @@ void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
   if (!unit || isDead) return;
   const float before = damage;
   const DamageResult r = unit->GetDamage(HitAmount(), damageAnimType);
-  if (!dynamic_cast<Rock*>(unit)) {
+  if (unit->ShowsDamageNumbers()) {
     const PM* pm = PM::Instance();
     if (pm && pm->Data && !pm->Data->damageText().empty()) {
       const af::Vec3 p = transform().position();

@@ -22,6 +22,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/SlotUpgrades_B.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -130,6 +131,7 @@ void UI_Weapon::StartShooting() {
                                                 : 1.0f;
   BuildPips();
   BuildUpgradeIcons();
+  SlotUpgrades_B::Start(*this);
 
   if (!weapon && !info->weapon().empty()) {
     if (af::GameObject* go = af::Instantiate(info->weapon().name, &transform())) {
@@ -206,6 +208,10 @@ af::Routine UI_Weapon::ShootingRoutine() {
       shootNum = 0;
     }
   }
+}
+
+void UI_Weapon::CheckAxe() {
+  SlotUpgrades_B::CheckAxe(*this);
 }
 
 void UI_Weapon::StopShooting() {

@@ -6,6 +6,7 @@
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UltimateTemplates.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -16,4 +17,5 @@ void RegisterGameTemplates() {
   RegisterProgressionTemplates();
   RegisterEnemyTemplates();
   RegisterUltimateTemplates();
+  RegisterUpgradeTemplates_B();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/content/PM.h"
 #include "game/enemies/EnemyBoar.h"
@@ -17,6 +18,7 @@
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
+#include "game/world/PlankParticle.h"
 #include "game/world/RockMeshController.h"
 
 namespace {
@@ -87,6 +89,14 @@ void Plank::OnGetDamage() {
 void Plank::Death() {
   if (_isDead) return;
   AudioManager::PlayClip(AudioType::plank_destroy);
+  if (Particles) {
+    Particles->transform().SetParent(nullptr, true);
+    Particles->SetActive(true);
+    for (PlankParticle* piece : Particles->GetComponentsInChildren<PlankParticle>(true)) piece->Show();
+    // The container outlives its pieces only briefly.
+    af::Destroy(Particles, 3.5f);
+    Particles = nullptr;
+  }
   if (_rockMeshController) {
     _rockMeshController->OnDeath();
     _rockMeshController = nullptr;

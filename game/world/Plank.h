@@ -8,6 +8,7 @@ class HP_Bar;
 class RockMeshController;
 namespace af {
 class BoxCollider;
+class GameObject;
 }
 
 class Plank : public Unit {
@@ -15,6 +16,7 @@ class Plank : public Unit {
   HP_Bar* _HP_Bar = nullptr;
   af::BoxCollider* _boxCollider = nullptr;
   RockMeshController* _rockMeshController = nullptr;
+  af::GameObject* Particles = nullptr;  // the debris pieces, hidden until the plank breaks
   int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
   // Every enemy the plank lets in dies with it.
   af::Event<> onDestroy;

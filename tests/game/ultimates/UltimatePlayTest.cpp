@@ -158,6 +158,9 @@ TEST_F(UltimatePlayTest, TheVolleyComesEveryThreeQuartersOfAShotWaitAndFasterUnd
   ResumeLevelWith({{ItemID::glock, 2, 2, 0.0f}, {ItemID::clip, 1, 1, 0.0f}});
   GameManager::Instance()->TEST_InfinityBullets = true;  // a minute of shooting
   StartShooting();
+  // A minute is long enough for the shaft's snails to win; this test only times shots.
+  Character_Controller* ch = Character_Controller::Instance();
+  ch->MaxHP = ch->currentHP = 1e9f;
   UI_Weapons* strip = UI_Weapons::Instance();
   auto volleys = [strip] { return strip->ultimateVolleys; };
   const float wait = GlockReloadingTime();
