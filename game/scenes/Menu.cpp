@@ -208,11 +208,14 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
   for (const Row& r : rows) {
     af::Text* label = Label(*root, std::string(r.name) + "/label", {-170, y}, {400, 90}, 60, kCream, r.title);
     label->alignment = af::TextAnchor::MiddleLeft;
-    af::Button* b = MakeButton(*root, r.name, {230, y}, {250, 110}, "", {}, kInk);
+    af::Button* b = MakeButton(*root, r.name, {230, y}, {250, 110}, "menu/tile.svg", {},
+                               {0.35f, 0.3f, 0.42f, 1});
     auto* tumbler = b->gameObject().AddComponent<UI_SettingsTumbler>();
     b->onClick.AddListener([tumbler] { tumbler->Click(); });
     tumbler->type = r.type;
-    af::Image* fill = Picture(b->gameObject(), "fill", {0, 0}, {236, 96}, "", {0.38f, 0.79f, 0.31f, 1});
+    af::Image* fill = Picture(b->gameObject(), "fill", {0, 0}, {250, 110}, "menu/tile.svg",
+                              {0.38f, 0.79f, 0.31f, 1});
+    fill->preserveAspect = false;
     fill->type = af::Image::Type::Filled;
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
