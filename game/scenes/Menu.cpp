@@ -459,7 +459,7 @@ void BuildContinue(af::Scene& scene) {
   auto* prompt = root->AddComponent<UI_ContinueLevel>();
   prompt->_cg = group;
   Picture(*root, "panel", {0, 60}, {900, 640}, "menu/panel_dark.svg")->preserveAspect = false;
-  Label(*root, "title", {0, 250}, {820, 100}, 70, kCream, "LEVEL IN PROGRESS");
+  Label(*root, "title", {0, 250}, {820, 100}, 62, kCream, "LEVEL IN PROGRESS");
   Label(*root, "question", {0, 140}, {820, 80}, 50, kGold, "Continue where you left off?");
   af::Button* yes = MakeButton(*root, "continue/yes", {190, -80}, {340, 150}, "ui/button.svg",
                                [prompt] { prompt->Yes(); });
