@@ -1,6 +1,6 @@
 // One battle frame with the axe and dagger upgrades at work: a ring of 8 axes turning through a
 // field of 1,200 rocks and 40 enemies, 24 daggers in flight at those enemies, and 300 bullets
-// (aim: p99 under 1 ms).
+// (aim: p99 under 1 ms); and the same without the bullets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dagger.h"
 #include "game/upgrades/UpgradeAxe.h"
-#include "game/world/Unit.h"
+#include "game/world/Rock.h"
 
 namespace {
 
@@ -63,15 +63,26 @@ struct Field {
     cam->tag = "MainCamera";
     cam->transform().localPosition = af::Vec3(0.0f, -3.0f, -10.0f);
     cam->AddComponent<af::Camera>()->orthographicSize = 6.9f;
-    // 30 columns by 40 rows of rocks that never break.
+    // 30 columns by 40 rows of rocks that never break (rocks show no damage numbers).
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 30; ++x) {
         af::GameObject* go = scene.CreateGameObject("Rock");
         go->layer = kRockLayer;
         go->transform().localPosition = af::Vec3(-2.9f + x * 0.2f, -y * 0.2f, 0.0f);
         go->AddComponent<af::SphereCollider>()->radius = 0.11f;
-        go->AddComponent<Unit>()->Init(1e9f);
+        go->AddComponent<Rock>()->MaxHP = 1e9f;
       }
+    // Walls and a floor end the bullets, so a steady stream crosses the rock.
+    for (float side : {-3.3f, 3.3f}) {
+      af::GameObject* wall = scene.CreateGameObject("Wall");
+      wall->tag = "Wall";
+      wall->transform().localPosition = af::Vec3(side, -4.0f, 0.0f);
+      wall->AddComponent<af::BoxCollider>()->size = af::Vec3(0.6f, 40.0f, 1.0f);
+    }
+    af::GameObject* floor = scene.CreateGameObject("Wall");
+    floor->tag = "Wall";
+    floor->transform().localPosition = af::Vec3(0.0f, -9.0f, 0.0f);
+    floor->AddComponent<af::BoxCollider>()->size = af::Vec3(8.0f, 0.6f, 1.0f);
     for (int i = 0; i < 40; ++i) {
       af::GameObject* go = scene.CreateGameObject("Enemy");
       go->layer = kEnemyLayer;
@@ -92,9 +103,9 @@ struct Field {
     rt->Frame(1.0f / 60.0f);
   }
 
-  // Keeps 300 bullets and 24 daggers in the air.
-  void Refill() {
-    while (manager->bullets.size() < 300) {
+  // Keeps `bullets` bullets and 24 daggers in the air.
+  void Refill(size_t bullets) {
+    while (manager->bullets.size() < bullets) {
       const af::Vec3 from(af::Random::Range(-2.5f, 2.5f), 0.8f, 0.0f);
       af::GameObject* go = af::Instantiate("BulletPistolBullet", nullptr, from);
       Bullet* b = go->GetComponent<Bullet>();
@@ -113,16 +124,16 @@ struct Field {
   }
 };
 
-void BM_UpgradeFrame8Axes24Daggers300Bullets1200Rocks(benchmark::State& state) {
+void RunFrames(benchmark::State& state, size_t bullets) {
   Field f;
   for (int i = 0; i < 60; ++i) {  // the ring unfolds, the streams settle
-    f.Refill();
+    f.Refill(bullets);
     f.rt->Frame(1.0f / 60.0f);
   }
   std::vector<double> ms;
   for (auto _ : state) {
     state.PauseTiming();
-    f.Refill();
+    f.Refill(bullets);
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     f.rt->Frame(1.0f / 60.0f);
@@ -137,8 +148,17 @@ void BM_UpgradeFrame8Axes24Daggers300Bullets1200Rocks(benchmark::State& state) {
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
   state.counters["daggers"] = static_cast<double>(f.daggersInFlight);
 }
+void BM_UpgradeFrame8Axes24Daggers300Bullets1200Rocks(benchmark::State& state) {
+  RunFrames(state, 300);
+}
 BENCHMARK(BM_UpgradeFrame8Axes24Daggers300Bullets1200Rocks)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(300);
+
+// The same field without bullets: what the axes and daggers cost by themselves.
+void BM_UpgradeFrame8Axes24Daggers1200Rocks(benchmark::State& state) {
+  RunFrames(state, 0);
+}
+BENCHMARK(BM_UpgradeFrame8Axes24Daggers1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

@@ -208,11 +208,14 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
   for (const Row& r : rows) {
     af::Text* label = Label(*root, std::string(r.name) + "/label", {-170, y}, {400, 90}, 60, kCream, r.title);
     label->alignment = af::TextAnchor::MiddleLeft;
-    af::Button* b = MakeButton(*root, r.name, {230, y}, {250, 110}, "", {}, kInk);
+    af::Button* b = MakeButton(*root, r.name, {230, y}, {250, 110}, "menu/tile.svg", {},
+                               {0.35f, 0.3f, 0.42f, 1});
     auto* tumbler = b->gameObject().AddComponent<UI_SettingsTumbler>();
     b->onClick.AddListener([tumbler] { tumbler->Click(); });
     tumbler->type = r.type;
-    af::Image* fill = Picture(b->gameObject(), "fill", {0, 0}, {236, 96}, "", {0.38f, 0.79f, 0.31f, 1});
+    af::Image* fill = Picture(b->gameObject(), "fill", {0, 0}, {250, 110}, "menu/tile.svg",
+                              {0.38f, 0.79f, 0.31f, 1});
+    fill->preserveAspect = false;
     fill->type = af::Image::Type::Filled;
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
@@ -456,7 +459,7 @@ void BuildContinue(af::Scene& scene) {
   auto* prompt = root->AddComponent<UI_ContinueLevel>();
   prompt->_cg = group;
   Picture(*root, "panel", {0, 60}, {900, 640}, "menu/panel_dark.svg")->preserveAspect = false;
-  Label(*root, "title", {0, 250}, {820, 100}, 70, kCream, "LEVEL IN PROGRESS");
+  Label(*root, "title", {0, 250}, {820, 100}, 62, kCream, "LEVEL IN PROGRESS");
   Label(*root, "question", {0, 140}, {820, 80}, 50, kGold, "Continue where you left off?");
   af::Button* yes = MakeButton(*root, "continue/yes", {190, -80}, {340, 150}, "ui/button.svg",
                                [prompt] { prompt->Yes(); });

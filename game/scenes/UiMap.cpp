@@ -67,9 +67,11 @@ std::vector<UiElement> CollectUiElements() {
     for (af::Button* b : canvas->gameObject().GetComponentsInChildren<af::Button>()) {
       if (af::CanvasGroup::StateOf(b->gameObject()).alpha <= 0.0f) continue;
       const af::Rect r = af::RectTransform::Of(b->gameObject()).canvasRect();
-      std::string name = b->gameObject().name;
-      if (const int n = seen[name]++; n > 0) name += "#" + std::to_string(n);
-      out.push_back(FromCanvas(name, "button", r.min(), r.max()));
+      UiElement e = FromCanvas(b->gameObject().name, "button", r.min(), r.max());
+      // A panel waiting off the screen (the ultimates before the battle) cannot be touched.
+      if (e.x + e.w <= 0.0f || e.x >= 540.0f || e.y + e.h <= 0.0f || e.y >= 960.0f) continue;
+      if (const int n = seen[e.name]++; n > 0) e.name += "#" + std::to_string(n);
+      out.push_back(std::move(e));
     }
   if (const NewItemsManager* nim = NewItemsManager::Instance())
     for (size_t i = 0; i < nim->items.size(); ++i)

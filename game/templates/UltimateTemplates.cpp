@@ -58,10 +58,10 @@ void BuildButton(af::GameObject& root) {
   u->_IconImage->preserveAspect = true;
   // Over the icon: the effect still running (gold), the recharge with no charge ready (dark),
   // the second charge's recharge (blue, thinner).
-  u->_BackgroundNotActiveCooldownImage = RadialFill(root, "NoCharge", {0.08f, 0.05f, 0.12f, 0.6f});
+  u->_BackgroundNotActiveCooldownImage = RadialFill(root, "NoCharge", {0.1f, 0.06f, 0.16f, 0.8f});
   u->_BackgroundActiveCooldownImage = RadialFill(root, "Effect", {1.0f, 0.82f, 0.25f, 0.7f});
   u->_BackgroundNotActiveCooldown2Image =
-      RadialFill(root, "SecondCharge", {0.35f, 0.7f, 1.0f, 0.45f});
+      RadialFill(root, "SecondCharge", {0.2f, 0.55f, 1.0f, 0.6f});
   u->_ShineImage = Layer(root, "Shine", "ultimates/shine.svg", {kButtonSize, kButtonSize});
   u->_ShineImage->SetEnabled(false);
 

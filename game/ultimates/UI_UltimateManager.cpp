@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
@@ -65,6 +66,9 @@ bool UI_UltimateManager::ShieldUltimateActive() {
 }
 
 void UI_UltimateManager::Init() {
+  // Buttons of an earlier Init would show records that may be gone.
+  for (UI_Ultimate* b : uI_Ultimates)
+    if (b) af::DestroyImmediate(&b->gameObject());
   uI_Ultimates.clear();
   UpdateUltimateButtons();
   if (_CG) {

@@ -175,11 +175,6 @@ void DaggerController::Remove() {
   removed_ = true;
   canThrow = false;
   StopAllRoutines();
-  StartRoutine(Shrink());
+  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.3f));
 }
 
-af::Routine DaggerController::Shrink() {
-  const af::Vec3 from = transform().localScale;
-  co_await af::Animate(0.3f, [this, from](float t) { transform().localScale = from * (1.0f - t); });
-  af::Destroy(&gameObject());
-}

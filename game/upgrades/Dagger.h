@@ -56,6 +56,5 @@ class DaggerController : public af::Component {
 
  private:
   af::Routine PopIn();
-  af::Routine Shrink();
   bool removed_ = false;
 };

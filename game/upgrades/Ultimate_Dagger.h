@@ -14,8 +14,7 @@ class Transform;
 class Ultimate_DaggerKnife : public af::Component {
  public:
   static constexpr float kDamage = 1200.0f;
-  float damage = 0.0f;
-  void Start() override { damage = kDamage; }
+  float damage = kDamage;
   void OnTriggerEnter(af::Collider& other) override;
 };
 

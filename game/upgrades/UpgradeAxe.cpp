@@ -146,13 +146,7 @@ void UpgradeAxeAxis::Remove() {
   if (removed_) return;
   removed_ = true;
   StopAllRoutines();
-  StartRoutine(Shrink());
-}
-
-af::Routine UpgradeAxeAxis::Shrink() {
-  const af::Vec3 from = transform().localScale;
-  co_await af::Animate(0.2f, [this, from](float t) { transform().localScale = from * (1.0f - t); });
-  af::Destroy(&gameObject());
+  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.2f));
 }
 
 Ultimate_axe* Ultimate_axe::Fire() {
@@ -201,11 +195,6 @@ void Ultimate_axe::Remove() {
   if (removed_) return;
   removed_ = true;
   StopAllRoutines();
-  StartRoutine(Shrink());
+  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.2f));
 }
 
-af::Routine Ultimate_axe::Shrink() {
-  const af::Vec3 from = transform().localScale;
-  co_await af::Animate(0.2f, [this, from](float t) { transform().localScale = from * (1.0f - t); });
-  af::Destroy(&gameObject());
-}

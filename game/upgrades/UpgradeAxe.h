@@ -66,7 +66,6 @@ class UpgradeAxeAxis : public af::Component {
 
  private:
   af::Routine PopIn();
-  af::Routine Shrink();
   bool removed_ = false;
 };
 
@@ -89,6 +88,5 @@ class Ultimate_axe : public af::Component {
 
  private:
   af::Routine Run();
-  af::Routine Shrink();
   bool removed_ = false;
 };

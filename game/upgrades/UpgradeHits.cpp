@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/combat/Character_Controller.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Progress.h"
 #include "engine/core/Template.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/CameraController.h"
-#include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/upgrades/UpgradeTally.h"
@@ -37,18 +37,21 @@ const DataManagement::LevelStatsData& Stats() {
 }
 
 af::Vec3 CharacterPosition() {
-  const Character_Controller* ch = Character_Controller::Instance();
-  return ch ? ch->transform().position() : af::Vec3(0.0f);
+  return EnemyHits::CharacterPosition();
 }
 
 bool LevelEnded() {
-  const GameManager* gm = GameManager::Instance();
-  return gm && gm->levelEnded;
+  return EnemyHits::LevelEnded();
 }
 
 bool LevelWon() {
-  const GameManager* gm = GameManager::Instance();
-  return gm && gm->victory;
+  return EnemyHits::Victory();
+}
+
+af::Routine ShrinkAway(af::Transform& t, float seconds) {
+  const af::Vec3 from = t.localScale;
+  co_await af::Animate(seconds, [&t, from](float k) { t.localScale = from * (1.0f - k); });
+  af::Destroy(&t.gameObject());
 }
 
 af::Color LevelTint(int level) {

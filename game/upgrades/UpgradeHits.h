@@ -2,12 +2,16 @@
 // What every upgrade weapon does when it lands a hit: the damage through the unit, the floating
 // number, and the tally of the run's report; plus the few lookups they all need.
 #include "engine/core/Math.h"
+#include "engine/time/Routine.h"
 #include <string>
 
 #include "game/content/ItemID.h"
 #include "game/feedback/FX_InfoTextType.h"
 
 class Unit;
+namespace af {
+class Transform;
+}
 namespace DataManagement {
 struct LevelStatsData;
 }
@@ -26,6 +30,8 @@ bool LevelEnded();
 bool LevelWon();
 // The tint of an upgrade weapon of a 0-based level: plain, then warmer up to gold.
 af::Color LevelTint(int level);
+// Shrinks the object from its scale to nothing over `seconds` of game time, then destroys it.
+af::Routine ShrinkAway(af::Transform& t, float seconds);
 // A light shake of the level camera (explosions, bursts).
 void Shake();
 }  // namespace UpgradeHits

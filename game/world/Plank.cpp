@@ -135,7 +135,8 @@ void Plank::OpenRewardChest() {
   PickableReward reward;
   if (grid && grid->CheckIfGridHasFreeSpace()) {
     reward.pickableRewardType = PickableRewardType::space;
-    const SpaceItemRarity rarity = saveNum % 2 == 0 ? SpaceItemRarity::level_2 : SpaceItemRarity::level_3;
+    const SpaceItemRarity rarity =
+        saveNum % 2 == 0 ? SpaceItemRarity::level_2 : SpaceItemRarity::level_3;
     reward.itemSaveData = {offers ? offers->GetSpaceItem(rarity) : ItemID::none, 0};
   } else {
     reward.pickableRewardType = PickableRewardType::item;
@@ -154,7 +155,8 @@ void Plank::OpenRewardChest() {
     if (!chain) continue;
     chain->transform().SetParent(nullptr, true);
     chain->SetKinematic(false);
-    chain->AddForce(af::Vec3(af::Random::Range(-300.0f, 300.0f), af::Random::Range(-100.0f, 500.0f), 0.0f));
+    chain->AddForce(
+        af::Vec3(af::Random::Range(-300.0f, 300.0f), af::Random::Range(-100.0f, 500.0f), 0.0f));
     chain->AddTorque(af::Random::Range(-100.0f, 100.0f));
     af::Destroy(&chain->gameObject(), 3.0f);
   }

@@ -272,6 +272,8 @@ TEST_F(MenuTest, TheFirstPurchaseGivesTheAuthoredListAndCopiesCountWhenTheyArriv
   const int before = AllCopies();
   Tap("buy/25");  // even the larger pack gives the list the first time
   EXPECT_EQ(Record().gems, 60) << "the gems go at once";
+  EXPECT_TRUE(w->_UI_Alert_50->shown());
+  EXPECT_FALSE(w->_UI_Alert_100->shown()) << "the buttons follow the gem count";
   EXPECT_GT(w->copiesInFlight(), 0);
   EXPECT_LT(AllCopies(), before + static_cast<int>(w->firstBuyWeaponItems.size()))
       << "copies still in the air are not counted yet";
@@ -283,6 +285,7 @@ TEST_F(MenuTest, TheFirstPurchaseGivesTheAuthoredListAndCopiesCountWhenTheyArriv
   Tap("buy/10");
   LandCopies();
   EXPECT_EQ(Record().gems, 10);
+  EXPECT_FALSE(w->_UI_Alert_50->shown());
   EXPECT_EQ(AllCopies(), before + static_cast<int>(w->firstBuyWeaponItems.size()) + 10);
   for (const auto& s : Record().itemSaveDatas)
     if (!s.opened) EXPECT_EQ(s.itemCount, 0) << af::content::EnumName(s.itemID);

@@ -126,6 +126,9 @@ TEST_F(UltimatePanelTest, TheButtonShowsOneOfFourLooksFromItsRecord) {
   EXPECT_EQ(Button(ItemID::glock)._TextCG->alpha, 0.0f);
   EXPECT_EQ(Button(ItemID::shotgun)._TextCG->alpha, 1.0f);
   EXPECT_EQ(Button(ItemID::shotgun)._CountText->text, "1");
+  EXPECT_TRUE(Button(ItemID::clip)._BackgroundNotActiveCooldownImage->enabled());
+  EXPECT_FALSE(Button(ItemID::glock)._BackgroundNotActiveCooldownImage->enabled());
+  EXPECT_TRUE(Button(ItemID::shotgun)._BackgroundNotActiveCooldown2Image->enabled());
   EXPECT_NEAR(Button(ItemID::clip)._BackgroundNotActiveCooldownImage->fillAmount, 0.75f, 1e-4);
   EXPECT_EQ(Button(ItemID::clip)._BackgroundImage->color, UI_Ultimate::kGrey);
   EXPECT_EQ(Button(ItemID::glock)._BackgroundImage->material, manager->UI_Ultimate_Material);

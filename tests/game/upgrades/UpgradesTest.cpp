@@ -287,6 +287,28 @@ TEST_F(UpgradesTest, ABurstingBankScattersUpToFortyCoinsThatReachTheCounter) {
   EXPECT_EQ(UI_Pigs::Instance()->coinsEarned, 100);
 }
 
+TEST_F(UpgradesTest, CoinsSentToAWidgetAreCountedThereAndCoinsAfterAVictoryAreNotEarned) {
+  StartToLevel();
+  ClearShaft();
+  UI_Pig* widget = UI_Pigs::Instance()->AddPig(1);
+  PigCoin* coin = af::Instantiate("PigCoin", nullptr, Me())->GetComponent<PigCoin>();
+  coin->Init(6, widget);
+  EXPECT_FALSE(coin->goToUI_CoinManager);
+  StepUntil([&] { return All<PigCoin>().empty(); }, 60 * 4);
+  EXPECT_FLOAT_EQ(widget->coinCount, 6.0f) << "a level-2 widget counts the coin's 6 in full";
+
+  UI_CoinManager* counter = UI_CoinManager::Instance();
+  const int before = counter->earnedCoinsAtLevel;
+  GameManager::Instance()->victory = true;
+  Pig* pig = af::Instantiate("Pig", nullptr, Me() + af::Vec3(0, -2, 0))->GetComponent<Pig>();
+  pig->Init(af::Vec3(0.0f), 100, 0);
+  pig->GetDamage(50.0f, DamageAnimType::permanentDamage);
+  EXPECT_EQ(All<PigCoin>().size(), 20u) << "shown";
+  StepUntil([&] { return All<PigCoin>().empty(); }, 60 * 4);
+  EXPECT_EQ(counter->earnedCoinsAtLevel, before) << "but not earned";
+  EXPECT_EQ(UI_Pigs::Instance()->coinsEarned, 0);
+}
+
 TEST_F(UpgradesTest, ReleasedWidgetsThrowTheirBanksOneAfterAnother) {
   StartToLevel();
   UI_Pigs* pigs = UI_Pigs::Instance();
