@@ -18,6 +18,7 @@
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 #include "game/world/RockMeshController.h"
+#include "game/world/UI_LevelProgress.h"
 
 namespace {
 std::vector<float>& PlanksHP() {
@@ -96,6 +97,7 @@ void Plank::Death() {
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();
   auto& planksHP = PlanksHP();
   if (saveNum >= 0 && saveNum < static_cast<int>(planksHP.size())) planksHP[saveNum] = 0.0f;
+  if (UI_LevelProgress* progress = UI_LevelProgress::Instance()) progress->CheckChests();
   if (_HP_Bar) {
     af::Destroy(&_HP_Bar->gameObject());
     _HP_Bar = nullptr;
