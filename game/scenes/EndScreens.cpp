@@ -19,19 +19,11 @@
 #include "game/menus/UI_ExitLevel.h"
 #include "game/menus/UI_WeaponReveal.h"
 #include "game/scenes/SceneValues.h"
+#include "game/scenes/UiBuild.h"
 
 namespace {
 
-struct ButtonValues : RectValues {
-  std::string label;
-  float fontSize = 72.0f;
-  template <class V>
-  void Fields(V& v) {
-    RectValues::Fields(v);
-    v("label", label);
-    v("fontSize", fontSize);
-  }
-};
+using namespace ui_build;
 
 struct TitleValues : RectValues {
   std::string text;
@@ -134,42 +126,6 @@ struct EndScreenValues {
   }
 };
 
-const af::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-af::RectTransform& Place(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 pos,
-                         af::Vec2 size, af::GameObject** out = nullptr) {
-  af::GameObject* go = scene.CreateGameObject(name, &parent);
-  auto& r = af::RectTransform::Of(*go);
-  r.anchoredPosition = pos;
-  r.sizeDelta = size;
-  if (out) *out = go;
-  return r;
-}
-
-af::Text* Words(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 pos,
-                af::Vec2 size, float fontSize, af::Color color, const std::string& text) {
-  af::GameObject* go = nullptr;
-  Place(scene, parent, name, pos, size, &go);
-  auto* t = go->AddComponent<af::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = true;
-  t->raycastTarget = false;
-  return t;
-}
-
-af::Image* Art(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 pos,
-               af::Vec2 size, const char* art, bool keepAspect = true) {
-  af::GameObject* go = nullptr;
-  Place(scene, parent, name, pos, size, &go);
-  auto* image = go->AddComponent<af::Image>();
-  if (art) image->sprite = af::Art::LoadSprite(art);
-  image->preserveAspect = keepAspect;
-  image->raycastTarget = false;
-  return image;
-}
-
 // A screen: full-canvas, hidden, with the dim that holds back touches meant for the level.
 af::GameObject* Screen(af::Scene& scene, af::GameObject& canvas, const char* name, af::Color dim,
                        af::CanvasGroup** group) {
@@ -195,22 +151,6 @@ af::RectTransform& Title(af::Scene& scene, af::GameObject& parent, const TitleVa
                       {v.size.x * 0.75f, v.size.y * 0.7f}, v.fontSize, kWhite, v.text);
   if (text) *text = t;
   return r;
-}
-
-// A button named for the screen map, with its label drawn over its picture.
-af::Button* MakeButton(af::Scene& scene, af::GameObject& parent, const char* name,
-                       const ButtonValues& v, const char* art, af::Image** image = nullptr) {
-  af::GameObject* go = nullptr;
-  af::RectTransform& r = Place(scene, parent, name, v.anchoredPosition, v.size, &go);
-  v.ApplyTo(r);
-  auto* img = go->AddComponent<af::Image>();
-  img->sprite = af::Art::LoadSprite(art);
-  if (image) *image = img;
-  auto* button = go->AddComponent<af::Button>();
-  button->targetGraphic = img;
-  Words(scene, *go, "label", {0.0f, v.size.y * 0.06f}, {v.size.x * 0.9f, v.size.y * 0.7f},
-        v.fontSize, kWhite, v.label);
-  return button;
 }
 
 // A red-gem price beside a button's label: the gem and its amount.
@@ -277,16 +217,15 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
   Art(scene, *unlock, "back", {0, 0}, s, "ui/panel.svg", false);
   Words(scene, *unlock, "header", {0, s.y * 0.5f - 100}, {s.x - 60, 80}, 50, all.ink,
         v.panelHeader);
-  screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 40}, {250, 250}, nullptr);
+  screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 60}, {240, 240}, nullptr);
   screen->NewWeaponImage->color = all.ink;
-  screen->NewWeaponImage2 = Art(scene, *unlock, "weapon", {0, 40}, {250, 250}, nullptr);
+  screen->NewWeaponImage2 = Art(scene, *unlock, "weapon", {0, 60}, {240, 240}, nullptr);
   screen->NewWeaponImage2->color.a = 0.0f;
   auto* reveal = unlock->AddComponent<UI_WeaponReveal>();
   reveal->silhouette = screen->NewWeaponImage;
   reveal->colour = screen->NewWeaponImage2;
   screen->NewWeaponAnimator = reveal;
-  screen->NewWeaponTitle =
-      Words(scene, *unlock, "name", {0, -125}, {s.x - 60, 70}, 56, all.ink, "");
+  screen->NewWeaponTitle = Words(scene, *unlock, "name", {0, -95}, {s.x - 60, 70}, 56, all.ink, "");
   const af::Vec2 barSize{s.x - 120.0f, 78.0f};
   const af::Vec2 barAt{0.0f, -s.y * 0.5f + 85.0f};
   af::Image* track = Art(scene, *unlock, "bar", barAt, barSize, "ui/exp_bar_back.svg", false);
@@ -343,8 +282,8 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ReviveButtonImage = reviveImage;
   screen->InActiveSprite = af::Art::LoadSprite("ui/button_grey.svg");
   af::GameObject& rl = *revive->gameObject().children().back();  // its label
-  af::RectTransform::Of(rl).anchoredPosition.x = -v.revive.size.x * 0.12f;
-  GemTag(scene, revive->gameObject(), {v.revive.size.x * 0.22f, v.revive.size.y * 0.06f},
+  af::RectTransform::Of(rl).anchoredPosition.x = -v.revive.size.x * 0.15f;
+  GemTag(scene, revive->gameObject(), {v.revive.size.x * 0.24f, v.revive.size.y * 0.06f},
          v.revive.fontSize, std::to_string(UI_EndLevel_Defeated::kRevivePrice));
   revive->onClick.AddListener([screen] { screen->ReviveButtonClick(); });
 
@@ -361,8 +300,8 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG->alpha = 0.0f;
   screen->ContinueButtonCG->interactable = false;
   af::GameObject& gl = *giveUp->gameObject().children().back();
-  af::RectTransform::Of(gl).anchoredPosition.x = -v.giveUp.size.x * 0.13f;
-  GemTag(scene, giveUp->gameObject(), {v.giveUp.size.x * 0.2f, v.giveUp.size.y * 0.06f},
+  af::RectTransform::Of(gl).anchoredPosition.x = -v.giveUp.size.x * 0.17f;
+  GemTag(scene, giveUp->gameObject(), {v.giveUp.size.x * 0.23f, v.giveUp.size.y * 0.06f},
          v.giveUp.fontSize * 0.9f, "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
@@ -103,6 +104,7 @@ TEST_F(EndScreensTest, AllThreeEndingsByTheirButtons) {
   EXPECT_EQ(Flow().outcome(), "no_ammo");
   ASSERT_TRUE(Until([] { return UI_EndLevel_NoAmmo::Instance()->shown; }));
   EXPECT_FALSE(Flow().victory || Flow().defeated);
+  EXPECT_FALSE(Aim_Controller::Instance()->canClick) << "the screen blocks aiming";
   af::Ref<GameManager> old(GameManager::Instance());
   Tap("continue");
   UntilNewLevel(old);
@@ -299,6 +301,18 @@ TEST_F(EndScreensTest, VictoryShowsTheUnlockProgressAndTheBannerOnlyWhenItUnlock
     RestartApp();
     DataManager<PDM>::Clear();
   }
+}
+
+TEST_F(EndScreensTest, AVictoryAfterRunningDryReplacesTheNoAmmunitionScreen) {
+  StartBattle();
+  RunDry();
+  ASSERT_TRUE(Until([] { return UI_EndLevel_NoAmmo::Instance()->shown; }));
+  Key("v");  // the level can still be won, as by a chest that breaks late
+  EXPECT_FALSE(UI_EndLevel_NoAmmo::Instance()->shown);
+  EXPECT_FALSE(OnScreen("continue"));
+  ASSERT_TRUE(Until([] { return UI_EndLevel_Victory::Instance()->continueReady; }));
+  EXPECT_EQ(Saved().level, 1);
+  EXPECT_EQ(Saved().tryCount, 0) << "the won level's attempts are cleared with it";
 }
 
 TEST_F(EndScreensTest, AVictoryThatUnlocksRaisesTheBanner) {
