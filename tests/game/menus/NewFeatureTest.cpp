@@ -2,12 +2,16 @@
 // after another and never again once shown.
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
+#include "game/menus/UI_BackgroundScrollingImage.h"
 #include "game/menus/UI_NewFeature.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -110,6 +114,37 @@ TEST_F(NewFeatureTest, AnAbilityHasNoTitleAndShowsEachTimeItIsQueued) {
     CloseAndWait();
   }
   EXPECT_TRUE(DataManager<PDM>::Data().newFeatureSaveDatas.empty());
+}
+
+TEST_F(NewFeatureTest, ThePatternKeepsItsAspectAndDriftsWhileTheGameIsPaused) {
+  const int width = af::Screen::width(), height = af::Screen::height();
+  af::Screen::SetSize(600, 1200);
+  NewFeatureInfo tab;
+  tab.newFeatureType = NewFeatureType::tab;
+  tab.title = "Loadout";
+  feature->AddNewFeatureToOrder(tab);
+  Step();
+  UI_BackgroundScrollingImage* pattern = feature->scrollingImage;
+  ASSERT_TRUE(pattern->inited);
+  const float h = pattern->rect.w;
+  EXPECT_GT(h, 0.0f);
+  EXPECT_NEAR(pattern->rect.z, h * 600.0f / 1200.0f, 1e-4f) << "repeats keep their aspect";
+  af::Time::SetTimeScale(0.0f);
+  const af::Vec4 before = pattern->rect;
+  Step(30);  // half a second of real time
+  EXPECT_NEAR(pattern->rect.x - before.x, 0.05f, 1e-3f);
+  EXPECT_NEAR(pattern->rect.y - before.y, 0.075f, 1e-3f);
+  EXPECT_EQ(pattern->rect.w, h);
+  af::Time::SetTimeScale(1.0f);
+  // The material draws that rectangle of the repeated texture.
+  const af::Vec4 r = pattern->rect;
+  af::Vertex v[2] = {{{0, 0}, af::Color{}, {0, 0}}, {{0, 0}, af::Color{}, {1, 1}}};
+  pattern->rawImage->material->shader()->Apply(af::ShaderContext{pattern->rawImage->material.get()},
+                                               v);
+  EXPECT_NEAR(v[0].uv.x, r.x, 1e-4f);
+  EXPECT_NEAR(v[1].uv.x, r.x + r.z, 1e-4f);
+  EXPECT_NEAR(v[1].uv.y, r.y + r.w, 1e-4f);
+  af::Screen::SetSize(width, height);
 }
 
 }  // namespace
