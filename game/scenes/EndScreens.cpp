@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,12 +12,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/Life_Particle.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/UI_ButtonPulse.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/menus/UI_ExitLevel.h"
+#include "game/menus/UI_LifeManager.h"
 #include "game/menus/UI_WeaponReveal.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/UiBuild.h"
@@ -368,6 +371,21 @@ EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManag
   out.defeated = BuildDefeat(scene, *canvasObject, values);
   out.victory = BuildVictory(scene, *canvasObject, view, values);
   out.exitLevel = BuildExit(scene, *canvasObject, values);
+
+  // The life counter shows nothing; it is where a life particle flies.
+  af::GameObject* lives = nullptr;
+  Place(scene, *canvasObject, "UI_LifeManager", {0.0f, 0.0f}, {0.0f, 0.0f}, &lives);
+  af::RectTransform::Of(*lives).anchorMin = af::RectTransform::Of(*lives).anchorMax = {0.1f, 0.9f};
+  lives->AddComponent<UI_LifeManager>();
+  af::RegisterTemplate("Life_Particle", [](af::GameObject& root) {
+    af::RectTransform& r = af::RectTransform::Of(root);
+    r.sizeDelta = {120.0f, 120.0f};
+    auto* image = root.AddComponent<af::Image>();
+    image->sprite = af::Art::LoadSprite("ui/heart.svg");
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    root.AddComponent<Life_Particle>()->_rt = &r;
+  });
   if (redGems) redGems->transform().SetParent(&canvasObject->transform(), false);
   return out;
 }

@@ -1,15 +1,19 @@
 #include "game/scenes/LevelProgressBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/SceneValues.h"
+#include "game/world/BackgroundScroller.h"
 #include "game/world/LevelBackground.h"
 #include "game/world/UI_LevelProgress.h"
 
@@ -26,6 +30,8 @@ struct ProgressValues {
   af::Vec3 backgroundPosition{0.0f, -2.9f, 10.5f};  // relative to the camera
   af::Vec2 backgroundSize{8.4f, 8.4f};
   int backgroundSortingOrder = 99;  // just under the backpack's panel
+  af::Vec2 backgroundRepeats{2.0f, 2.0f};
+  float backgroundScrollSpeed = 1.0f;
   template <class V>
   void Fields(V& v) {
     v("bar", bar);
@@ -36,6 +42,8 @@ struct ProgressValues {
     v("backgroundPosition", backgroundPosition);
     v("backgroundSize", backgroundSize);
     v("backgroundSortingOrder", backgroundSortingOrder);
+    v("backgroundRepeats", backgroundRepeats);
+    v("backgroundScrollSpeed", backgroundScrollSpeed);
   }
 };
 
@@ -100,6 +108,19 @@ LevelProgressBar BuildLevelProgressBar(af::Scene& scene, af::GameObject& canvas,
     back->transform().localScale =
         af::Vec3(v.backgroundSize.x / s.x, v.backgroundSize.y / s.y, 1.0f);
   }
+  // Its stone drifts slowly upwards while the player packs.
+  auto material = std::make_shared<af::Material>("Wall");
+  if (af::TexturePtr texture =
+          af::Art::LoadSvg(af::Paths::AssetsPath() + "/art/world/level_background.svg")) {
+    texture->wrapMode = af::WrapMode::Repeat;
+    material->SetTexture("_BaseMap", std::move(texture));
+  }
+  material->SetColor("_BaseColor", af::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  material->SetVector("_BaseMap_ST", af::Vec4(v.backgroundRepeats.x, v.backgroundRepeats.y, 0, 0));
+  sr->sharedMaterial = material;
+  auto* scroller = back->AddComponent<BackgroundScroller>();
+  scroller->backgroundMaterial = material;
+  scroller->speed = v.backgroundScrollSpeed;
   out.background = back->AddComponent<LevelBackground>();
   out.background->Background = sr;
   return out;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
@@ -21,6 +23,7 @@
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
+#include "game/menus/UI_LifeManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "tests/support/LevelFixture.h"
@@ -330,6 +333,43 @@ TEST_F(EndScreensTest, AVictoryThatUnlocksRaisesTheBanner) {
   ASSERT_NE(weapon, nullptr);
   EXPECT_TRUE(weapon->opened && weapon->newOne);
   EXPECT_FALSE(Flow().TEST_InfinityBullets);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndScreensTest, ALifeParticlePopsWaitsAndFliesIntoTheLifeCounter) {
+  StartToLevel();
+  af::GameObject* canvas = UI_EndLevel_Victory::Instance()->gameObject().parent();
+  af::GameObject* go = af::Instantiate("Life_Particle", &canvas->transform());
+  ASSERT_NE(go, nullptr);
+  af::Ref<af::GameObject> heart(go);
+  auto where = [](af::GameObject& o) {
+    return af::RectTransform::Of(o).localToCanvas().Apply({0.0f, 0.0f});
+  };
+  const af::Vec2 target = where(UI_LifeManager::Instance()->gameObject());
+  const af::Vec2 start = where(*go);
+  ASSERT_GT(glm::length(start - target), 100.0f);
+  Step(13);  // 0.2 s: fully popped
+  EXPECT_NEAR(go->transform().localScale.x, 1.3f, 0.1f);
+  Step(10);  // settled, and waiting
+  EXPECT_NEAR(go->transform().localScale.x, 1.0f, 1e-3f);
+  Step(50);
+  EXPECT_EQ(where(*go), start) << "still waiting";
+  af::Vec2 last = start;
+  float lastScale = 1.0f;
+  int frames = 0;
+  for (; heart && frames < 120; ++frames) {
+    last = where(*go);
+    lastScale = go->transform().localScale.x;
+    Step();
+  }
+  EXPECT_GT(frames, 30) << "half a second of flight after the wait";
+  // Last seen one frame before it arrived.
+  EXPECT_LT(glm::length(last - target), 0.05f * glm::length(start - target)) << "it arrives";
+  EXPECT_NEAR(lastScale, 0.2f, 0.03f);
+  EXPECT_FALSE(heart) << "gone once it arrived";
 }
 
 }  // namespace

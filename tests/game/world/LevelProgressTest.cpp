@@ -100,6 +100,10 @@ TEST_F(LevelProgressTest, EveryStandingPlankHasAMarkAndABrokenOneLosesItAtOnce) 
 TEST_F(LevelProgressTest, TheBackgroundBehindTheBackpackFadesAndGoes) {
   af::Ref<LevelBackground> background(bar.background);
   af::SpriteRenderer* sprite = bar.background->Background;
+  const af::Vec4 st = sprite->sharedMaterial->GetVector("_BaseMap_ST");
+  Step(30);
+  EXPECT_GT(sprite->sharedMaterial->GetVector("_BaseMap_ST").w, st.w)
+      << "its stone drifts while the player packs";
   sprite->color.a = 0.8f;
   bar.background->Hide();
   Step(12);  // 0.2 s of 0.4
