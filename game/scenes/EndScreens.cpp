@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Art.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/Life_Particle.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/UI_ButtonPulse.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
@@ -23,6 +21,7 @@
 #include "game/menus/UI_WeaponReveal.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/UiBuild.h"
+#include "game/templates/MenuTemplates.h"
 
 namespace {
 
@@ -377,15 +376,7 @@ EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManag
   Place(scene, *canvasObject, "UI_LifeManager", {0.0f, 0.0f}, {0.0f, 0.0f}, &lives);
   af::RectTransform::Of(*lives).anchorMin = af::RectTransform::Of(*lives).anchorMax = {0.1f, 0.9f};
   lives->AddComponent<UI_LifeManager>();
-  af::RegisterTemplate("Life_Particle", [](af::GameObject& root) {
-    af::RectTransform& r = af::RectTransform::Of(root);
-    r.sizeDelta = {120.0f, 120.0f};
-    auto* image = root.AddComponent<af::Image>();
-    image->sprite = af::Art::LoadSprite("ui/heart.svg");
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    root.AddComponent<Life_Particle>()->_rt = &r;
-  });
+  RegisterMenuTemplates();
   if (redGems) redGems->transform().SetParent(&canvasObject->transform(), false);
   return out;
 }

@@ -4,6 +4,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
+#include "game/templates/MenuTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
@@ -14,4 +15,5 @@ void RegisterGameTemplates() {
   RegisterCombatTemplates();
   RegisterProgressionTemplates();
   RegisterEnemyTemplates();
+  RegisterMenuTemplates();
 }
