@@ -5,6 +5,7 @@
 
 #include "engine/content/JsonWrite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
@@ -19,6 +20,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/menus/MenuReport.h"
+#include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/UI_EndLevel_Defeated.h"
+#include "game/menus/UI_EndLevel_NoAmmo.h"
+#include "game/menus/UI_EndLevel_Victory.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/Pickable.h"
@@ -261,6 +266,61 @@ nlohmann::ordered_json ProgressionReport() {
   return p;
 }
 
+// The end-of-level screen on show and what it says.
+nlohmann::ordered_json EndingReport() {
+  nlohmann::ordered_json e;
+  const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  const UI_EndLevel_Victory* victory = UI_EndLevel_Victory::Instance();
+  const UI_EndLevel_Defeated* defeat = UI_EndLevel_Defeated::Instance();
+  const UI_EndLevel_NoAmmo* noAmmo = UI_EndLevel_NoAmmo::Instance();
+  std::string screen = "none";
+  if (victory && victory->shown)
+    screen = "victory";
+  else if (defeat && defeat->shown)
+    screen = "defeat";
+  else if (noAmmo && noAmmo->shown)
+    screen = "no_ammo";
+  e["screen"] = screen;
+  if (screen == "victory") {
+    const auto* unlocks = NewWeaponUnlockManager::Instance();
+    e["unlockShown"] = unlocks && unlocks->newWeaponUnlockInfo.has_value();
+    e["percentText"] = victory->NewWeaponPercentText ? victory->NewWeaponPercentText->text : "";
+    e["fill"] = victory->NewImageProgress ? victory->NewImageProgress->fillAmount : 0.0f;
+    e["unlocked"] = unlocks && unlocks->newWeaponUnlockInfo && unlocks->openIfWin;
+    e["continueReady"] = victory->continueReady;
+  } else if (screen == "defeat") {
+    e["redGems"] = d.redGems;
+    e["revivePrice"] = UI_EndLevel_Defeated::kRevivePrice;
+    e["reviveOffered"] = !d.reviveUsed;
+    e["reviveAffordable"] = defeat->reviveAffordable;
+    e["giveUpReward"] = UI_EndLevel_Defeated::kGiveUpReward;
+    e["refusals"] = defeat->refusals;
+  } else if (screen == "no_ammo") {
+    e["title"] = noAmmo->TitleText ? noAmmo->TitleText->text : "";
+    e["earnedCoins"] = noAmmo->earnedCoinsAtLevelText ? noAmmo->earnedCoinsAtLevelText->text : "";
+    const UI_CoinManager* coins = UI_CoinManager::Instance();
+    e["coinsInFlight"] = coins ? coins->coins_in_air : 0;
+  }
+  return e;
+}
+
+// The weapon this level's victory counts towards, and how far the count is.
+nlohmann::ordered_json UnlockReport() {
+  nlohmann::ordered_json u;
+  const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  const NewWeaponUnlockManager* m = NewWeaponUnlockManager::Instance();
+  const ItemData* target =
+      m && m->newWeaponUnlockInfo ? m->newWeaponUnlockInfo->itemData.get() : nullptr;
+  u["target"] = target ? nlohmann::ordered_json(content::EnumName(target->itemID))
+                       : nlohmann::ordered_json(nullptr);
+  u["requiredLevel"] = target ? m->newWeaponUnlockInfo->requiredLevel : 0;
+  u["progress"] = d.nextWeaponProgress;
+  u["currentPercent"] = m ? m->currentPercent : 0.0f;
+  u["nextPercent"] = m ? m->nextPercent : 0.0f;
+  u["openIfWin"] = m && m->openIfWin;
+  return u;
+}
+
 }  // namespace
 
 bool WriteReport(const std::string& path, const ReportInfo& info) {
@@ -311,6 +371,8 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["ultimates"] = UltimatesReport();
   j["chests"] = ChestsReport();
   j["menu"] = MenuReport();
+  j["ending"] = EndingReport();
+  j["unlock"] = UnlockReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -59,7 +59,11 @@ Vec2 RectTransform::CanvasToLocal(Vec2 c) const {
 }
 
 bool RectTransform::ContainsCanvasPoint(Vec2 c) const {
-  return rect().Contains(CanvasToLocal(c));
+  const Affine2 m = localToCanvas();
+  // Shrunk to nothing (scale 0), it covers no point; its inverse would send every point to
+  // its pivot, inside its rectangle.
+  if (m.a * m.d - m.b * m.c == 0.0f) return false;
+  return rect().Contains(m.Inverse().Apply(c));
 }
 
 Rect RectTransform::canvasRect() const {

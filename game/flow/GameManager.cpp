@@ -29,16 +29,22 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
+#include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/UI_EndLevel_Defeated.h"
+#include "game/menus/UI_EndLevel_NoAmmo.h"
+#include "game/menus/UI_EndLevel_Victory.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/PickablesManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
+#include "game/world/LevelBackground.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
 #include "game/world/RockChunkManager.h"
 #include "game/world/SceneBackground.h"
+#include "game/world/UI_LevelProgress.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -69,6 +75,7 @@ void GameManager::Start() {
   if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->Init();
   // The order matters: generation needs the item levels, the time controller and the grid;
   // new items, enemies, chests and chunks need the generated level.
+  if (auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->Init();
   if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
   if (auto* tc = TimeController::Instance()) tc->Init();
   if (auto* grid = GridController::Instance()) grid->Init();
@@ -152,6 +159,7 @@ af::Routine GameManager::BattleStart() {
   if (weapons) weapons->Init(order);
   if (auto* arrows = ArrowController::Instance()) arrows->Hide();
   if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
+  if (auto* background = LevelBackground::Instance()) background->Hide();
   if (grid) {
     // Copy: upgrades leave the list as they fly off.
     const std::vector<af::Ref<Item>> placed(grid->items.begin(), grid->items.end());
@@ -179,6 +187,7 @@ af::Routine GameManager::BattleStart() {
   }
   if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
   ArrowTransform = nullptr;
+  if (auto* progress = UI_LevelProgress::Instance()) progress->Init();
   if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
   if (auto* tab = InventoryTab::Instance()) tab->Hide();
   battleStarted = true;
@@ -207,8 +216,11 @@ void GameManager::EndLevel_Victory() {
   d.ClearLevel();
   d.level += 1;
   d.nextScene = 1;
+  if (const auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->CountVictory(d);
   DataManager<PDM>::Save();
   af::log::Info("Level won; next level {}", d.level);
+  if (auto* noAmmo = UI_EndLevel_NoAmmo::Instance()) noAmmo->Hide();
+  if (auto* screen = UI_EndLevel_Victory::Instance()) screen->Show();
 }
 
 void GameManager::EndLevel_Defeated() {
@@ -225,6 +237,7 @@ void GameManager::EndLevel_Defeated() {
   if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
   d.characterHP = 1.0f;
   RecordDepth();
+  if (auto* screen = UI_EndLevel_Defeated::Instance()) screen->Show();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);
 }
@@ -244,6 +257,7 @@ void GameManager::EndLeve_NoAmmo() {
   if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
   RecordDepth();
   af::log::Info("Out of ammunition (attempt {})", d.tryCount);
+  if (auto* screen = UI_EndLevel_NoAmmo::Instance()) screen->Show(false);
 }
 
 void GameManager::DefeatAndGoMainMenu() {
@@ -256,6 +270,8 @@ void GameManager::DefeatAndGoMainMenu() {
 }
 
 void GameManager::LoseLifeAndContinue() {
+  // Gold still flying to the counter would be lost with the scene.
+  if (auto* coins = UI_CoinManager::Instance()) coins->CheckAirCoins();
   DataManager<PDM>::Save();
   LoadScene(3);
 }

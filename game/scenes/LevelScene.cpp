@@ -13,6 +13,7 @@
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/BackgroundMusic.h"
+#include "game/combat/Character_Controller.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingScreen.h"
@@ -20,7 +21,9 @@
 #include "game/flow/TimeController.h"
 #include "game/scenes/Backpack.h"
 #include "game/scenes/Battle.h"
+#include "game/scenes/EndScreens.h"
 #include "game/scenes/LevelHud.h"
+#include "game/scenes/LevelProgressBar.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/Menu.h"
 #include "game/scenes/Progression.h"
@@ -279,6 +282,10 @@ void BuildLevelScene(af::Scene& scene) {
   BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
   BuildUltimates(scene, battle, hud.canvas->gameObject());
   BuildLevelSettings(scene);
+  if (battle.character)
+    BuildLevelProgressBar(scene, hud.canvas->gameObject(), battle.character->transform(),
+                          cameraGo->transform());
+  BuildEndScreens(scene, cameraGo->transform(), hud.redGems);
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;

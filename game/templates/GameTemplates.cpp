@@ -2,14 +2,15 @@
 
 #include "game/templates/BackpackTemplates.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/EndScreenTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UltimateTemplates.h"
-#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -24,4 +25,5 @@ void RegisterGameTemplates() {
   RegisterPickableTemplates();
   RegisterMenuTemplates();
   RegisterUpgradeTemplatesA();
+  RegisterEndScreenTemplates();
 }

@@ -25,6 +25,7 @@
 #include "game/world/LevelController.h"
 #include "game/world/PlankParticle.h"
 #include "game/world/RockMeshController.h"
+#include "game/world/UI_LevelProgress.h"
 
 namespace {
 std::vector<float>& PlanksHP() {
@@ -116,6 +117,7 @@ void Plank::Death() {
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();
   auto& planksHP = PlanksHP();
   if (saveNum >= 0 && saveNum < static_cast<int>(planksHP.size())) planksHP[saveNum] = 0.0f;
+  if (UI_LevelProgress* progress = UI_LevelProgress::Instance()) progress->CheckChests();
   if (rewardVisual) OpenRewardChest();
   if (_HP_Bar) {
     af::Destroy(&_HP_Bar->gameObject());

@@ -1,0 +1,382 @@
+#include "game/scenes/EndScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Art.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/currencies/UI_RedGemManager.h"
+#include "game/flow/GameManager.h"
+#include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/UI_ButtonPulse.h"
+#include "game/menus/UI_EndLevel_Defeated.h"
+#include "game/menus/UI_EndLevel_NoAmmo.h"
+#include "game/menus/UI_EndLevel_Victory.h"
+#include "game/menus/UI_ExitLevel.h"
+#include "game/menus/UI_LifeManager.h"
+#include "game/menus/UI_WeaponReveal.h"
+#include "game/scenes/SceneValues.h"
+#include "game/scenes/UiBuild.h"
+#include "game/templates/EndScreenTemplates.h"
+
+namespace {
+
+using namespace ui_build;
+
+struct TitleValues : RectValues {
+  std::string text;
+  float fontSize = 110.0f;
+  template <class V>
+  void Fields(V& v) {
+    RectValues::Fields(v);
+    v("text", text);
+    v("fontSize", fontSize);
+  }
+};
+
+struct VictoryValues {
+  float titleHolderY = -579.0f;  // under the canvas's bottom edge: the title's anchor
+  TitleValues title;
+  RectValues panel;
+  std::string panelHeader;
+  std::string unlocked1;
+  std::string unlocked2;
+  ButtonValues next;
+  af::Vec3 confettiPosition{0.0f, 3.0f, 10.0f};  // relative to the camera
+  template <class V>
+  void Fields(V& v) {
+    v("titleHolderY", titleHolderY);
+    v("title", title);
+    v("panel", panel);
+    v("panelHeader", panelHeader);
+    v("unlocked1", unlocked1);
+    v("unlocked2", unlocked2);
+    v("next", next);
+    v("confettiPosition", confettiPosition);
+  }
+};
+
+struct DefeatValues {
+  TitleValues title;
+  std::string offer;
+  float offerY = 150.0f;
+  ButtonValues revive;
+  std::string refusal;
+  float refusalY = -300.0f;
+  ButtonValues giveUp;
+  template <class V>
+  void Fields(V& v) {
+    v("title", title);
+    v("offer", offer);
+    v("offerY", offerY);
+    v("revive", revive);
+    v("refusal", refusal);
+    v("refusalY", refusalY);
+    v("giveUp", giveUp);
+  }
+};
+
+struct NoAmmoValues {
+  TitleValues title;
+  RectValues panel;
+  std::string panelHeader;
+  ButtonValues continueButton;
+  std::string hint;
+  template <class V>
+  void Fields(V& v) {
+    v("title", title);
+    v("panel", panel);
+    v("panelHeader", panelHeader);
+    v("continue", continueButton);
+    v("hint", hint);
+  }
+};
+
+struct ExitValues {
+  TitleValues title;
+  ButtonValues quit;
+  ButtonValues stay;
+  template <class V>
+  void Fields(V& v) {
+    v("title", title);
+    v("quit", quit);
+    v("stay", stay);
+  }
+};
+
+struct EndScreenValues {
+  int canvasSortingOrder = 30;
+  af::Color dim{0.1f, 0.08f, 0.14f, 0.82f};
+  af::Color ink{0.16f, 0.11f, 0.2f, 1.0f};
+  VictoryValues victory;
+  DefeatValues defeat;
+  NoAmmoValues noAmmo;
+  ExitValues exit;
+  template <class V>
+  void Fields(V& v) {
+    v("canvasSortingOrder", canvasSortingOrder);
+    v("dim", dim);
+    v("ink", ink);
+    v("victory", victory);
+    v("defeat", defeat);
+    v("noAmmo", noAmmo);
+    v("exit", exit);
+  }
+};
+
+// A screen: full-canvas, hidden, with the dim that holds back touches meant for the level.
+af::GameObject* Screen(af::Scene& scene, af::GameObject& canvas, const char* name, af::Color dim,
+                       af::CanvasGroup** group) {
+  af::GameObject* panel = scene.CreateGameObject(name, &canvas);
+  af::RectTransform::Of(*panel).Stretch();
+  *group = panel->AddComponent<af::CanvasGroup>();
+  (*group)->alpha = 0.0f;
+  (*group)->interactable = false;
+  (*group)->blocksRaycasts = false;
+  af::GameObject* back = scene.CreateGameObject("dim", panel);
+  af::RectTransform::Of(*back).Stretch();
+  back->AddComponent<af::Image>()->color = dim;
+  return panel;
+}
+
+// A ribbon with the screen's title word on it.
+af::RectTransform& Title(af::Scene& scene, af::GameObject& parent, const TitleValues& v,
+                         const char* art, af::Text** text = nullptr) {
+  af::Image* ribbon = Art(scene, parent, "title", v.anchoredPosition, v.size, art, false);
+  af::RectTransform& r = ribbon->rectTransform();
+  v.ApplyTo(r);
+  af::Text* t = Words(scene, ribbon->gameObject(), "label", {0.0f, v.size.y * 0.06f},
+                      {v.size.x * 0.75f, v.size.y * 0.7f}, v.fontSize, kWhite, v.text);
+  if (text) *text = t;
+  return r;
+}
+
+// A red-gem price beside a button's label: the gem and its amount.
+void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
+            const std::string& amount) {
+  Art(scene, button, "gem", at, {size, size}, "ui/red_gem.svg");
+  af::Text* t = Words(scene, button, "amount", at + af::Vec2(size * 1.15f, 0.0f),
+                      {size * 1.6f, size}, size * 0.8f, kWhite, amount);
+  t->alignment = af::TextAnchor::MiddleLeft;
+}
+
+af::ParticleSystem* Confetti(af::Scene& scene, af::Transform& view, const char* name, af::Vec3 at,
+                             float direction) {
+  af::GameObject* go = scene.CreateGameObject(name, &view.gameObject());
+  go->transform().localPosition = at;
+  auto* ps = go->AddComponent<af::ParticleSystem>();
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;
+  ps->main.useUnscaledTime = true;
+  ps->main.duration = 0.4f;
+  ps->main.startLifetime = {1.6f, 2.6f};
+  ps->main.startSpeed = {6.0f, 11.0f};
+  ps->main.startSize = {0.35f, 0.6f};
+  ps->main.startColor = kWhite;
+  ps->main.gravityModifier = 0.45f;
+  ps->emission.rateOverTime = 0.0f;
+  ps->emission.burstCount = 60;
+  ps->shape.radius = 0.4f;
+  ps->shape.direction = direction;
+  ps->shape.spread = 50.0f;
+  ps->colorOverLifetimeEnd = {1.0f, 1.0f, 1.0f, 0.6f};
+  ps->sprite = af::Art::LoadSprite("ui/confetti.svg");
+  ps->sortingOrder = 4900;
+  return ps;
+}
+
+UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::Transform& view,
+                                  const EndScreenValues& all) {
+  const VictoryValues& v = all.victory;
+  af::CanvasGroup* group = nullptr;
+  af::GameObject* panel = Screen(scene, canvas, "UI_EndLevel_Victory", all.dim, &group);
+  auto* screen = panel->AddComponent<UI_EndLevel_Victory>();
+  screen->canvasGroup = group;
+
+  // The title rises from its anchor below the canvas's bottom edge.
+  af::GameObject* holder = nullptr;
+  af::RectTransform& hr =
+      Place(scene, *panel, "TitleAxis", {0.0f, v.titleHolderY}, {0, 0}, &holder);
+  hr.anchorMin = hr.anchorMax = {0.5f, 0.0f};
+  TitleValues title = v.title;
+  title.anchoredPosition = {0.0f, UI_EndLevel_Victory::kTitleY};
+  screen->VictoryImage = &Title(scene, *holder, title, "ui/ribbon_victory.svg");
+
+  // The weapon-unlock panel.
+  af::GameObject* unlock = nullptr;
+  af::RectTransform& ur = Place(scene, *panel, "NewWeapon", {0, 0}, {100, 100}, &unlock);
+  v.panel.ApplyTo(ur);
+  ur.transform().localScale = af::Vec3(0.0f);
+  screen->NewWeaponRT = &ur;
+  screen->NewWeaponCG = unlock->AddComponent<af::CanvasGroup>();
+  screen->NewWeaponCG->alpha = 0.0f;
+  screen->NewWeaponCG->blocksRaycasts = false;
+  const af::Vec2 s = v.panel.size;
+  Art(scene, *unlock, "back", {0, 0}, s, "ui/panel.svg", false);
+  Words(scene, *unlock, "header", {0, s.y * 0.5f - 100}, {s.x - 60, 80}, 50, all.ink,
+        v.panelHeader);
+  screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 60}, {240, 240}, nullptr);
+  screen->NewWeaponImage->color = all.ink;
+  screen->NewWeaponImage2 = Art(scene, *unlock, "weapon", {0, 60}, {240, 240}, nullptr);
+  screen->NewWeaponImage2->color.a = 0.0f;
+  auto* reveal = unlock->AddComponent<UI_WeaponReveal>();
+  reveal->silhouette = screen->NewWeaponImage;
+  reveal->colour = screen->NewWeaponImage2;
+  screen->NewWeaponAnimator = reveal;
+  screen->NewWeaponTitle = Words(scene, *unlock, "name", {0, -95}, {s.x - 60, 70}, 56, all.ink, "");
+  const af::Vec2 barSize{s.x - 120.0f, 78.0f};
+  const af::Vec2 barAt{0.0f, -s.y * 0.5f + 85.0f};
+  af::Image* track = Art(scene, *unlock, "bar", barAt, barSize, "ui/exp_bar_back.svg", false);
+  af::Image* fill =
+      Art(scene, track->gameObject(), "fill", {0, 0}, barSize, "ui/exp_bar_fill.svg", false);
+  fill->type = af::Image::Type::Filled;
+  fill->fillMethod = af::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0.0f;
+  screen->NewImageProgress = fill;
+  screen->NewWeaponPercentText =
+      Words(scene, track->gameObject(), "percent", {0, 2}, barSize, 50, kWhite, "0%");
+  // The banner over the bar when this victory unlocks the weapon.
+  af::GameObject* banner = nullptr;
+  const af::Vec2 bannerSize{s.x - 60.0f, 190.0f};
+  Place(scene, *unlock, "Unlocked", barAt + af::Vec2(0, 10), bannerSize, &banner);
+  screen->NewWeaponUnlockedCG = banner->AddComponent<af::CanvasGroup>();
+  screen->NewWeaponUnlockedCG->alpha = 0.0f;
+  screen->NewWeaponUnlockedCG->blocksRaycasts = false;
+  Art(scene, *banner, "back", {0, 0}, bannerSize, "ui/button.svg", false);
+  af::Text* t1 =
+      Words(scene, *banner, "text1", {0, 45}, {bannerSize.x, 60}, 42, kWhite, v.unlocked1);
+  af::Text* t2 = Words(scene, *banner, "text2", {0, -18}, {bannerSize.x, 90}, 70,
+                       {1.0f, 0.93f, 0.55f, 1.0f}, v.unlocked2);
+  screen->NewWeaponUnlockedText1 = &t1->rectTransform();
+  screen->NewWeaponUnlockedText2 = &t2->rectTransform();
+  t1->transform().localScale = t2->transform().localScale = af::Vec3(0.0f);
+
+  screen->ContinueButton = MakeButton(scene, *panel, "next", v.next, "ui/button.svg");
+  screen->ContinueButtonRT = &af::RectTransform::Of(screen->ContinueButton->gameObject());
+  screen->ContinueButtonRT->transform().localScale = af::Vec3(0.0f);
+  screen->ContinueButton->onClick.AddListener([screen] { screen->Continue(); });
+
+  screen->_confetti1 =
+      Confetti(scene, view, "Confetti1", v.confettiPosition + af::Vec3(-2.2f, -2.0f, 0), 70.0f);
+  screen->_confetti2 =
+      Confetti(scene, view, "Confetti2", v.confettiPosition + af::Vec3(2.2f, -2.0f, 0), 110.0f);
+  return screen;
+}
+
+UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
+                                  const EndScreenValues& all) {
+  const DefeatValues& v = all.defeat;
+  af::CanvasGroup* group = nullptr;
+  af::GameObject* panel = Screen(scene, canvas, "UI_EndLevel_Defeated", all.dim, &group);
+  auto* screen = panel->AddComponent<UI_EndLevel_Defeated>();
+  screen->canvasGroup = group;
+  Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
+  Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
+  Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
+
+  af::Image* reviveImage = nullptr;
+  af::Button* revive = MakeButton(scene, *panel, "revive", v.revive, "ui/button.svg", &reviveImage);
+  screen->ReviveButtonCG = revive->gameObject().AddComponent<af::CanvasGroup>();
+  screen->ReviveButtonImage = reviveImage;
+  screen->InActiveSprite = af::Art::LoadSprite("ui/button_grey.svg");
+  af::GameObject& rl = *revive->gameObject().children().back();  // its label
+  af::RectTransform::Of(rl).anchoredPosition.x = -v.revive.size.x * 0.15f;
+  GemTag(scene, revive->gameObject(), {v.revive.size.x * 0.24f, v.revive.size.y * 0.06f},
+         v.revive.fontSize, std::to_string(UI_EndLevel_Defeated::kRevivePrice));
+  revive->onClick.AddListener([screen] { screen->ReviveButtonClick(); });
+
+  af::GameObject* refusal = nullptr;
+  Place(scene, *panel, "refusal", {0, v.refusalY}, {1000, 90}, &refusal);
+  screen->RefusalCG = refusal->AddComponent<af::CanvasGroup>();
+  screen->RefusalCG->alpha = 0.0f;
+  screen->RefusalCG->blocksRaycasts = false;
+  Words(scene, *refusal, "text", {0, 0}, {1000, 90}, 52, {1.0f, 0.55f, 0.5f, 1.0f}, v.refusal);
+
+  af::Button* giveUp = MakeButton(scene, *panel, "giveUp", v.giveUp, "ui/button_red.svg");
+  screen->ContinueButton = &giveUp->transform();
+  screen->ContinueButtonCG = giveUp->gameObject().AddComponent<af::CanvasGroup>();
+  screen->ContinueButtonCG->alpha = 0.0f;
+  screen->ContinueButtonCG->interactable = false;
+  af::GameObject& gl = *giveUp->gameObject().children().back();
+  af::RectTransform::Of(gl).anchoredPosition.x = -v.giveUp.size.x * 0.17f;
+  GemTag(scene, giveUp->gameObject(), {v.giveUp.size.x * 0.23f, v.giveUp.size.y * 0.06f},
+         v.giveUp.fontSize * 0.9f, "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
+  screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
+  screen->ContinueButtonAnimator->SetEnabled(false);
+  giveUp->onClick.AddListener([screen] { screen->Continue(); });
+  return screen;
+}
+
+UI_EndLevel_NoAmmo* BuildNoAmmo(af::Scene& scene, af::GameObject& canvas,
+                                const EndScreenValues& all) {
+  const NoAmmoValues& v = all.noAmmo;
+  af::CanvasGroup* group = nullptr;
+  af::GameObject* panel = Screen(scene, canvas, "UI_EndLevel_NoAmmo", all.dim, &group);
+  auto* screen = panel->AddComponent<UI_EndLevel_NoAmmo>();
+  screen->canvasGroup = group;
+  Title(scene, *panel, v.title, "ui/ribbon_defeat.svg", &screen->TitleText);
+
+  af::GameObject* box = nullptr;
+  v.panel.ApplyTo(Place(scene, *panel, "Coins", {0, 0}, {100, 100}, &box));
+  const af::Vec2 s = v.panel.size;
+  Art(scene, *box, "back", {0, 0}, s, "ui/panel.svg", false);
+  Words(scene, *box, "header", {0, s.y * 0.5f - 70}, {s.x - 60, 80}, 50, all.ink, v.panelHeader);
+  Art(scene, *box, "coin", {-120, -30}, {150, 150}, "ui/coin.svg");
+  screen->earnedCoinsAtLevelText =
+      Words(scene, *box, "earned", {90, -30}, {280, 150}, 110, all.ink, "0");
+  screen->earnedCoinsAtLevelText->alignment = af::TextAnchor::MiddleLeft;
+
+  af::Button* next = MakeButton(scene, *panel, "continue", v.continueButton, "ui/button.svg");
+  next->onClick.AddListener([screen] { screen->Continue(); });
+  Words(scene, *panel, "hint",
+        v.continueButton.anchoredPosition - af::Vec2(0, v.continueButton.size.y * 0.5f + 60),
+        {1000, 70}, 44, {0.85f, 0.8f, 0.9f, 1.0f}, v.hint);
+  return screen;
+}
+
+UI_ExitLevel* BuildExit(af::Scene& scene, af::GameObject& canvas, const EndScreenValues& all) {
+  const ExitValues& v = all.exit;
+  af::CanvasGroup* group = nullptr;
+  af::GameObject* panel = Screen(scene, canvas, "UI_ExitLevel", all.dim, &group);
+  auto* screen = panel->AddComponent<UI_ExitLevel>();
+  screen->cg = group;
+  Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
+  MakeButton(scene, *panel, "quit", v.quit, "ui/button_red.svg")->onClick.AddListener([] {
+    if (GameManager* gm = GameManager::Instance()) gm->ForceQuitLevel();
+  });
+  MakeButton(scene, *panel, "stay", v.stay, "ui/button.svg")->onClick.AddListener([screen] {
+    screen->Open(false);
+  });
+  return screen;
+}
+
+}  // namespace
+
+EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManager* redGems) {
+  EndScreenValues values;
+  ReadSceneValues("end_screens.json", values);
+  scene.CreateGameObject("NewWeaponUnlockManager")->AddComponent<NewWeaponUnlockManager>();
+
+  af::GameObject* canvasObject = scene.CreateGameObject("EndCanvas");
+  af::RectTransform::Of(*canvasObject);
+  canvasObject->AddComponent<af::Canvas>()->sortingOrder = values.canvasSortingOrder;
+
+  EndScreens out;
+  out.noAmmo = BuildNoAmmo(scene, *canvasObject, values);
+  out.defeated = BuildDefeat(scene, *canvasObject, values);
+  out.victory = BuildVictory(scene, *canvasObject, view, values);
+  out.exitLevel = BuildExit(scene, *canvasObject, values);
+
+  // The life counter shows nothing; it is where a life particle flies.
+  af::GameObject* lives = nullptr;
+  Place(scene, *canvasObject, "UI_LifeManager", {0.0f, 0.0f}, {0.0f, 0.0f}, &lives);
+  af::RectTransform::Of(*lives).anchorMin = af::RectTransform::Of(*lives).anchorMax = {0.1f, 0.9f};
+  lives->AddComponent<UI_LifeManager>();
+  RegisterEndScreenTemplates();
+  if (redGems) redGems->transform().SetParent(&canvasObject->transform(), false);
+  return out;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Object templates of the level's end-of-level screens: the life particle.
+void RegisterEndScreenTemplates();
