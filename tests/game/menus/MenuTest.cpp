@@ -26,6 +26,8 @@
 #include "game/feedback/BackgroundMusic.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeController.h"
+#include "game/currencies/UI_PopupText.h"
+#include "game/currencies/UI_Popups.h"
 #include "game/menus/UI_ContinueLevel.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
@@ -133,6 +135,34 @@ TEST_F(MenuTest, DecliningToContinueStartsTheSameLevelAfresh) {
   ASSERT_TRUE(RunToLevel());
   EXPECT_EQ(Record().level, 2);
   EXPECT_EQ(Record().coins, 0) << "the level's stored state was cleared";
+}
+
+// The texts of the popups on show now.
+std::vector<std::string> Popups() {
+  std::vector<std::string> out;
+  if (UI_Popups* p = UI_Popups::Instance())
+    for (UI_PopupText* t : p->gameObject().GetComponentsInChildren<UI_PopupText>())
+      if (t->text) out.push_back(t->text->text);
+  return out;
+}
+
+TEST_F(MenuTest, ATabThatIsNotInTheGameYetSaysSoAndStaysUnselected) {
+  Player(3);
+  StartToMenu();
+  Tap("tab/shop");
+  EXPECT_EQ(Screen(), "levels");
+  EXPECT_EQ(UI_MainMenu::Instance()->currentTab(), UI_MainMenu::kLevelsTab);
+  EXPECT_EQ(Popups(), std::vector<std::string>{"Coming soon..."});
+}
+
+TEST_F(MenuTest, BuyingWithTooFewGemsSaysWhatIsMissing) {
+  Player(3, 10);
+  StartToMenu();
+  Tap("tab/arsenal");
+  Tap("buy/10");
+  EXPECT_EQ(Popups(), std::vector<std::string>{"Not enough gems"});
+  Tap("arsenal/machinegun");
+  EXPECT_EQ(Popups().back(), "Unlocks at level 3") << "first in the unlock list: 1 + its one victory, shown from 1";
 }
 
 // --- The level overview ------------------------------------------------------------------
