@@ -99,20 +99,28 @@ TEST_F(MenuTest, PlayBelowLevelFourGoesStraightIntoTheLevel) {
   EXPECT_EQ(Record().level, 2);
 }
 
-TEST_F(MenuTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
-  PDM& d = Player(2);
-  d.levelStarted = true;
-  d.coins = 33;
-  // The first loading screen would resume it; arriving from the menu's own start is the case
-  // here, so the menu is opened through the loading scene.
-  d.nextScene = 1;
-  DataManager<PDM>::Save();
-  StartGame(*scenes);
-  scenes->LoadScene(2);
-  for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
-  ASSERT_NE(UI_MainMenu::Instance(), nullptr);
-  Step(5);
-  Tap("play");
+// The menu reached with a level in progress (33 coins into level 2). The first loading screen
+// would resume such a level at once; the loading scene between level and menu goes where the
+// record says, so the menu is opened through it.
+class ContinueTest : public af::test::MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    PDM& d = Player(2);
+    d.levelStarted = true;
+    d.coins = 33;
+    d.nextScene = 1;
+    DataManager<PDM>::Save();
+    StartGame(*scenes);
+    scenes->LoadScene(2);
+    for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
+    ASSERT_NE(UI_MainMenu::Instance(), nullptr);
+    Step(5);
+    Tap("play");
+  }
+};
+
+TEST_F(ContinueTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
   EXPECT_EQ(Screen(), "continue");
   EXPECT_FALSE(UI_MainMenu::Instance()->loading());
   Tap("continue/yes");
@@ -120,17 +128,7 @@ TEST_F(MenuTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
   EXPECT_EQ(Record().coins, 33) << "the stored level resumes";
 }
 
-TEST_F(MenuTest, DecliningToContinueStartsTheSameLevelAfresh) {
-  PDM& d = Player(2);
-  d.levelStarted = true;
-  d.coins = 33;
-  d.nextScene = 1;
-  DataManager<PDM>::Save();
-  StartGame(*scenes);
-  scenes->LoadScene(2);
-  for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
-  Step(5);
-  Tap("play");
+TEST_F(ContinueTest, DecliningToContinueStartsTheSameLevelAfresh) {
   Tap("continue/no");
   ASSERT_TRUE(RunToLevel());
   EXPECT_EQ(Record().level, 2);
