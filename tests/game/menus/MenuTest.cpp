@@ -316,7 +316,9 @@ TEST_F(MenuTest, TheFirstPurchaseGivesTheAuthoredListAndCopiesCountWhenTheyArriv
   EXPECT_FALSE(w->_UI_Alert_50->shown());
   EXPECT_EQ(AllCopies(), before + static_cast<int>(w->firstBuyWeaponItems.size()) + 10);
   for (const auto& s : Record().itemSaveDatas)
-    if (!s.opened) EXPECT_EQ(s.itemCount, 0) << af::content::EnumName(s.itemID);
+    if (!s.opened) {
+      EXPECT_EQ(s.itemCount, 0) << af::content::EnumName(s.itemID);
+    }
 }
 
 TEST_F(MenuTest, UpgradesSpendEightTimesTheLevelPlusTenCopiesAndKeepTheSurplus) {
