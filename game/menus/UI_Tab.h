@@ -42,7 +42,7 @@ class UI_Tab : public af::Component {
   static constexpr float kSelectedIconScale = 1.17f;
   static constexpr float kAnimationTime = 0.1f;
 
-  virtual void Open(bool open) {}
+  virtual void Open(bool /*open*/) {}  // nothing in the base
   virtual void Init();
   virtual void CheckAlert();
   virtual void Select(bool selected);

@@ -14,6 +14,7 @@
 #include "game/content/PM_Info.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/feedback/AudioManager.h"
+#include "game/menus/CanvasPoint.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_WeaponChoose_Item.h"
@@ -147,20 +148,20 @@ void UI_WeaponChoose::SetItemsPositions(bool animate) {
   const bool upgradeFree = d.chosen_upgrade_1 == ItemID::none || d.chosen_upgrade_2 == ItemID::none ||
                            d.chosen_upgrade_3 == ItemID::none || d.chosen_upgrade_4 == ItemID::none;
   auto fields = Fields(d);
+  std::vector<std::pair<UI_WeaponChoose_Item*, af::Vec2>> moved;
   for (UI_WeaponChoose_Item* card : itemsList) {
     af::Transform* slot = nullptr;
     for (size_t i = 0; i < fields.size(); ++i)
       if (*fields[i] == card->itemID) slot = i < 2 ? weapon_points[i] : upgrade_points[i - 2];
-    if (slot) {
-      card->SetNewParent(slot, false, animate);
-      card->UpdateActive(true);
-    } else {
-      card->SetNewParent(_ContentTransform ? &_ContentTransform->transform() : nullptr, true,
-                         animate);
-      card->UpdateActive(IsWeapon(card->itemID) ? weaponFree : upgradeFree);
-    }
+    const af::Vec2 before = card->child ? CanvasCentre(card->child->gameObject()) : af::Vec2(0.0f);
+    const bool inPool = slot == nullptr;
+    if (inPool && _ContentTransform) slot = &_ContentTransform->transform();
+    if (card->SetNewParent(slot, inPool) && animate) moved.emplace_back(card, before);
+    card->UpdateActive(inPool ? (IsWeapon(card->itemID) ? weaponFree : upgradeFree) : true);
   }
-  LayoutPool();
+  Sort();
+  // Every card has its place now: the moved ones glide there from where they were seen.
+  for (auto& [card, before] : moved) card->GlideFrom(before);
   UpdateStartButton();
 }
 

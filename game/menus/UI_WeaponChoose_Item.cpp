@@ -27,26 +27,22 @@ void UI_WeaponChoose_Item::SetInfo(ItemID id) {
   if (_IconImage) _IconImage->sprite = ContentSprite(itemData->iconSmallSprites, 0);
 }
 
-void UI_WeaponChoose_Item::SetNewParent(af::Transform* newParent, bool isContent, bool animate) {
+bool UI_WeaponChoose_Item::SetNewParent(af::Transform* newParent, bool isContent) {
   if (removeCG) removeCG->alpha = isContent ? 0.0f : 1.0f;
-  if (!newParent) return;
-  af::RectTransform& rt = af::RectTransform::Of(gameObject());
+  if (!newParent) return false;
   const bool moves = transform().parent() != newParent;
-  const af::Vec2 before = child ? CanvasCentre(child->gameObject()) : af::Vec2(0.0f);
   if (moves) transform().SetParent(newParent, false);
+  af::RectTransform& rt = af::RectTransform::Of(gameObject());
   rt.anchorMin = rt.anchorMax = af::Vec2(0.5f, 0.5f);
   rt.anchoredPosition = af::Vec2(0.0f);
-  if (moves) {
-    if (auto* choose = UI_WeaponChoose::Instance(); choose && isContent) choose->Sort();
-  }
-  if (!animate || !moves || !child) {
-    if (child) child->anchoredPosition = af::Vec2(0.0f);
-    return;
-  }
-  // The visible part starts where it was and glides to the card's new place.
-  const af::Vec2 after = CanvasCentre(gameObject());
+  return moves;
+}
+
+void UI_WeaponChoose_Item::GlideFrom(af::Vec2 canvasPoint) {
+  if (!child) return;
   af::RectTransform* c = child;
-  const af::Vec2 from = before - after;
+  c->anchoredPosition = af::Vec2(0.0f);
+  const af::Vec2 from = canvasPoint - CanvasCentre(gameObject());
   c->anchoredPosition = from;
   StopRoutine(fly_);
   fly_ = StartRoutine(af::Animate(0.15f, [c, from](float t) { c->anchoredPosition = from * (1.0f - t); }));

@@ -29,7 +29,10 @@ class UI_WeaponChoose_Item : public af::Component {
   const ItemData* itemData = nullptr;
 
   void SetInfo(ItemID itemID);
-  void SetNewParent(af::Transform* newParent, bool isContent, bool animate);
+  // Re-parents the card (placed at the new parent's origin); true when the parent changed.
+  bool SetNewParent(af::Transform* newParent, bool isContent);
+  // The visible part glides from this canvas point to the card's place.
+  void GlideFrom(af::Vec2 canvasPoint);
   void UpdateActive(bool active);
   bool active() const { return active_; }
   void OnClick();

@@ -409,7 +409,7 @@ void BuildItemPanel(af::Scene& scene) {
   MakeButton(*axis, "info/close", {420, 720}, {120, 120}, "menu/close.svg", [info] { info->Close(); });
 }
 
-void BuildLoadout(af::Scene& scene, UI_MainMenu& menu) {
+void BuildLoadout(af::Scene& scene) {
   af::Canvas* canvas = MakeCanvas(scene, "LoadoutCanvas", 20);
   af::CanvasGroup* group = nullptr;
   af::GameObject* root = Overlay(*canvas, "Loadout", &group, {0.17f, 0.13f, 0.22f, 1.0f});
@@ -449,7 +449,6 @@ void BuildLoadout(af::Scene& scene, UI_MainMenu& menu) {
   af::Button* back = MakeButton(*backParent, "loadout/back", {0, 0}, {260, 150}, "backpack/button_inactive.svg",
                                 [choose] { choose->Close(); });
   Label(back->gameObject(), "label", {0, 8}, {240, 90}, 56, kCream, "BACK");
-  (void)menu;
 }
 
 void BuildContinue(af::Scene& scene) {
@@ -501,8 +500,7 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   return reward;
 }
 
-void BuildTabs(af::GameObject& canvas, const MenuValues& v, UI_MainMenu& menu,
-               const std::vector<af::GameObject*>& screens) {
+void BuildTabs(af::GameObject& canvas, const MenuValues& v, UI_MainMenu& menu) {
   af::GameObject* bar = Rect(canvas, "TabBar", {0, 0}, {1080, 330});
   auto& br = af::RectTransform::Of(*bar);
   br.anchorMin = br.anchorMax = br.pivot = af::Vec2(0.5f, 0.0f);
@@ -550,7 +548,6 @@ void BuildTabs(af::GameObject& canvas, const MenuValues& v, UI_MainMenu& menu,
         af::Vec2(0.5f, 0.0f);
     menu.uI_Tabs.push_back(tab);
   }
-  (void)screens;
 }
 
 }  // namespace
@@ -594,7 +591,7 @@ void BuildMenuScene(af::Scene& scene) {
   show->group = levelsGroup;
   show->menu = menu;
 
-  BuildTabs(main->gameObject(), v, *menu, {levels, arsenal});
+  BuildTabs(main->gameObject(), v, *menu);
 
   af::Canvas* top = MakeCanvas(scene, "TopBarCanvas", 4);
   af::Transform* gemPoint = nullptr;
@@ -606,7 +603,7 @@ void BuildMenuScene(af::Scene& scene) {
   red->gemCountText = Counter(top->gameObject(), "RedGems", {450, -90}, "ui/red_gem.svg", nullptr);
 
   BuildItemPanel(scene);
-  BuildLoadout(scene, *menu);
+  BuildLoadout(scene);
   UI_RewardMenu* reward = BuildReward(scene);
   for (UI_Tab* t : menu->uI_Tabs)
     if (auto* w = dynamic_cast<UI_Tab_Weapons*>(t)) reward->_UI_Tab_Weapons = w;

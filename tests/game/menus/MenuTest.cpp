@@ -26,6 +26,8 @@
 #include "game/feedback/BackgroundMusic.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeController.h"
+#include "game/currencies/UI_PopupText.h"
+#include "game/currencies/UI_Popups.h"
 #include "game/menus/UI_ContinueLevel.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
@@ -97,20 +99,28 @@ TEST_F(MenuTest, PlayBelowLevelFourGoesStraightIntoTheLevel) {
   EXPECT_EQ(Record().level, 2);
 }
 
-TEST_F(MenuTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
-  PDM& d = Player(2);
-  d.levelStarted = true;
-  d.coins = 33;
-  // The first loading screen would resume it; arriving from the menu's own start is the case
-  // here, so the menu is opened through the loading scene.
-  d.nextScene = 1;
-  DataManager<PDM>::Save();
-  StartGame(*scenes);
-  scenes->LoadScene(2);
-  for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
-  ASSERT_NE(UI_MainMenu::Instance(), nullptr);
-  Step(5);
-  Tap("play");
+// The menu reached with a level in progress (33 coins into level 2). The first loading screen
+// would resume such a level at once; the loading scene between level and menu goes where the
+// record says, so the menu is opened through it.
+class ContinueTest : public af::test::MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    PDM& d = Player(2);
+    d.levelStarted = true;
+    d.coins = 33;
+    d.nextScene = 1;
+    DataManager<PDM>::Save();
+    StartGame(*scenes);
+    scenes->LoadScene(2);
+    for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
+    ASSERT_NE(UI_MainMenu::Instance(), nullptr);
+    Step(5);
+    Tap("play");
+  }
+};
+
+TEST_F(ContinueTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
   EXPECT_EQ(Screen(), "continue");
   EXPECT_FALSE(UI_MainMenu::Instance()->loading());
   Tap("continue/yes");
@@ -118,21 +128,39 @@ TEST_F(MenuTest, ALevelInProgressAsksFirstAndContinuingKeepsIt) {
   EXPECT_EQ(Record().coins, 33) << "the stored level resumes";
 }
 
-TEST_F(MenuTest, DecliningToContinueStartsTheSameLevelAfresh) {
-  PDM& d = Player(2);
-  d.levelStarted = true;
-  d.coins = 33;
-  d.nextScene = 1;
-  DataManager<PDM>::Save();
-  StartGame(*scenes);
-  scenes->LoadScene(2);
-  for (int i = 0; i < 400 && !UI_MainMenu::Instance(); ++i) Step();
-  Step(5);
-  Tap("play");
+TEST_F(ContinueTest, DecliningToContinueStartsTheSameLevelAfresh) {
   Tap("continue/no");
   ASSERT_TRUE(RunToLevel());
   EXPECT_EQ(Record().level, 2);
   EXPECT_EQ(Record().coins, 0) << "the level's stored state was cleared";
+}
+
+// The texts of the popups on show now.
+std::vector<std::string> Popups() {
+  std::vector<std::string> out;
+  if (UI_Popups* p = UI_Popups::Instance())
+    for (UI_PopupText* t : p->gameObject().GetComponentsInChildren<UI_PopupText>())
+      if (t->text) out.push_back(t->text->text);
+  return out;
+}
+
+TEST_F(MenuTest, ATabThatIsNotInTheGameYetSaysSoAndStaysUnselected) {
+  Player(3);
+  StartToMenu();
+  Tap("tab/shop");
+  EXPECT_EQ(Screen(), "levels");
+  EXPECT_EQ(UI_MainMenu::Instance()->currentTab(), UI_MainMenu::kLevelsTab);
+  EXPECT_EQ(Popups(), std::vector<std::string>{"Coming soon..."});
+}
+
+TEST_F(MenuTest, BuyingWithTooFewGemsSaysWhatIsMissing) {
+  Player(3, 10);
+  StartToMenu();
+  Tap("tab/arsenal");
+  Tap("buy/10");
+  EXPECT_EQ(Popups(), std::vector<std::string>{"Not enough gems"});
+  Tap("arsenal/machinegun");
+  EXPECT_EQ(Popups().back(), "Unlocks at level 3") << "first in the unlock list: 1 + its one victory, shown from 1";
 }
 
 // --- The level overview ------------------------------------------------------------------
@@ -288,7 +316,9 @@ TEST_F(MenuTest, TheFirstPurchaseGivesTheAuthoredListAndCopiesCountWhenTheyArriv
   EXPECT_FALSE(w->_UI_Alert_50->shown());
   EXPECT_EQ(AllCopies(), before + static_cast<int>(w->firstBuyWeaponItems.size()) + 10);
   for (const auto& s : Record().itemSaveDatas)
-    if (!s.opened) EXPECT_EQ(s.itemCount, 0) << af::content::EnumName(s.itemID);
+    if (!s.opened) {
+      EXPECT_EQ(s.itemCount, 0) << af::content::EnumName(s.itemID);
+    }
 }
 
 TEST_F(MenuTest, UpgradesSpendEightTimesTheLevelPlusTenCopiesAndKeepTheSurplus) {
