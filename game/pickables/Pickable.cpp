@@ -183,7 +183,9 @@ af::Routine Pickable::Opening() {
       _axisTransform->localScale = s * af::Vec3(1.0f + 0.2f * k, 1.0f - 0.12f * k, 1.0f);
   }
   if (const PM* pm = PM::Instance(); pm && pm->Data && !pm->Data->fx_InfoText().empty()) {
-    const af::Vec3 at = transform().position() + af::Vec3(0.0f, 0.6f, 0.0f);
+    // Above where the reward hangs, so the two do not cover each other.
+    const af::Vec3 base = ItemAxis ? ItemAxis->position() : transform().position();
+    const af::Vec3 at = base + af::Vec3(0.0f, 1.25f, 0.0f);
     if (af::GameObject* go = af::Instantiate(pm->Data->fx_InfoText().name, nullptr, at))
       if (auto* text = go->GetComponent<FX_InfoText>()) {
         const bool shown =
