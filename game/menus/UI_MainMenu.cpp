@@ -16,6 +16,7 @@
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/menus/UI_NewFeature.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -27,6 +28,7 @@ void UI_MainMenu::Start() {
   af::Time::SetTimeScale(1.0f);
   for (UI_Tab* tab : uI_Tabs)
     if (tab) tab->Init();
+  if (auto* features = UI_NewFeature::Instance()) features->Init();
   if (auto* gems = UI_GemManager::Instance()) gems->Init();
   if (auto* levels = UI_LevelInfo::Instance()) levels->Init();
   if (auto* weapons = UI_Menu_Weapons::Instance()) weapons->Init();

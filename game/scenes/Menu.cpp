@@ -39,6 +39,7 @@
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneValues.h"
+#include "game/scenes/NewFeaturePanel.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MenuWidgets.h"
@@ -609,6 +610,7 @@ void BuildMenuScene(af::Scene& scene) {
     if (auto* w = dynamic_cast<UI_Tab_Weapons*>(t)) reward->_UI_Tab_Weapons = w;
   BuildContinue(scene);
   BuildSettingsScreen(scene, v.settings, false);
+  BuildNewFeaturePanel(scene);
 
   af::Canvas* popupCanvas = MakeCanvas(scene, "PopupCanvas", 70);
   af::GameObject* popups = Rect(popupCanvas->gameObject(), "Popups", {0, 200}, {1000, 200});

@@ -102,7 +102,7 @@ UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   feature->_nameText =
       Words(scene, *panel, "name", {0, v.nameY}, {s.x - 60, 110}, v.nameFontSize, ink, "");
 
-  feature->_closeButton = MakeButton(scene, *root, "close", v.close, "ui/button.svg");
+  feature->_closeButton = MakeButton(scene, *root, "newFeature/close", v.close, "ui/button.svg");
   feature->_closeButton->onClick.AddListener([feature] { feature->Close(); });
 
   auto* animator = root->AddComponent<UI_PanelAnimator>();

@@ -82,6 +82,12 @@ class EndScreensTest : public af::test::LevelFixture {
   // The menu's play button, then the level once it is built.
   void PlayFromMenu() {
     ASSERT_TRUE(Until([&] { return OnScreen("play"); })) << "no play button in the menu";
+    // A weapon this victory unlocked is announced first; the panel covers the menu.
+    Step(30);
+    for (int i = 0; i < 5 && OnScreen("newFeature/close"); ++i) {
+      Tap("newFeature/close");
+      Step(60);
+    }
     Tap("play");
     ASSERT_TRUE(Until([&] { return scenes->activeSceneNumber() == 3 && GameManager::Instance(); }))
         << "play did not open the level";
