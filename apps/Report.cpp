@@ -18,15 +18,22 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/MenuReport.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
+#include "game/pickables/PickablesManager.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/upgrades/UpgradeTally.h"
 #include "game/scenes/UiMap.h"
+#include "game/ultimates/UI_Ultimate.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/UI_Pigs.h"
+#include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
+#include "game/world/Plank.h"
 
 namespace af {
 
@@ -81,6 +88,56 @@ nlohmann::ordered_json UpgradesReport() {
   }
   u["damage"] = damage;
   u["ultimatesFired"] = ultimates;
+  // What the piggy banks counted while their slots fired, and what the broken banks scattered.
+  nlohmann::ordered_json pigs;
+  const UI_Pigs* p = UI_Pigs::Instance();
+  pigs["coinsCounted"] = p ? p->coinsCounted : 0.0f;
+  pigs["banksThrown"] = p ? p->banksThrown : 0;
+  pigs["banksBurst"] = p ? p->banksBurst : 0;
+  pigs["coinsScattered"] = p ? p->coinsScattered : 0;
+  pigs["coinsEarned"] = p ? p->coinsEarned : 0;
+  u["pigs"] = pigs;
+  return u;
+}
+
+const char* LookName(UI_Ultimate::Look look) {
+  switch (look) {
+    case UI_Ultimate::Look::effect:
+      return "effect";
+    case UI_Ultimate::Look::ready:
+      return "ready";
+    case UI_Ultimate::Look::readySecondCharging:
+      return "readySecondCharging";
+    case UI_Ultimate::Look::empty:
+      return "empty";
+  }
+  return "";
+}
+
+// The ultimate panel: each button's charges, recharge and effect time left, and the buffs.
+nlohmann::ordered_json UltimatesReport() {
+  nlohmann::ordered_json u = nlohmann::ordered_json::object();
+  const UI_UltimateManager* m = UI_UltimateManager::Instance();
+  nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+  if (m)
+    for (const UI_Ultimate* b : m->uI_Ultimates) {
+      const DataManagement::UltimateData* d = b ? b->ultimateData() : nullptr;
+      if (!d) continue;
+      buttons.push_back({{"item", content::EnumName(d->itemID)},
+                         {"count", d->count},
+                         {"ready", d->readyButtonsCount},
+                         {"cooldown", d->cooldown},
+                         {"active", b->activeCooldown},
+                         {"look", LookName(b->look())}});
+    }
+  u["buttons"] = buttons;
+  u["weaponUltimateIsRunning"] = m && m->weaponUltimateIsRunning;
+  u["clipUltimateIsActive"] = m && m->clipUltimateIsActive;
+  u["damageUltimateIsActive"] = m && m->damageUltimateIsActive;
+  u["lifestealUltimateIsActive"] = m && m->lifestealUltimateIsActive;
+  u["shieldUltimateIsActive"] = m && m->shieldUltimateIsActive;
+  const UI_Weapons* w = UI_Weapons::Instance();
+  u["weaponUltimateVolleys"] = w ? w->ultimateVolleys : 0;
   return u;
 }
 
@@ -119,6 +176,41 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
 }
 
 // Spawned, killed and damage dealt to the character per kind; the boss's hit points.
+nlohmann::ordered_json ChestsReport() {
+  nlohmann::ordered_json c = nlohmann::ordered_json::object();
+  const PickablesManager* m = PickablesManager::Instance();
+  if (!m) return c;
+  struct Tally {
+    int present = 0;
+    float hp = 0.0f, maxHP = 0.0f;
+  };
+  Tally tally[kChestKindCount];
+  auto add = [&](const Pickable* p) {
+    if (!p || p->isDead() || !p->inited) return;
+    Tally& t = tally[static_cast<int>(PickablesManager::KindOf(*p))];
+    t.present += 1;
+    t.hp += p->currentHP();
+    t.maxHP += p->GetMaxHP();
+  };
+  for (const auto& p : m->pickables) add(p.get());
+  if (const LevelController* lc = LevelController::Instance())
+    for (const auto& plank : lc->plankList)
+      if (plank) add(plank->RewardPickable);
+  nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+  for (int k = 0; k < kChestKindCount; ++k)
+    kinds[ChestKindName(static_cast<ChestKind>(k))] = {{"present", tally[k].present},
+                                                       {"opened", m->opened[k]},
+                                                       {"hp", tally[k].hp},
+                                                       {"maxHP", tally[k].maxHP}};
+  c["kinds"] = kinds;
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::object();
+  for (int k = 1; k < kPickableKindCount; ++k)
+    rewards[content::EnumName(static_cast<PickableRewardType>(k))] = {
+        {"spawned", m->spawned[k]}, {"collected", m->collected[k]}};
+  c["pickables"] = rewards;
+  return c;
+}
+
 nlohmann::ordered_json EnemiesReport() {
   nlohmann::ordered_json e = nlohmann::ordered_json::object();
   const EnemyManager* m = EnemyManager::Instance();
@@ -216,6 +308,9 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["enemies"] = EnemiesReport();
   j["progression"] = ProgressionReport();
   j["upgrades"] = UpgradesReport();
+  j["ultimates"] = UltimatesReport();
+  j["chests"] = ChestsReport();
+  j["menu"] = MenuReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -44,6 +44,11 @@ void Write(Level level, std::string_view message) {
   if (level >= s.minimum) s.logger->log(ToSpd(level), "{}", message);
 }
 
+bool Wanted(Level level) {
+  const State& s = S();
+  return level >= s.minimum || !s.sinks.empty();
+}
+
 void SetMinimumLevel(Level level) {
   S().minimum = level;
 }

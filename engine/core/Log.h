@@ -15,6 +15,9 @@ enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 void SetMinimumLevel(Level level);
+// Whether a line of this level goes anywhere (the console or a sink); the helpers below format
+// nothing otherwise, so debug lines in hot paths cost a test and a branch.
+bool Wanted(Level level);
 
 using Sink = std::function<void(Level, std::string_view)>;
 int AddSink(Sink sink);
@@ -22,7 +25,7 @@ void RemoveSink(int id);
 
 template <class... A>
 void Debug(fmt::format_string<A...> f, A&&... a) {
-  Write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
+  if (Wanted(Level::Debug)) Write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void Info(fmt::format_string<A...> f, A&&... a) {

@@ -138,10 +138,6 @@ bool SweepShape(const b2Shape& shape, const b2Vec2& a, const b2Vec2& b, float r,
   return true;
 }
 
-bool InvolvesId(uint64_t key, uint32_t id) {
-  return uint32_t(key >> 32) == id || uint32_t(key & 0xFFFFFFFFu) == id;
-}
-
 // The enabled components of `go` at the moment of the call; each is checked again before
 // its turn, because an earlier one may disable or destroy it.
 template <class F>
@@ -188,6 +184,13 @@ ContactRecord* PhysicsWorld::Impl::Record(ColliderProxy& a, ColliderProxy& b, bo
   if (it != records.end()) return &it->second;
   if (!create) return nullptr;
   ContactRecord& r = records[key];
+  for (ColliderProxy* p : {&a, &b}) {
+    p->recordKeys.push_back(key);
+    if (p->recordKeys.size() >= 32 && p->recordKeys.size() >= 2 * p->recordKeysPruned) {
+      std::erase_if(p->recordKeys, [&](uint64_t k) { return !records.count(k); });
+      p->recordKeysPruned = p->recordKeys.size();
+    }
+  }
   const bool aFirst = a.id < b.id;
   r.a = aFirst ? a.collider : b.collider;
   r.b = aFirst ? b.collider : a.collider;
@@ -260,15 +263,15 @@ void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
 
 void PhysicsWorld::Impl::Mute(ColliderProxy& p) {
   std::vector<Ref<Collider>> others;
-  for (auto it = records.begin(); it != records.end();) {
-    if (!InvolvesId(it->first, p.id)) {
-      ++it;
-      continue;
-    }
+  for (uint64_t key : p.recordKeys) {
+    auto it = records.find(key);
+    if (it == records.end()) continue;
     const ContactRecord& r = it->second;
     if (r.entered && r.trigger) others.push_back(r.a.get() == p.collider ? r.b : r.a);
-    it = records.erase(it);
+    records.erase(it);
   }
+  p.recordKeys.clear();
+  p.recordKeysPruned = 0;
   p.sweptKeys.clear();
   if (others.empty() || !p.collider) return;
   const Ref<Collider> self(p.collider);
@@ -357,8 +360,10 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
     float t;
     ColliderProxy* q;
     bool inside;  // still overlapping at the end of the move
+    ContactRecord* record = nullptr;
   };
   std::vector<Hit> hits;
+  std::vector<uint64_t> keep;
   std::vector<std::pair<Vec2, float>> starts;
   for (size_t mi = 0; mi < movers.size(); ++mi) {
     SweptMover* m = movers[mi]->mover;
@@ -398,7 +403,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
         float t = 0.0f;
         bool inside = false;
         if (!SweepShape(*g->GetShape(), a, b, r, t, inside)) return;
-        hits.push_back({t, q, inside});
+        hits.push_back({t, q, inside, nullptr});
       });
       // One entry per collider (a capsule has three shapes), in the order met.
       std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
@@ -417,8 +422,8 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
         return x.t != y.t ? x.t < y.t : x.q->id < y.q->id;
       });
 
-      std::vector<uint64_t> keep;
-      for (const Hit& h : hits) {
+      keep.clear();
+      for (Hit& h : hits) {
         const uint64_t key = PairKey(s.id, h.q->id);
         ContactRecord* rec = Record(s, *h.q, true);
         rec->trigger = true;
@@ -428,19 +433,24 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
           Changed(key, *rec, was);
         }
         if (h.inside) keep.push_back(key);
+        h.record = rec;  // map nodes stay put while others are added
       }
       std::sort(keep.begin(), keep.end());
       // Clear of it now: passed through this step, or left since the last.
-      auto leave = [&](uint64_t key) {
+      auto leave = [&](uint64_t key, ContactRecord* rec) {
         if (std::binary_search(keep.begin(), keep.end(), key)) return;
-        auto it = records.find(key);
-        if (it == records.end() || !it->second.swept) return;
-        const bool was = it->second.touching();
-        it->second.swept = false;
-        Changed(key, it->second, was);
+        if (!rec) {
+          auto it = records.find(key);
+          if (it == records.end()) return;
+          rec = &it->second;
+        }
+        if (!rec->swept) return;
+        const bool was = rec->touching();
+        rec->swept = false;
+        Changed(key, *rec, was);
       };
-      for (const Hit& h : hits) leave(PairKey(s.id, h.q->id));
-      for (uint64_t key : s.sweptKeys) leave(key);
+      for (const Hit& h : hits) leave(PairKey(s.id, h.q->id), h.record);
+      for (uint64_t key : s.sweptKeys) leave(key, nullptr);
       s.sweptKeys.swap(keep);
     }
   }

@@ -9,7 +9,8 @@ namespace af {
 namespace {
 
 struct State {
-  bool enabled = false;
+  bool enabled = false;  // controllers in use
+  bool pulses = true;
   SDL_GameController* controller = nullptr;
 };
 State& S() {
@@ -39,7 +40,16 @@ SDL_GameController* Controller() {
 
 }  // namespace
 
+void Haptics::SetEnabled(bool on) {
+  S().pulses = on;
+}
+
+bool Haptics::enabled() {
+  return S().pulses;
+}
+
 void Haptics::Pulse(HapticPulse pulse) {
+  if (!S().pulses) return;
   if (SDL_GameController* c = Controller()) {
     // Both motors: the low one gives weight, the high one the tick. Short enough to feel
     // like a tap rather than a buzz.

@@ -7,7 +7,10 @@ enum class HapticPulse { Light, Medium };
 
 class Haptics {
  public:
+  // Does nothing while pulses are switched off (a player's setting).
   static void Pulse(HapticPulse pulse);
+  static void SetEnabled(bool on);
+  static bool enabled();
   static void Light() { Pulse(HapticPulse::Light); }
   static void Medium() { Pulse(HapticPulse::Medium); }
 

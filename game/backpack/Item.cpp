@@ -30,9 +30,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
-#include "game/progression/UI_CardMenu.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/ultimates/UltimateParticle.h"
 #include "game/world/LevelDataManager.h"
 
 using DataManagement::DataManager;
@@ -125,7 +127,17 @@ bool Item::IsItMaxLevel() const {
 void Item::LevelUp() {
   if (!itemData || IsItMaxLevel()) return;
   level += 1;
-  if (const PM_Info* c = Catalog()) Spawn(c->fx_wow(), transform().position());
+  const PM_Info* c = Catalog();
+  UI_UltimateManager* ultimates = UI_UltimateManager::Instance();
+  if (level >= 3 && ultimates && ultimates->AddUltimate(itemData->itemID, level)) {
+    if (c && !c->ultimateParticle().empty())
+      if (af::GameObject* go =
+              af::Instantiate(c->ultimateParticle().name, nullptr, transform().position()))
+        if (auto* icon = go->GetComponent<UltimateParticle>()) icon->Init(*itemData);
+    if (IsItMaxLevel()) ShowInfoText(transform().position(), "", FX_InfoTextType::wow);
+    AudioManager::PlayClip(AudioType::pop, 0.9f + 0.1f * static_cast<float>(level));
+  }
+  if (c) Spawn(c->fx_wow(), transform().position());
   DrawItem(itemData, level, false);
 }
 

@@ -52,6 +52,9 @@ void Aim_Controller::RegisterEnemy(Unit* unit) {
 void Aim_Controller::UnregisterEnemy(Unit* unit) {
   Remove(Enemies(), unit);
 }
+std::vector<Unit*> Aim_Controller::LiveEnemies() {
+  return Alive(Enemies());
+}
 void Aim_Controller::RegisterChest(Unit* unit) {
   Add(Chests(), unit);
 }

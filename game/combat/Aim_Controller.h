@@ -50,6 +50,8 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
   static void UnregisterEnemy(Unit* unit);
   static void RegisterChest(Unit* unit);
   static void UnregisterChest(Unit* unit);
+  // The registered enemies still alive and active, in the order they registered.
+  static std::vector<Unit*> LiveEnemies();
 
  private:
   void AfkTimerCount();

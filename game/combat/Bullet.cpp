@@ -17,8 +17,8 @@
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/Dynamite.h"
-#include "game/world/Rock.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -34,8 +34,9 @@ void Bullet::Init(af::Vec3 direction, float amount) {
   if (inited) return;
   inited = true;
   creationTime = af::Time::time();
-  // The damage ultimate doubles the pool here; it comes with the ultimates.
-  damage = amount * (1.0f + Stats().damage);
+  // A bullet made under the damage ultimate keeps its doubled pool after the buff ends.
+  damage =
+      amount * (1.0f + Stats().damage) * (UI_UltimateManager::DamageUltimateActive() ? 2.0f : 1.0f);
   direction.z = 0.0f;
   const float len = glm::length(direction);
   const af::Vec3 v = len > 1e-5f ? direction / len * speed : af::Vec3(0.0f, -speed, 0.0f);
@@ -86,7 +87,7 @@ void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
   if (!unit || isDead) return;
   const float before = damage;
   const DamageResult r = unit->GetDamage(HitAmount(), damageAnimType);
-  if (!dynamic_cast<Rock*>(unit)) {
+  if (unit->ShowsDamageNumbers()) {
     const PM* pm = PM::Instance();
     if (pm && pm->Data && !pm->Data->damageText().empty()) {
       const af::Vec3 p = transform().position();

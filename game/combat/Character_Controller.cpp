@@ -16,17 +16,20 @@
 #include "engine/ui/Graphic.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
-#include "game/content/ItemLevelInfo.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/ItemData.h"
+#include "game/content/ItemLevelInfo.h"
 #include "game/content/PM.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FX_InfoText.h"
+#include "game/feedback/FX_Lifesteal.h"
+#include "game/feedback/FX_Shield.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 
 using DataManagement::DataManager;
@@ -76,17 +79,19 @@ void Character_Controller::UpdateHPText() {
 void Character_Controller::GetDamage(float amount) {
   const GameManager* gm = GameManager::Instance();
   if (isDead || (gm && gm->levelEnded)) return;
-  // The shield ultimate's immunity comes with the ultimates.
+  if (UI_UltimateManager::ShieldUltimateActive()) return;
   if (_currentShieldHP > 0.0f) {
     const float before = _currentShieldHP;
     _currentShieldHP -= amount;
     amount = std::max(0.0f, amount - before);
+    if (FX_Shield* fx = FX_Shield::Instance()) fx->OnGetDamage();
   }
   if (_currentShieldHP > 0.0f) {
     if (_Shield_Bar) _Shield_Bar->UpdateValue(_currentShieldHP / _shieldMaxHP);
     if (Shield_Text) Shield_Text->text = Up(_currentShieldHP);
     return;
   }
+  if (FX_Shield* fx = FX_Shield::Instance()) fx->Hide();
   _currentShieldHP = 0.0f;
   currentHP = std::max(0.0f, currentHP - amount);
   DataManager<PDM>::Data().characterHP = currentHP / MaxHP;
@@ -101,6 +106,7 @@ void Character_Controller::Heal(float amount) {
   ShowHP(false);
   InfoText(transform().position(), Tools::FormatF0(amount), FX_InfoTextType::heal);
   AudioManager::PlayClip(AudioType::levelUp);
+  if (FX_Lifesteal* fx = FX_Lifesteal::Instance()) fx->Play();
 }
 
 void Character_Controller::Lifesteal() {
@@ -110,10 +116,17 @@ void Character_Controller::Lifesteal() {
   currentHP = std::clamp(currentHP + slot->lifesteal, 0.0f, MaxHP);
   ShowHP(false);
   InfoText(transform().position(), Tools::FormatF0(slot->lifesteal), FX_InfoTextType::heal);
+  if (FX_Lifesteal* fx = FX_Lifesteal::Instance()) fx->Play();
 }
 
 void Character_Controller::SetShieldHP(float HP) {
   _currentShieldHP = _shieldMaxHP = HP;
+  if (FX_Shield* fx = FX_Shield::Instance()) {
+    if (HP > 0.0f)
+      fx->Show();
+    else
+      fx->Hide();
+  }
   if (HP > 0.0f) {
     if (_Shield_Bar) {
       _Shield_Bar->gameObject().SetActive(true);
@@ -133,6 +146,7 @@ void Character_Controller::Shoot(af::Vec3 forcebackDirection) {
     rb->SetVelocity(af::Vec3(forcebackDirection.x * forebackValue,
                              forcebackDirection.y * forebackValue, 0.0f));
   if (FX_Gunfire) FX_Gunfire->Emit(6);
+  if (FX_Gunfire2 && UI_UltimateManager::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
 }
 
 void Character_Controller::ChangeWeapon(const WeaponData& weaponData, const ItemData& itemData) {
@@ -165,6 +179,7 @@ void Character_Controller::ChangeWeapon(const WeaponData& weaponData, const Item
   FX_Gunfire2 = weaponObject2 ? weaponObject2->FX_Gunfire : nullptr;
   WeaponSpriteAxis2 = weaponObject2 ? weaponObject2->SpriteAxis : nullptr;
   if (!aim_sprite && weaponObject1) aim_sprite = weaponObject1->aim_sprite;
+  if (UI_UltimateManager::DamageUltimateActive()) SetWeaponFire(true);
 }
 
 void Character_Controller::SetWeaponFire(bool on) {

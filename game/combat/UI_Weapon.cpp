@@ -21,6 +21,8 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/upgrades/SlotUpgrades_B.h"
 #include "game/upgrades/UpgradeSlot_A.h"
 
 using DataManagement::DataManager;
@@ -131,6 +133,7 @@ void UI_Weapon::StartShooting() {
   BuildPips();
   StartUpgradeWeaponsA(*this);
   BuildUpgradeIcons();
+  SlotUpgrades_B::Start(*this);
 
   if (!weapon && !info->weapon().empty()) {
     if (af::GameObject* go = af::Instantiate(info->weapon().name, &transform())) {
@@ -180,13 +183,18 @@ af::Routine UI_Weapon::ShootingRoutine() {
     // The clip-time card speeds every wait up, from the next shot after it is taken.
     const float clipTime = std::max(0.0f, DataManager<PDM>::Data().levelStatsData.clipTime);
     const float wait = reloadingTime / reloadingSpeedMultiplier / (1.0f + clipTime);
-    while (t < 1.0f) {
-      t = std::clamp(t + (wait > 0.0f ? af::Time::deltaTime() / wait : 1.0f), 0.0f, 1.0f);
+    // While the weapon ultimate fires, the slot holds its next shot until the volleys are over.
+    const bool held = UI_UltimateManager::WeaponUltimateRunning();
+    while (t < 1.0f && !held) {
+      // The clip ultimate shortens every wait, read each frame so it ends mid-wait too.
+      const float k = UI_UltimateManager::ClipUltimateActive() ? 0.6f : 1.0f;
+      t = std::clamp(t + (wait > 0.0f ? af::Time::deltaTime() / (k * wait) : 1.0f), 0.0f, 1.0f);
       if (_ValueImage && shootCount > 0)
         _ValueImage->fillAmount =
             (static_cast<float>(shootCount - shootNum) + 1.0f - t) / static_cast<float>(shootCount);
       co_await af::NextFrame();
     }
+    while (UI_UltimateManager::WeaponUltimateRunning()) co_await af::NextFrame();
     if (shootNum >= shootCount) {
       clipCount -= 1;
       onClipEnded.Invoke();
@@ -202,6 +210,10 @@ af::Routine UI_Weapon::ShootingRoutine() {
       shootNum = 0;
     }
   }
+}
+
+void UI_Weapon::CheckAxe() {
+  SlotUpgrades_B::CheckAxe(*this);
 }
 
 void UI_Weapon::StopShooting() {

@@ -61,7 +61,7 @@ class UI_Weapon : public af::Component {
   void ShowWeaponImage();
   void StartShooting();
   void StopShooting();
-  void CheckAxe() {}
+  void CheckAxe();
   void SetGroups(float alpha);
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
@@ -15,12 +16,17 @@
 #include "game/combat/TapToAim.h"
 #include "game/combat/UI_TouchManager.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/combat/Weapon.h"
 #include "game/combat/WeaponCircle.h"
 #include "game/content/ItemData.h"
+#include "game/content/PM.h"
+#include "game/content/WeaponInfo.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
+#include "game/world/SceneBackground.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -122,4 +128,68 @@ void UI_Weapons::EndBattle() {
 void UI_Weapons::CheckAxes() {
   for (UI_Weapon* w : weapons)
     if (w) w->CheckAxe();
+}
+
+void UI_Weapons::ActiveteWeaponUltimate(ItemID itemID) {
+  UI_UltimateManager* manager = UI_UltimateManager::Instance();
+  if (!manager || manager->weaponUltimateIsRunning) return;
+  const PM* pm = PM::Instance();
+  const ItemData* item = pm && pm->Data ? pm->Data->GetItemData(itemID) : nullptr;
+  if (!item || !item->isWeapon || !item->weaponInfo.get()) return;
+  manager->weaponUltimateIsRunning = true;
+  StartRoutine(WeaponUltimate(item));
+}
+
+af::Routine UI_Weapons::WeaponUltimate(const ItemData* item) {
+  UI_UltimateManager* manager = UI_UltimateManager::Instance();
+  const WeaponInfo* info = item->weaponInfo.get();
+  Character_Controller* ch = Character_Controller::Instance();
+  Character_Sprites* rig = Character_Sprites::Instance();
+  WeaponData data;
+  data.weaponInfo = info;
+  data.level = 4;
+  if (ch) {
+    ch->ChangeWeapon(data, *item);
+    if (ch->aim_sprite) ch->aim_sprite->SetEnabled(true);
+  }
+  if (rig) rig->ShowLeftHand(true);
+  if (SceneBackground* bg = SceneBackground::Instance()) bg->Show();
+  if (_doubleGunPanel) _doubleGunPanel->SetActive(true);
+  if (_doubleGunFill) _doubleGunFill->fillAmount = 1.0f;
+
+  Weapon* gun = nullptr;
+  if (af::GameObject* go = info->weapon().empty()
+                               ? nullptr
+                               : af::Instantiate(info->weapon().name, _weaponsTransform))
+    gun = go->GetComponent<Weapon>();
+  // Level 4 (2^3) and a fifth more than a slot's shot.
+  if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info);
+
+  auto ended = [] {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->levelEnded;
+  };
+  float elapsed = 0.0f;  // of the six seconds, 0..1
+  while (elapsed < 1.0f && !ended()) {
+    if (gun) gun->ShootUltimate();
+    ++ultimateVolleys;
+    float volley = 0.0f;
+    while (volley < 1.0f) {
+      co_await af::NextFrame();
+      const float k = manager && manager->clipUltimateIsActive ? 0.6f : 1.0f;
+      const float interval = info->basicReloadingTime() * k * 0.75f;
+      volley += interval > 0.0f ? af::Time::deltaTime() / interval : 1.0f;
+      elapsed = std::min(1.0f, elapsed + af::Time::deltaTime() / 6.0f);
+      if (_doubleGunFill) _doubleGunFill->fillAmount = 1.0f - elapsed;
+    }
+  }
+
+  if (_doubleGunPanel) _doubleGunPanel->SetActive(false);
+  if (gun) af::Destroy(&gun->gameObject());
+  if (ch && currentWeapon && currentWeapon->itemData)
+    ch->ChangeWeapon(currentWeapon->weaponData, *currentWeapon->itemData);
+  if (ch && ch->aim_sprite) ch->aim_sprite->SetEnabled(true);
+  if (rig) rig->ShowLeftHand(false);
+  if (SceneBackground* bg = SceneBackground::Instance()) bg->Hide();
+  if (manager) manager->weaponUltimateIsRunning = false;
 }

@@ -7,4 +7,10 @@
 class PM : public af::Singleton<PM> {
  public:
   const PM_Info* Data = nullptr;
+
+  // The scene's catalog, or null in a scene without one.
+  static const PM_Info* Catalog() {
+    const PM* pm = Instance();
+    return pm ? pm->Data : nullptr;
+  }
 };

@@ -32,6 +32,10 @@ void UI_Popups::NonEnoughCoins() {
   Show("Not enough coins");
 }
 
+void UI_Popups::NonEnoughGems() {
+  Show("Not enough gems");
+}
+
 void UI_Popups::WeaponChoose() {
   Show("You need to choose 6 items");
 }

@@ -16,6 +16,8 @@ class UI_Popups : public af::Singleton<UI_Popups> {
   void NonEnoughItems();
   // A reroll the coins do not cover.
   void NonEnoughCoins();
+  // A purchase the gems do not cover.
+  void NonEnoughGems();
   void WeaponChoose();
 
  private:

@@ -21,6 +21,7 @@
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 
@@ -107,6 +108,9 @@ void EnemyBoss::Turn() {
 }
 
 void EnemyBoss::Punch(af::Vec3 push) {
+  // A punch into the shield ultimate misses: a whoosh, no shake, no push.
+  if (UI_UltimateManager::ShieldUltimateActive() && !EnemyHits::LevelEnded())
+    AudioManager::PlayClip(AudioType::whoosh);
   if (!EnemyHits::HitCharacter(EnemyKind::boss, static_cast<float>(damage))) return;
   ++punches;
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();

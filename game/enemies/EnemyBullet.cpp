@@ -12,6 +12,7 @@
 #include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/AudioManager.h"
+#include "game/ultimates/UI_UltimateManager.h"
 
 void EnemyBullet::Init(af::Vec3 direction_, float damage_) {
   damage = damage_;
@@ -51,6 +52,10 @@ void EnemyBullet::FixedUpdate() {
 void EnemyBullet::OnTriggerEnter(af::Collider& other) {
   if (dead) return;
   if (other.gameObject().GetComponent<Character_Controller>()) {
+    if (UI_UltimateManager::ShieldUltimateActive()) {
+      Miss();
+      return;
+    }
     HitCharacter();
     Spend();
   } else if (other.gameObject().CompareTag("Wall")) {
@@ -79,6 +84,15 @@ af::Routine EnemyBullet::Fade() {
     co_await af::NextFrame();
   }
   af::Destroy(&gameObject());
+}
+
+void EnemyBullet::Miss() {
+  EnemyHits::ShowDamageNumber(transform().position(), damage, DamageType::miss);
+}
+
+void BoarBullet::Miss() {
+  EnemyBullet::Miss();
+  AudioManager::PlayClip(AudioType::whoosh);
 }
 
 void SnailBullet::HitCharacter() {

@@ -29,6 +29,8 @@ class EnemyBullet : public af::Component {
  protected:
   // The hit on the character; the projectile is spent afterwards.
   virtual void HitCharacter() = 0;
+  // Under the shield ultimate the projectile shows a miss and flies on.
+  virtual void Miss();
   void Spend();
 
  private:
@@ -46,4 +48,5 @@ class SnailBullet final : public EnemyBullet {
 class BoarBullet final : public EnemyBullet {
  protected:
   void HitCharacter() override;
+  void Miss() override;
 };

@@ -6,6 +6,7 @@
 #include "game/content/PM.h"
 #include "game/feedback/DamageText.h"
 #include "game/flow/GameManager.h"
+#include "game/ultimates/UI_UltimateManager.h"
 
 namespace EnemyHits {
 
@@ -19,8 +20,12 @@ void ShowDamageNumber(af::Vec3 at, float amount, DamageType type) {
 bool HitCharacter(EnemyKind kind, float damage) {
   Character_Controller* ch = Character_Controller::Instance();
   if (!ch || ch->isDead || LevelEnded()) return false;
-  // The shield ultimate's immunity (a "miss" instead) comes with the ultimates; the character's
-  // own shield points are spent inside GetDamage.
+  // Under the shield ultimate the attack misses; the character's own shield points are spent
+  // inside GetDamage.
+  if (UI_UltimateManager::ShieldUltimateActive()) {
+    ShowDamageNumber(ch->transform().position(), damage, DamageType::miss);
+    return false;
+  }
   ch->GetDamage(damage);
   EnemyManager::CountDamage(kind, damage);
   ShowDamageNumber(ch->transform().position(), damage, DamageType::fromEnemy);

@@ -71,6 +71,7 @@ af::AudioSource* AudioManager::PlayClip(AudioType audioType, float pitch) {
   s->pitch =
       (info->randomPitch ? af::Random::Range(info->minPitch, info->maxPitch) : info->pitch) * pitch;
   s->Play();
+  m->played[audioType] += 1;
   return s;
 }
 

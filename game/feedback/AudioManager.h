@@ -21,6 +21,7 @@ class AudioManager : public af::Component {
 
   const AudioClipsData* audioClipsData = nullptr;
   std::vector<af::Ref<af::AudioSource>> pool;  // all children of the manager
+  std::map<AudioType, int> played;             // sounds started since it woke, by type
   af::Event<bool> onMute;
 
   // A second manager destroys itself; the first survives scene changes.

@@ -31,8 +31,10 @@
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/PickablesManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/tutorial/Tutorial_Game.h"
+#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelDataManager.h"
 #include "game/world/RockChunkManager.h"
@@ -64,6 +66,7 @@ void GameManager::Start() {
   if (WallTest2) WallTest2->SetActive(false);
   if (!d.levelStarted) d.ClearLevel();
 
+  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->Init();
   // The order matters: generation needs the item levels, the time controller and the grid;
   // new items, enemies, chests and chunks need the generated level.
   if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
@@ -79,6 +82,7 @@ void GameManager::Start() {
   }
   if (auto* offers = NewItemsManager::Instance()) offers->Init();
   if (auto* enemies = EnemyManager::Instance()) enemies->Init();
+  if (auto* chests = PickablesManager::Instance()) chests->Init();
   if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
   if (auto* tab = InventoryTab::Instance()) tab->Show();
   if (auto* inventory = UI_Inventory::Instance()) {
@@ -117,6 +121,14 @@ void GameManager::Update() {
     if (auto* offers = NewItemsManager::Instance()) offers->UpdateRerollButton();
   }
   if (Input::GetKeyDown("v")) EndLevel_Victory();
+  if (Input::GetKeyDown("9"))
+    if (auto* ultimates = UI_UltimateManager::Instance()) {
+      const PM* pm = PM::Instance();
+      if (pm && pm->Data)
+        for (const auto& item : pm->Data->itemDataOrder())
+          if (item.get()) ultimates->AddUltimate(item->itemID, 3);
+      ultimates->UpdateUltimateButtons();
+    }
   if (Input::GetKeyDown("space"))
     if (auto* exp = ExpManager::Instance()) exp->AddRequiredExp();
 }
@@ -159,6 +171,7 @@ af::Routine GameManager::BattleStart() {
     co_await af::WaitSeconds(0.075f);
   }
   if (TouchPanel) TouchPanel->SetActive(true);
+  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->StartBattle();
   if (Record().tutorialTapToAimShown) {
     if (auto* touch = UI_TouchManager::Instance()) touch->firstTouchIsDone = true;
   } else if (auto* hint = TapToAim::Instance()) {
@@ -185,6 +198,7 @@ void GameManager::EndLevel_Victory() {
   victory = true;
   AudioManager::PlayClip(AudioType::victory);
   if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
+  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
   levelEnded = true;
   outcome_ = "victory";
   PDM& d = Record();
@@ -208,6 +222,7 @@ void GameManager::EndLevel_Defeated() {
   d.tryCount += 1;
   d.rerollNum = 1;
   d.winRate = 0;
+  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
   d.characterHP = 1.0f;
   RecordDepth();
   AudioManager::PlayClip(AudioType::lose);
@@ -217,6 +232,7 @@ void GameManager::EndLevel_Defeated() {
 void GameManager::EndLeve_NoAmmo() {
   if (victory || defeated) return;
   if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
+  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
   AudioManager::PlayClip(AudioType::no_bullets);
   levelEnded = true;
   outcome_ = "no_ammo";

@@ -37,9 +37,8 @@ void LoadingScreen::LoadNextScene(int sceneIndex) {
     return;
   }
   if (!sm->HasScene(sceneIndex)) {
-    // The menu is not part of the game yet: go to the level rather than stop here.
-    af::log::Warning("Scene {} is not part of this build; loading the level instead", sceneIndex);
-    sceneIndex = 3;
+    af::log::Error("Scene {} is not part of this build", sceneIndex);
+    return;
   }
   nextScene = sceneIndex;
   StartRoutine(LoadAsync(sceneIndex));

@@ -28,6 +28,7 @@
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/HP_Bar.h"
@@ -226,5 +227,6 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   b.weapons = strip->AddComponent<UI_Weapons>();
   b.weapons->_weaponsTransform = &strip->transform();
   b.weapons->_weaponsRT = &af::RectTransform::Of(*strip);
+  BuildUpgrades_B(canvas);
   return b;
 }

@@ -22,8 +22,10 @@
 #include "game/scenes/Battle.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelWorld.h"
+#include "game/scenes/Menu.h"
 #include "game/scenes/Progression.h"
 #include "game/scenes/SceneValues.h"
+#include "game/scenes/Ultimates.h"
 #include "game/templates/WorldTemplates.h"
 
 namespace {
@@ -101,7 +103,8 @@ struct LevelSceneValues {
   }
 };
 
-// The catalog carrier and the persistent sound and music players every scene needs.
+}  // namespace
+
 void BuildCommon(af::Scene& scene, af::MusicKind music) {
   af::GameObject* pm = scene.CreateGameObject("PM");
   pm->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
@@ -123,6 +126,8 @@ void BuildCommon(af::Scene& scene, af::MusicKind music) {
   };
   scene.CreateGameObject("MusicStarter")->AddComponent<StartMusic>()->kind = music;
 }
+
+namespace {
 
 void BuildLoading(af::Scene& scene, bool first) {
   BuildCommon(scene, af::MusicKind::Menu);
@@ -272,6 +277,8 @@ void BuildLevelScene(af::Scene& scene) {
   const Backpack backpack = BuildBackpack(scene, cameraGo->transform(), hud.canvas->gameObject());
   const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
   BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
+  BuildUltimates(scene, battle, hud.canvas->gameObject());
+  BuildLevelSettings(scene);
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;
@@ -280,6 +287,7 @@ void BuildLevelScene(af::Scene& scene) {
 
 void RegisterScenes(af::SceneManager& scenes) {
   scenes.Register(0, "FirstLoading", BuildFirstLoadingScene);
+  scenes.Register(1, "Menu", BuildMenuScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   scenes.Register(3, "Level", BuildLevelScene);
 }

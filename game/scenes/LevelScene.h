@@ -1,11 +1,16 @@
 #pragma once
-// Builders of the game's scenes, by number: 0 the first loading screen, 2 the loading screen
-// between menu and level, 3 the level. The objects and references an editor would author are
-// made here; authored values come from assets/scenes/*.json.
+// Builders of the game's scenes, by number: 0 the first loading screen, 1 the main menu
+// (game/scenes/Menu.h), 2 the loading screen between menu and level, 3 the level. The objects
+// and references an editor would author are made here; authored values come from
+// assets/scenes/*.json.
 namespace af {
+enum class MusicKind;
 class Scene;
 class SceneManager;
 }  // namespace af
+
+// The catalog carrier and the persistent sound and music players every scene needs.
+void BuildCommon(af::Scene& scene, af::MusicKind music);
 
 void BuildFirstLoadingScene(af::Scene& scene);
 void BuildLoadingScene(af::Scene& scene);

@@ -14,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/pickables/PickablesManager.h"
+#include "game/templates/PickableTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/world/LevelController.h"
@@ -134,6 +136,7 @@ WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, 
 LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* configPath) {
   RegisterWorldTemplates();
   RegisterEnemyTemplates();
+  RegisterPickableTemplates();
   SetEnemyLayers();
   // A broken gold rock sprays up through the rocks and the other ore, but the walls keep it in
   // the shaft.
@@ -233,6 +236,9 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
       af::log::Warning("LevelWorld: EnemyManager.{} missing, the path is empty", key);
     for (const Json& p : points) list->push_back(point(key, p));
   }
+
+  // The chests: their manager holds them until the chunks take them in.
+  out.pickables = scene.CreateGameObject("PickablesManager")->AddComponent<PickablesManager>();
 
   rt.EndConstruction();
   return out;

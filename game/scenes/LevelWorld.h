@@ -17,6 +17,7 @@ class Transform;
 }  // namespace af
 class EnemyManager;
 class LevelController;
+class PickablesManager;
 class RockMeshPool;
 class RockChunkManager;
 class SceneBackground;
@@ -32,6 +33,7 @@ struct LevelWorld {
   af::BoxCollider* wallTop = nullptr;  // along the top of the view: saws bounce back from it
   af::Transform* bottomLine = nullptr;
   EnemyManager* enemies = nullptr;
+  PickablesManager* pickables = nullptr;
 };
 
 // `view` is the transform that moves with what the player sees (the camera's): the walls, the

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SweptMover.h"
 #include "engine/render/Art.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -93,6 +94,20 @@ void BuildWeaponObject(af::GameObject& root) {
   af::GameObject* muzzle = s.CreateGameObject("ShootingPoint", &root);
   muzzle->transform().localPosition = af::Vec3(0.7f, 0.05f, 0.0f);
   w->ShootingPoint = &muzzle->transform();
+  // The muzzle flash: a few sparks along the barrel on every shot.
+  auto* flash = muzzle->AddComponent<af::ParticleSystem>();
+  flash->main.loop = false;
+  flash->main.playOnAwake = false;
+  flash->main.startLifetime = {0.06f, 0.12f};
+  flash->main.startSpeed = {2.0f, 4.0f};
+  flash->main.startSize = {0.08f, 0.16f};
+  flash->main.startColor = af::Color{1.0f, 0.85f, 0.35f, 1.0f};
+  flash->main.maxParticles = 24;
+  flash->emission.rateOverTime = 0.0f;
+  flash->shape.direction = 0.0f;
+  flash->shape.spread = 40.0f;
+  flash->sortingOrder = kCharacterOrder + 4;
+  w->FX_Gunfire = flash;
   // A faint sight line along the barrel.
   af::GameObject* sight = s.CreateGameObject("Aim", &root);
   sight->transform().localPosition = af::Vec3(1.5f, 0.05f, 0.0f);

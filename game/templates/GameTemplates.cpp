@@ -4,8 +4,12 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
+#include "game/templates/MenuTemplates.h"
+#include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/UltimateTemplates.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -16,4 +20,8 @@ void RegisterGameTemplates() {
   RegisterProgressionTemplates();
   RegisterEnemyTemplates();
   RegisterUpgradeTemplatesA();
+  RegisterUltimateTemplates();
+  RegisterUpgradeTemplates_B();
+  RegisterPickableTemplates();
+  RegisterMenuTemplates();
 }

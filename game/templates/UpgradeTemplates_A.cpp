@@ -18,6 +18,7 @@
 #include "game/upgrades/Saw.h"
 #include "game/upgrades/UpgradeExplosion.h"
 #include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Art.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,10 +16,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/templates/PickableTemplates.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelItem.h"
 #include "game/world/Meters.h"
 #include "game/world/Plank.h"
+#include "game/world/PlankParticle.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
 #include "game/world/RockGold.h"
@@ -114,9 +117,35 @@ void BuildPlank(af::GameObject& root) {
   mesh->meshRenderer = renderer;
   mesh->rockMeshType = RockMeshType::enemy;  // not pooled: it goes with the plank
   plank->_rockMeshController = mesh;
-  // A bar of two fills above the plank, hidden until the plank is hurt.
-  plank->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 0.45f, 0.0f), af::Vec2(1.6f, 0.12f),
+  // A bar of two fills above the plank and its chest, hidden until the plank is hurt.
+  plank->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, 1.05f, 0.0f), af::Vec2(1.6f, 0.12f),
                               af::Color{0.9f, 0.2f, 0.2f, 1.0f}, kPlankSortingOrder);
+
+  // Debris: pieces along the plank that fly off when it breaks. Like broken gold they pass
+  // through rock and bounce off the walls.
+  af::GameObject* particles = root.scene().CreateGameObject("Particles", &root);
+  const af::SpritePtr splinter = af::Art::LoadSprite("world/plank_splinter.svg", 100.0f, 2.0f);
+  constexpr int kPieces = 8;
+  for (int i = 0; i < kPieces; ++i) {
+    af::GameObject* piece = root.scene().CreateGameObject("Piece", particles);
+    piece->layer = RockGold::kBrokenLayer;
+    const float x = -kPlankWidth * 0.5f + kPlankWidth * (i + 0.5f) / kPieces;
+    piece->transform().localPosition = af::Vec3(x, (i % 2) * 0.08f - 0.04f, 0.0f);
+    piece->transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, (i % 3 - 1) * 12.0f));
+    auto* sr = piece->AddComponent<af::SpriteRenderer>();
+    sr->sprite = splinter;
+    sr->sortingOrder = kPlankSortingOrder;
+    if (splinter) {
+      const float k = 0.8f / splinter->worldSize().x;
+      piece->transform().localScale = af::Vec3(k, k, 1.0f);
+    }
+    piece->AddComponent<af::BoxCollider>()->size = af::Vec3(1.28f, 0.48f, 1.0f);
+    auto* rb = piece->AddComponent<af::Rigidbody>();
+    piece->AddComponent<PlankParticle>()->_rb = rb;
+  }
+  particles->SetActive(false);
+  plank->Particles = particles;
+  BuildPlankReward(root, *plank);
 }
 
 // A sign with the depth written on it; the player's record depth in gold.

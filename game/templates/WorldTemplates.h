@@ -5,7 +5,8 @@
 //   "Rock", "RockGold"       a rock (or gold rock) with its collider and mesh axis
 //   "RockMeshController"     the pooled rock mesh
 //   "RockChunk"              one 5-unit band of the shaft
-//   "Plank"                  the plank at a section seam (the catalog's plankPrefab)
+//   "Plank"                  the plank at a section seam with its chained reward chest (the
+//                            catalog's plankPrefab)
 //   "FX_RockExplosion"       the burst of a broken rock (the catalog's FX_RockExplosion)
 //   "Meters", "MetersRecord" a depth-marker sign, and the one of the record depth
 //   "LevelItem"              an authoring marker of a level-record entry

@@ -1,70 +1,31 @@
 #pragma once
-// What grenades, dynamite, saws and drills share: which layers they live on, how one of their
-// hits lands on whatever collider it found, and where their pictures and sounds come from.
-#include <cstdint>
-#include <functional>
-#include <memory>
-
+// What every upgrade weapon does when it lands a hit: the damage through the unit, the floating
+// number, and the tally of the run's report; plus the few lookups they all need.
 #include "engine/core/Math.h"
-#include "game/content/ItemID.h"
+#include <string>
 
-namespace af {
-class Collider;
-class GameObject;
-class Routine;
-class Sprite;
-class Transform;
-}  // namespace af
+#include "game/content/ItemID.h"
+#include "game/feedback/FX_InfoTextType.h"
+
+class Unit;
 namespace DataManagement {
 struct LevelStatsData;
 }
 
-// Physics layers of the thrown and launched upgrades.
-inline constexpr int kGrenadeLayer = 24;
-inline constexpr int kSawLayer = 25;          // the saw's bouncing body
-inline constexpr int kSawTriggerLayer = 26;   // its cutting trigger
-inline constexpr int kDrillLayer = 27;
-inline constexpr int kDynamiteFlyingLayer = 28;
-inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find a stuck stick
-
-// Layers a blast or a grind reaches: rocks, planks, enemies and stuck sticks.
-uint32_t UpgradeTargetMask();
-// The collision matrix of the layers above; safe to call more than once.
-void SetUpgradeLayersA();
-
-// One hit of an upgrade on the collider it found, by the first thing it is:
-//  - a rock takes `damage`;
-//  - any other unit (chest, enemy, egg, plank, piggy bank, the boss's damage receiver) takes
-//    damage x `unitFactor`, with a damage number at `textAt`;
-//  - a stuck dynamite stick is set off (when `detonatesDynamite`);
-//  - anything else is left alone.
-// Every damage dealt is counted for `kind` in the run's tally. True when something was hit.
-bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
-                af::Vec3 textAt, bool detonatesDynamite = true);
-
-// A usual damage number over a hit unit.
-void ShowUpgradeDamage(af::Vec3 at, float amount);
-
-const DataManagement::LevelStatsData& UpgradeStats();
-// Where things are thrown from and along: the character's right hand and its aim (straight
-// down without a character).
-af::Vec3 ThrowPoint();
-af::Vec3 AimDirection();
-// The character's position (saws start there).
+namespace UpgradeHits {
+// `unit` takes `amount` (permanent-damage flash); a number of type usual shows it at `at` when
+// `number` is set. Returns false when the unit was already dead and took nothing.
+bool Hit(ItemID kind, Unit& unit, float amount, af::Vec3 at, bool number);
+// A floating info text (coins, rewards) at `at`.
+void InfoText(af::Vec3 at, const std::string& text, FX_InfoTextType type);
+// The level's accumulated bonuses.
+const DataManagement::LevelStatsData& Stats();
+// Where the character is (the origin without one).
 af::Vec3 CharacterPosition();
-// The lowest y the player sees, or a very low value without a camera.
-float ViewBottom();
-// Whether the level has ended (false without a level flow).
-bool LevelHasEnded();
-// The explosion effect at `at`, its ring spanning `radius` (0: the effect's own size).
-void SpawnExplosion(af::Vec3 at, float radius);
-
-// The in-world look of an upgrade at a 0-based level: assets/art/upgrades/<kind>_level<N>.svg,
-// `worldSize` units wide.
-std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float worldSize);
-
-// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
-// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
-af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
-// A new empty object at the root of the active scene (ultimates live on one); null without one.
-af::GameObject* NewUpgradeObject(const char* name);
+bool LevelEnded();
+bool LevelWon();
+// The tint of an upgrade weapon of a 0-based level: plain, then warmer up to gold.
+af::Color LevelTint(int level);
+// A light shake of the level camera (explosions, bursts).
+void Shake();
+}  // namespace UpgradeHits

@@ -4,7 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/backpack/GridController.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemyHits.h"
@@ -15,8 +20,10 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
+#include "game/world/PlankParticle.h"
 #include "game/world/RockMeshController.h"
 
 namespace {
@@ -31,6 +38,11 @@ void Plank::Init(float maxHP, float _savedHP, int saveNum_) {
   _currentHP = maxHP * _savedHP;
   if (_HP_Bar) _HP_Bar->UpdateValue(_savedHP);
   if (_rockMeshController) _rockMeshController->Init();
+  if (RewardPickable) {
+    RewardPickable->pickableReward = PickableReward();
+    RewardPickable->MaxHP = 1.0f;
+    RewardPickable->Init_(1.0f);
+  }
   StartRoutine(ReleaseEnemies());
 }
 
@@ -87,6 +99,14 @@ void Plank::OnGetDamage() {
 void Plank::Death() {
   if (_isDead) return;
   AudioManager::PlayClip(AudioType::plank_destroy);
+  if (Particles) {
+    Particles->transform().SetParent(nullptr, true);
+    Particles->SetActive(true);
+    for (PlankParticle* piece : Particles->GetComponentsInChildren<PlankParticle>(true)) piece->Show();
+    // The container outlives its pieces only briefly.
+    af::Destroy(Particles, 3.5f);
+    Particles = nullptr;
+  }
   if (_rockMeshController) {
     _rockMeshController->OnDeath();
     _rockMeshController = nullptr;
@@ -96,6 +116,7 @@ void Plank::Death() {
   if (CameraController* cam = CameraController::Instance()) cam->BigShake();
   auto& planksHP = PlanksHP();
   if (saveNum >= 0 && saveNum < static_cast<int>(planksHP.size())) planksHP[saveNum] = 0.0f;
+  if (rewardVisual) OpenRewardChest();
   if (_HP_Bar) {
     af::Destroy(&_HP_Bar->gameObject());
     _HP_Bar = nullptr;
@@ -103,4 +124,39 @@ void Plank::Death() {
   _isDead = true;
   StopAllRoutines();
   af::Destroy(&gameObject(), 1.0f);
+}
+
+void Plank::OpenRewardChest() {
+  // The chest outlives the plank by its opening; it removes itself when done.
+  rewardVisual->transform().SetParent(nullptr, true);
+  rewardVisual = nullptr;
+  NewItemsManager* offers = NewItemsManager::Instance();
+  const GridController* grid = GridController::Instance();
+  PickableReward reward;
+  if (grid && grid->CheckIfGridHasFreeSpace()) {
+    reward.pickableRewardType = PickableRewardType::space;
+    const SpaceItemRarity rarity = saveNum % 2 == 0 ? SpaceItemRarity::level_2 : SpaceItemRarity::level_3;
+    reward.itemSaveData = {offers ? offers->GetSpaceItem(rarity) : ItemID::none, 0};
+  } else {
+    reward.pickableRewardType = PickableRewardType::item;
+    if (offers && !offers->availableItemsList.empty()) {
+      const int n = static_cast<int>(offers->availableItemsList.size());
+      if (const ItemData* data = offers->availableItemsList[af::Random::Range(0, n)])
+        reward.itemSaveData = {data->itemID, 2};
+    }
+  }
+  if (RewardPickable) {
+    RewardPickable->pickableReward = reward;
+    RewardPickable->Death();
+    RewardPickable = nullptr;
+  }
+  for (af::Rigidbody* chain : rewardChains) {
+    if (!chain) continue;
+    chain->transform().SetParent(nullptr, true);
+    chain->SetKinematic(false);
+    chain->AddForce(af::Vec3(af::Random::Range(-300.0f, 300.0f), af::Random::Range(-100.0f, 500.0f), 0.0f));
+    chain->AddTorque(af::Random::Range(-100.0f, 100.0f));
+    af::Destroy(&chain->gameObject(), 3.0f);
+  }
+  rewardChains.clear();
 }

@@ -4,10 +4,15 @@
 #include "engine/core/Event.h"
 #include "game/world/Unit.h"
 
+#include <vector>
+
 class HP_Bar;
+class Pickable;
 class RockMeshController;
 namespace af {
 class BoxCollider;
+class GameObject;
+class Rigidbody;
 }
 
 class Plank : public Unit {
@@ -15,9 +20,15 @@ class Plank : public Unit {
   HP_Bar* _HP_Bar = nullptr;
   af::BoxCollider* _boxCollider = nullptr;
   RockMeshController* _rockMeshController = nullptr;
+  af::GameObject* Particles = nullptr;  // the debris pieces, hidden until the plank breaks
   int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
   // Every enemy the plank lets in dies with it.
   af::Event<> onDestroy;
+  // The reward chest chained to the plank (a plank may have none): it opens when the plank
+  // breaks, and its chains fly off.
+  af::GameObject* rewardVisual = nullptr;
+  Pickable* RewardPickable = nullptr;
+  std::vector<af::Rigidbody*> rewardChains;
   int snailsReleased = 0;
   bool boarReleased = false;
 
@@ -34,4 +45,7 @@ class Plank : public Unit {
   // first plank), three snails in quick succession, then one every 5 to 6 seconds, from
   // alternating sides.
   af::Routine ReleaseEnemies();
+  // A space item while the backpack can still grow, else an item of the offer pool at item
+  // level 2.
+  void OpenRewardChest();
 };

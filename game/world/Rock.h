@@ -23,6 +23,7 @@ class Rock : public Unit {
   using Unit::Init;
   DamageResult GetDamage(float amount, DamageAnimType damageAnimType) override;
   void Death() override;
+  bool ShowsDamageNumbers() const override { return false; }
   // Removes the rock from the level and destroys it at once, without effects or rewards.
   void InstantKill();
 

@@ -1,6 +1,8 @@
 #include "game/world/RockChunk.h"
 
 #include "engine/core/GameObject.h"
+#include "game/enemies/EnemyEgg.h"
+#include "game/pickables/Pickable.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunkManager.h"
 
@@ -8,6 +10,18 @@ void RockChunk::AddRock(Rock* rock) {
   if (!rock || !axis) return;
   rock->gameObject().SetParent(axis, true);
   rocks.emplace_back(rock);
+}
+
+void RockChunk::AddPickable(Pickable* pickable) {
+  if (!pickable || !axis) return;
+  pickable->gameObject().SetParent(axis, true);
+  pickables.emplace_back(pickable);
+}
+
+void RockChunk::AddEnemyEgg(EnemyEgg* egg) {
+  if (!egg || !axis) return;
+  egg->gameObject().SetParent(axis, true);
+  enemyEggs.emplace_back(egg);
 }
 
 void RockChunk::Check(bool initial) {

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+class EnemyEgg;
+class Pickable;
 class Rock;
 
 class RockChunk : public af::Component {
@@ -13,9 +15,13 @@ class RockChunk : public af::Component {
   bool dontHide = false;           // the top chunks: shown until the view has left them
   af::GameObject* axis = nullptr;  // the chunk's content, switched on and off
   std::vector<af::Ref<Rock>> rocks;
+  std::vector<af::Ref<Pickable>> pickables;
+  std::vector<af::Ref<EnemyEgg>> enemyEggs;
 
-  // Moves the rock under the chunk's content (keeping its place).
+  // Each moves the thing under the chunk's content (keeping its place).
   void AddRock(Rock* rock);
+  void AddPickable(Pickable* pickable);
+  void AddEnemyEgg(EnemyEgg* egg);
   // Shows or hides the content for the borders' current heights.
   void Check(bool initial);
 };

@@ -17,7 +17,7 @@ class RockChunkManager : public af::Singleton<RockChunkManager> {
   std::string RockChunkPrefab = "RockChunk";
   std::vector<RockChunk*> rockChunks;  // top to bottom; owned as children of this object
 
-  // Sorts every rock of the level into its chunk, then shows only the chunks near the view.
+  // Sorts every rock, chest and egg of the level into its chunk, then shows only the chunks near the view.
   void Init();
   // The chunk whose band holds y (made on demand, with every chunk above it).
   RockChunk* GetRockChunk(float y);

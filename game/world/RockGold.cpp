@@ -17,6 +17,7 @@
 
 #include "game/currencies/UI_CoinManager.h"
 #include "game/progression/ExpManager.h"
+#include "game/upgrades/UI_Pigs.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void RockGold::Death() {
   if (!LevelWon()) {
     if (oreType == OreType::gold) {
       if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
+      if (UI_Pigs* pigs = UI_Pigs::Instance()) pigs->AddCoin(cost);
     } else if (ExpManager* exp = ExpManager::Instance()) {
       exp->AddExpAir(static_cast<float>(cost));
     }

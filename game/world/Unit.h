@@ -25,6 +25,8 @@ class Unit : public af::Component {
   virtual void OnGetDamage() { UpdateInfo(); }
   virtual void UpdateInfo() {}
   virtual void Death() { _isDead = true; }
+  // Rock is hit too often for a number per hit; everything else shows one.
+  virtual bool ShowsDamageNumbers() const { return true; }
 
   float GetMaxHP() const { return _maxHP; }
   float currentHP() const { return _currentHP; }

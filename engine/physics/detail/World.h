@@ -66,7 +66,11 @@ struct ColliderProxy {
   MoverProxy* mover = nullptr;
   std::vector<b2Fixture*> fixtures;
   std::vector<uint64_t> sweptKeys;  // swept pairs touching at the end of the last step
-  size_t index = 0;                 // in Impl::colliders
+  // Keys of the contact records made with it, so that leaving needs no scan of them all;
+  // may hold keys already forgotten (and is pruned of them as it grows).
+  std::vector<uint64_t> recordKeys;
+  size_t recordKeysPruned = 0;  // its length after the last pruning
+  size_t index = 0;             // in Impl::colliders
 };
 
 struct BodyProxy {

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/combat/Character_Controller.h"
+#include "game/enemies/DangerZone.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyBullet.h"
@@ -24,12 +25,14 @@
 #include "game/enemies/EnemySnake.h"
 #include "game/enemies/EnemySnakeBody.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MainAnchor.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 #include "game/world/Plank.h"
+#include "game/world/RockChunkManager.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -298,6 +301,8 @@ TEST_F(EnemyTest, EggsHatchFiveCrabsABurstThreeSecondsApartOnceInView) {
   Step(60);
   EXPECT_EQ(egg->crabsHatched, 0) << "below the view it sleeps";
   WakeAll();
+  // Its chunk of the shaft comes into view as well.
+  RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
   Manager().TopPoint->localPosition.y = 1000.0f;
   const int crack = StepUntil([&] { return egg->crabsHatched > 0; }, 120);
   EXPECT_NEAR(crack / 60.0f, 1.0f, 0.05f) << "the crack opens for a second first";
@@ -468,6 +473,44 @@ TEST_F(EnemyTest, TheBossDyingWinsTheLevelOnce) {
   EXPECT_EQ(Record().level, level + 1) << "a second win changes nothing";
   EXPECT_EQ(victories, 1);
   EXPECT_EQ(Manager().stats[static_cast<int>(EnemyKind::boss)].killed, 1);
+}
+
+TEST_F(EnemyTest, TheBossWarningSignPulsesNearTheBottomOnceThenGoes) {
+  StartToLevel();
+  Record().bossHP = 1.0f;
+  MainAnchor& anchor = *MainAnchor::Instance();
+  ASSERT_NE(anchor.BottomLine, nullptr);
+  const float bottom = anchor.BottomLine->position().y;
+  GameManager::Instance()->battleStarted = true;
+  auto signs = [&] {
+    std::vector<DangerZone*> out;
+    for (af::GameObject* go : anchor.gameObject().scene().rootObjects())
+      if (auto* d = go->GetComponent<DangerZone>()) out.push_back(d);
+    return out;
+  };
+  anchor.transform().SetPosition(af::Vec3(0.0f, bottom + 20.0f, 0.0f));
+  Step(5);
+  EXPECT_TRUE(signs().empty()) << "too far above the bottom";
+  anchor.transform().SetPosition(af::Vec3(0.0f, bottom + 12.0f, 0.0f));
+  Step(2);
+  ASSERT_EQ(signs().size(), 1u);
+  af::Ref<DangerZone> sign(signs().front());
+  EXPECT_NEAR(sign->transform().position().y, bottom + 5.5f, 1e-3f);
+  ASSERT_NE(sign->sign, nullptr);
+  float lowest = 1.0f, highest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    if (!sign) break;
+    lowest = std::min(lowest, sign->sign->color.a);
+    highest = std::max(highest, sign->sign->color.a);
+  }
+  EXPECT_LT(lowest, 0.6f) << "it pulses";
+  EXPECT_GT(highest, 0.9f);
+  Step(60 * 2);
+  EXPECT_FALSE(sign) << "gone once its pulses and fade are over";
+  anchor.transform().SetPosition(af::Vec3(0.0f, bottom + 11.0f, 0.0f));
+  Step(10);
+  EXPECT_TRUE(signs().empty()) << "shown once per level";
 }
 
 }  // namespace

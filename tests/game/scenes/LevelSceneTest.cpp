@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/UI_MainMenu.h"
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
@@ -107,28 +108,26 @@ TEST_F(LevelSceneTest, TheVictoryKeyWinsAndTheRecordOnDiskShowsTheNextLevel) {
   EXPECT_FALSE(DataManager<PDM>::Data().levelStarted);
 }
 
-TEST_F(LevelSceneTest, LeavingAWonLevelGoesThroughTheLoadingScreenToTheNextLevel) {
+TEST_F(LevelSceneTest, LeavingAWonLevelGoesThroughTheLoadingScreenToTheMenu) {
   StartToLevel();
   af::Ref<GameManager> old(GameManager::Instance());
   old->EndLevel_Victory();
   old->VictoryAndQuit();  // between frames the scene changes at once
   int frames = 0;
   bool sawLoading = false;
-  while ((old || !GameManager::Instance()) && frames < 600) {
+  while ((old || !UI_MainMenu::Instance()) && frames < 600) {
     Step();
     ++frames;
     sawLoading |= scenes->activeSceneNumber() == 2;
   }
   EXPECT_TRUE(sawLoading);
-  ASSERT_NE(GameManager::Instance(), nullptr);
-  Step(2);
-  // The bar takes at least its 1.5 s; the menu is not built, so the next level opens.
+  ASSERT_NE(UI_MainMenu::Instance(), nullptr);
+  // The bar takes at least its 1.5 s.
   EXPECT_GE(frames, 90);
-  EXPECT_EQ(scenes->activeSceneNumber(), 3);
+  EXPECT_EQ(scenes->activeSceneNumber(), 1);
   const PDM& d = DataManager<PDM>::Data();
   EXPECT_EQ(d.level, 1);
-  EXPECT_TRUE(d.levelStarted);
-  EXPECT_FALSE(GameManager::Instance()->victory);
+  EXPECT_FALSE(d.levelStarted);
 }
 
 TEST_F(LevelSceneTest, TheSameLevelIsGeneratedTheSameWay) {

@@ -14,6 +14,7 @@
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 #include "game/world/Plank.h"
+#include "game/world/PlankParticle.h"
 #include "game/world/Rock.h"
 #include "game/world/RockGold.h"
 #include "tests/game/world/WorldFixture.h"
@@ -171,6 +172,37 @@ TEST_F(LevelTest, PlankDamageIsSavedAsAFractionAndItsDeathRecordsZero) {
   EXPECT_FLOAT_EQ(Record().planksHP[1], 0.0f);
   Step(70);  // removed a second later
   EXPECT_EQ(world.level->plankList[1].get(), nullptr);
+}
+
+class PlankDebrisTest : public af::test::WorldFixture {
+ protected:
+  bool WithPhysics() const override { return true; }
+};
+
+TEST_F(PlankDebrisTest, ABrokenPlankThrowsItsDebrisThatOutlivesItThenGoes) {
+  Generate(TestLevel(), true);
+  Plank& plank = *world.level->plankList[1];
+  ASSERT_NE(plank.Particles, nullptr);
+  EXPECT_FALSE(plank.Particles->activeSelf()) << "hidden while the plank stands";
+  std::vector<af::Ref<PlankParticle>> pieces;
+  std::vector<af::Vec3> starts;
+  for (PlankParticle* p : plank.Particles->GetComponentsInChildren<PlankParticle>(true)) {
+    pieces.emplace_back(p);
+    starts.push_back(p->transform().position());
+  }
+  ASSERT_FALSE(pieces.empty());
+  plank.GetDamage(1e9f, DamageAnimType::permanentDamage);
+  Step(70);  // the plank is gone, its pieces still fly
+  EXPECT_EQ(world.level->plankList[1].get(), nullptr);
+  int moved = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    ASSERT_TRUE(pieces[i]) << "piece " << i << " went with the plank";
+    EXPECT_TRUE(pieces[i]->gameObject().activeInHierarchy());
+    moved += glm::length(pieces[i]->transform().position() - starts[i]) > 0.3f ? 1 : 0;
+  }
+  EXPECT_EQ(moved, static_cast<int>(pieces.size())) << "every piece is thrown";
+  Step(60 * 3);  // 3 s of flight, then they shrink away
+  for (const auto& p : pieces) EXPECT_FALSE(p);
 }
 
 TEST_F(LevelTest, TheSameLevelHasTheSameGoldAndTheSeedMovesIt) {

@@ -1,0 +1,26 @@
+#include "game/menus/UI_Weapon_Info_Item.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "game/content/ContentSprites.h"
+#include "game/content/ItemData.h"
+#include "game/flow/Tools.h"
+#include "game/progression/CardTexts.h"
+
+void UI_Weapon_Info_Item::SetInfo(const ItemData& item, const ItemPerkInfo& perk, bool opened) {
+  if (BGImage) BGImage->color = opened ? BG_OpenedColor : BG_ClosedColor;
+  if (IconImage) {
+    IconImage->color = opened ? Icon_OpenedColor : Icon_ClosedColor;
+    IconImage->sprite = ContentSprite({perk.icon()}, 0);
+  }
+  if (IconBGImage)
+    IconBGImage->color = !opened ? IconBG_ClosedColor
+                                 : (perk.cardInfo() ? IconBG_CardColor : IconBG_DefaultColor);
+  if (LockedText) {
+    LockedText->gameObject().SetActive(!opened);
+    LockedText->text = "LVL " + std::to_string(perk.requiredLevel());
+  }
+  if (TitleText)
+    TitleText->text = Tools::WrapWords(PerkDescription(item.itemID, perk),
+                                       static_cast<size_t>(titleWidth));
+}

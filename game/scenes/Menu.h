@@ -1,0 +1,10 @@
+#pragma once
+// The main menu scene (scene 1): the tabs with the level overview and the arsenal, the
+// loadout, reward, continue and settings screens, built from assets/scenes/menu.json.
+namespace af {
+class Scene;
+}
+
+void BuildMenuScene(af::Scene& scene);
+// The level's settings button and screen (Escape opens it and pauses) and its level number.
+void BuildLevelSettings(af::Scene& scene);

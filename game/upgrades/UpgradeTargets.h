@@ -1,0 +1,62 @@
+#pragma once
+// What grenades, dynamite, saws and drills share beyond UpgradeHits: which layers they live on,
+// how one of their hits lands on whatever collider it found, where they are thrown from and
+// where their pictures come from.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "game/content/ItemID.h"
+
+namespace af {
+class Collider;
+class GameObject;
+class Routine;
+class Sprite;
+class Transform;
+}  // namespace af
+
+// Physics layers of the thrown and launched upgrades.
+inline constexpr int kGrenadeLayer = 24;
+inline constexpr int kSawLayer = 25;          // the saw's bouncing body
+inline constexpr int kSawTriggerLayer = 26;   // its cutting trigger
+inline constexpr int kDrillLayer = 27;
+inline constexpr int kDynamiteFlyingLayer = 28;
+inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find a stuck stick
+
+// Layers a blast or a grind reaches: rocks, planks, enemies, chests, piggy banks and stuck
+// sticks.
+uint32_t UpgradeTargetMask();
+// The collision matrix of the layers above; safe to call more than once.
+void SetUpgradeLayersA();
+
+// One hit of an upgrade on the collider it found, by the first thing it is:
+//  - a rock takes `damage`;
+//  - any other unit (chest, enemy, egg, plank, piggy bank, the boss's damage receiver) takes
+//    damage x `unitFactor`, with a damage number at `textAt`;
+// (both counted in the run's tally);
+//  - a stuck dynamite stick is set off (when `detonatesDynamite`);
+//  - anything else is left alone.
+// True when something was hit.
+bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
+                af::Vec3 textAt, bool detonatesDynamite = true);
+
+// Where things are thrown from and along: the character's right hand and its aim (straight
+// down without a character).
+af::Vec3 ThrowPoint();
+af::Vec3 AimDirection();
+// The lowest y the player sees, or a very low value without a camera.
+float ViewBottom();
+// The explosion effect at `at`, its ring spanning `radius` (0: the effect's own size).
+void SpawnExplosion(af::Vec3 at, float radius);
+
+// The in-world look of an upgrade at a 0-based level: assets/art/upgrades/<kind>_level<N>.svg,
+// `worldSize` units wide.
+std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float worldSize);
+
+// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
+// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
+af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
+// A new empty object at the root of the active scene (ultimates live on one); null without one.
+af::GameObject* NewUpgradeObject(const char* name);
