@@ -17,7 +17,8 @@
 #include "game/upgrades/Grenade.h"
 #include "game/upgrades/Saw.h"
 #include "game/upgrades/UpgradeExplosion.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 namespace {
 

@@ -21,16 +21,17 @@
 #include "game/persistence/LevelStatsData.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 float Drill::DamageAt(int level) {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return (1.0f + s.bonusDrillDamage) * std::pow(2.0f, static_cast<float>(level)) *
          (1.0f + s.drillDamage);
 }
 
 float Drill::size() const {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return (1.0f + s.bonusDrillSize) * 0.5f * (1.0f + s.drillSize);
 }
 
@@ -87,7 +88,7 @@ bool Drill::Grind() {
 }
 
 void Drill::FixedUpdate() {
-  if (!started || LevelHasEnded()) return;
+  if (!started || UpgradeHits::LevelEnded()) return;
   const float dt = af::Time::fixedDeltaTime();
   t += dt;
   if (t > kGrindInterval) {

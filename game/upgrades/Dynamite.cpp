@@ -18,14 +18,15 @@
 #include "game/feedback/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/persistence/LevelStatsData.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 namespace {
 constexpr af::Color kFlash{1.0f, 0.95f, 0.55f, 1.0f};
 }
 
 float Dynamite::DamageAt(int level) {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return std::pow(1.8f, static_cast<float>(level)) * 10.0f *
          (1.0f + s.dynamiteDamage + s.bonusDynamiteDamage);
 }
@@ -99,7 +100,7 @@ void Dynamite::Explode() {
   for (const auto& c : found)
     if (c && &c->gameObject() != &gameObject())
       UpgradeHit(*c, damage, kUnitFactor, ItemID::dynamite, at);
-  if (CameraController* cam = CameraController::Instance()) cam->ShakeGrenade();
+  UpgradeHits::Shake();
   AudioManager::PlayClip(AudioType::dynamite_explosion, 1.0f);
   af::Haptics::Light();
   af::Destroy(&gameObject());

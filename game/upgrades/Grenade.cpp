@@ -18,23 +18,23 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
-#include "game/flow/CameraController.h"
 #include "game/persistence/LevelStatsData.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 namespace {
 constexpr af::Color kFlash{1.0f, 0.45f, 0.35f, 1.0f};
 }
 
 float Grenade::DamageAt(int level) {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return std::pow(2.0f, static_cast<float>(level)) * (1.0f + s.bonusGrenadeDamage) * 2.5f *
          (1.0f + s.grenadeDamage);
 }
 
 float Grenade::RadiusAt(int level, bool ultimate) {
   if (ultimate) return kUltimateRadius;
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return 1.2f + 0.2f * static_cast<float>(level) + s.bonusGrenadeSize + s.grenadeSize;
 }
 
@@ -70,14 +70,14 @@ void Grenade::Explode() {
   for (af::Collider* c : af::Physics::OverlapSphere(at, radius, layerMask)) found.emplace_back(c);
   for (const auto& c : found)
     if (c) UpgradeHit(*c, damage, kUnitFactor, ItemID::granade, at);
-  if (CameraController* cam = CameraController::Instance()) cam->ShakeGrenade();
+  UpgradeHits::Shake();
   AudioManager::PlayClip(AudioType::grenade, 1.0f);
   af::Haptics::Light();
   af::Destroy(&gameObject());
 }
 
 int UpgradeGrenadeThrow::GrenadesPerThrow() const {
-  if (!UpgradeStats().glock_throws_double_grenade) return 1;
+  if (!UpgradeHits::Stats().glock_throws_double_grenade) return 1;
   const UI_Weapons* strip = UI_Weapons::Instance();
   const UI_Weapon* firing =
       strip && strip->currentWeapon ? strip->currentWeapon : GetComponent<UI_Weapon>();

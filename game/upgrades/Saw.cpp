@@ -15,18 +15,18 @@
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
-#include "game/flow/CameraController.h"
 #include "game/persistence/LevelStatsData.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 float Saw::DamageAt(int level, bool ultimate) {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return (ultimate ? 1.2f : 1.0f) * std::pow(1.8f, static_cast<float>(level)) * 1.6f *
          (1.0f + 0.5f * s.sawDamage + 0.5f * s.bonusSawDamage);
 }
 
 float Saw::AxisSpeedAt(float start, bool ultimate) {
-  const auto& s = UpgradeStats();
+  const auto& s = UpgradeHits::Stats();
   return (ultimate ? 2.0f : 1.0f) * start * (1.0f + s.sawSpeed + s.bonusSawSpeed);
 }
 
@@ -70,7 +70,7 @@ void Saw::Update() {
 void Saw::OnCollisionEnter(const af::Collision&) {
   if (!isUltimate || removing) return;
   af::Haptics::Medium();
-  if (CameraController* cam = CameraController::Instance()) cam->ShakeGrenade();
+  UpgradeHits::Shake();
   AudioManager::PlayClip(AudioType::saw_impact, 1.0f);
 }
 
@@ -100,7 +100,7 @@ af::Routine SawController::Launch(std::vector<int> levels) {
   for (size_t i = 0; i < levels.size(); ++i) {
     if (pm && pm->Data && !pm->Data->sawPrefab().empty())
       if (af::GameObject* go =
-              af::Instantiate(pm->Data->sawPrefab().name, nullptr, CharacterPosition()))
+              af::Instantiate(pm->Data->sawPrefab().name, nullptr, UpgradeHits::CharacterPosition()))
         if (auto* saw = go->GetComponent<Saw>()) {
           saw->Init(levels[i], i % 2 == 0, false);
           sawList.emplace_back(saw);

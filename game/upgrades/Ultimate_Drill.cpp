@@ -9,7 +9,8 @@
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/upgrades/Drill.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 float Ultimate_Drill::StartPosX(int i) {
   return 5.0f * std::min(1.0f, 0.25f * static_cast<float>(i)) - 2.5f;
@@ -34,7 +35,7 @@ af::Routine Ultimate_Drill::Run() {
           drills.emplace_back(d);
         }
   float t = 0.0f;
-  while (t < kDuration && !LevelHasEnded()) {
+  while (t < kDuration && !UpgradeHits::LevelEnded()) {
     co_await af::NextFrame();
     t += af::Time::deltaTime();
   }

@@ -8,7 +8,8 @@
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/upgrades/Dynamite.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 Ultimate_Dynamite* Ultimate_Dynamite::Fire() {
   af::GameObject* go = NewUpgradeObject("Ultimate_Dynamite");

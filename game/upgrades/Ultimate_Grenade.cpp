@@ -7,7 +7,8 @@
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/upgrades/Grenade.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 Ultimate_Grenade* Ultimate_Grenade::Fire() {
   af::GameObject* go = NewUpgradeObject("Ultimate_Grenade");
@@ -19,7 +20,7 @@ void Ultimate_Grenade::Start() { StartRoutine(Run()); }
 af::Routine Ultimate_Grenade::Run() {
   const PM* pm = PM::Instance();
   for (int i = 0; i < kGrenades; ++i) {
-    if (LevelHasEnded()) break;
+    if (UpgradeHits::LevelEnded()) break;
     AudioManager::PlayClip(AudioType::whoosh, 1.0f);
     if (pm && pm->Data && !pm->Data->ultimate_granade().empty())
       if (af::GameObject* go =

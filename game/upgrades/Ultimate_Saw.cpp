@@ -6,7 +6,8 @@
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/upgrades/Saw.h"
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 Ultimate_Saw* Ultimate_Saw::Fire() {
   af::GameObject* go = NewUpgradeObject("Ultimate_Saw");
@@ -20,7 +21,7 @@ af::Routine Ultimate_Saw::Run() {
   for (bool left : {true, false}) {
     if (pm && pm->Data && !pm->Data->ultimateSawPrefab().empty())
       if (af::GameObject* go =
-              af::Instantiate(pm->Data->ultimateSawPrefab().name, nullptr, CharacterPosition()))
+              af::Instantiate(pm->Data->ultimateSawPrefab().name, nullptr, UpgradeHits::CharacterPosition()))
         if (auto* saw = go->GetComponent<Saw>()) {
           saw->Init(kLevel, left, true);
           saws.emplace_back(saw);
@@ -28,7 +29,7 @@ af::Routine Ultimate_Saw::Run() {
     co_await af::WaitSeconds(SawController::kInterval);
   }
   float t = 0.0f;
-  while (t < kDuration && !LevelHasEnded()) {
+  while (t < kDuration && !UpgradeHits::LevelEnded()) {
     co_await af::NextFrame();
     t += af::Time::deltaTime();
   }

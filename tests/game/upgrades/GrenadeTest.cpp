@@ -15,6 +15,7 @@
 #include "game/world/LevelDataManager.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/DamageText.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"
 #include "game/upgrades/UpgradeExplosion.h"
@@ -79,6 +80,7 @@ TEST_F(GrenadeTest, TheBlastComesAfterTheFuseAndHitsEverythingInReach) {
   Rock* near = RockAt({1.0f, 0, 0}, 100);
   Rock* far = RockAt({1.6f, 0, 0}, 100);  // its edge is 1.35 away: out of a 1.2 reach
   Unit* enemy = UnitAt({0, -1.1f, 0}, 1000);
+  Unit* bank = UnitAt({-0.8f, 0.3f, 0}, 1000, kPigLayer);  // a piggy bank lying on the rock
   Grenade* g = StillGrenade({0, 0, 0}, 0);
   af::Ref<af::GameObject> go(&g->gameObject());
   Step(50);  // 0.83 s: still burning
@@ -88,10 +90,11 @@ TEST_F(GrenadeTest, TheBlastComesAfterTheFuseAndHitsEverythingInReach) {
   EXPECT_FALSE(go) << "blown up 0.9 s after the throw";
   EXPECT_FLOAT_EQ(near->currentHP(), 97.5f);
   EXPECT_FLOAT_EQ(enemy->currentHP(), 950.0f) << "20 times the rock damage on an enemy";
+  EXPECT_FLOAT_EQ(bank->currentHP(), 950.0f);
   EXPECT_FLOAT_EQ(far->currentHP(), 100.0f);
-  EXPECT_FLOAT_EQ(Tallied(ItemID::granade), 52.5f);
+  EXPECT_FLOAT_EQ(Tallied(ItemID::granade), 102.5f);
   EXPECT_FALSE(All<UpgradeExplosion>().empty()) << "the blast is seen";
-  ASSERT_EQ(All<DamageText>().size(), 1u) << "a number over the enemy, none over the rock";
+  ASSERT_EQ(All<DamageText>().size(), 2u) << "numbers over the enemy and the bank, none over the rock";
 }
 
 TEST_F(GrenadeTest, TheFuseFlashesThreeTimes) {

@@ -60,9 +60,9 @@ Rock* UpgradeFixture::RockAt(Vec3 p, float hp) {
   return rock;
 }
 
-Unit* UpgradeFixture::UnitAt(Vec3 p, float hp) {
+Unit* UpgradeFixture::UnitAt(Vec3 p, float hp, int layer) {
   GameObject* go = Make("Enemy");
-  go->layer = kEnemyLayer;
+  go->layer = layer < 0 ? kEnemyLayer : layer;
   go->transform().localPosition = p;
   go->AddComponent<SphereCollider>()->radius = 0.25f;
   auto* u = go->AddComponent<Unit>();

@@ -27,8 +27,8 @@ class UpgradeFixture : public GameFixture {
   DataManagement::LevelStatsData& Stats();
   // A rock of `hp` on the rock layer, radius 0.25.
   Rock* RockAt(Vec3 p, float hp);
-  // An enemy-like unit of `hp` on the enemy layer, radius 0.25.
-  Unit* UnitAt(Vec3 p, float hp);
+  // An enemy-like unit of `hp` on the enemy layer (or `layer`), radius 0.25.
+  Unit* UnitAt(Vec3 p, float hp, int layer = -1);
   // A solid wall block (a shaft wall) centred at p.
   GameObject* WallAt(Vec3 p, Vec3 size);
   // A slot of a level-1 weapon with these upgrades, not started.

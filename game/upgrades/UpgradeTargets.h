@@ -1,6 +1,7 @@
 #pragma once
-// What grenades, dynamite, saws and drills share: which layers they live on, how one of their
-// hits lands on whatever collider it found, and where their pictures and sounds come from.
+// What grenades, dynamite, saws and drills share beyond UpgradeHits: which layers they live on,
+// how one of their hits lands on whatever collider it found, where they are thrown from and
+// where their pictures come from.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,9 +16,6 @@ class Routine;
 class Sprite;
 class Transform;
 }  // namespace af
-namespace DataManagement {
-struct LevelStatsData;
-}
 
 // Physics layers of the thrown and launched upgrades.
 inline constexpr int kGrenadeLayer = 24;
@@ -27,7 +25,8 @@ inline constexpr int kDrillLayer = 27;
 inline constexpr int kDynamiteFlyingLayer = 28;
 inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find a stuck stick
 
-// Layers a blast or a grind reaches: rocks, planks, enemies and stuck sticks.
+// Layers a blast or a grind reaches: rocks, planks, enemies, chests, piggy banks and stuck
+// sticks.
 uint32_t UpgradeTargetMask();
 // The collision matrix of the layers above; safe to call more than once.
 void SetUpgradeLayersA();
@@ -36,26 +35,19 @@ void SetUpgradeLayersA();
 //  - a rock takes `damage`;
 //  - any other unit (chest, enemy, egg, plank, piggy bank, the boss's damage receiver) takes
 //    damage x `unitFactor`, with a damage number at `textAt`;
+// (both counted in the run's tally);
 //  - a stuck dynamite stick is set off (when `detonatesDynamite`);
 //  - anything else is left alone.
-// Every damage dealt is counted for `kind` in the run's tally. True when something was hit.
+// True when something was hit.
 bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
                 af::Vec3 textAt, bool detonatesDynamite = true);
 
-// A usual damage number over a hit unit.
-void ShowUpgradeDamage(af::Vec3 at, float amount);
-
-const DataManagement::LevelStatsData& UpgradeStats();
 // Where things are thrown from and along: the character's right hand and its aim (straight
 // down without a character).
 af::Vec3 ThrowPoint();
 af::Vec3 AimDirection();
-// The character's position (saws start there).
-af::Vec3 CharacterPosition();
 // The lowest y the player sees, or a very low value without a camera.
 float ViewBottom();
-// Whether the level has ended (false without a level flow).
-bool LevelHasEnded();
 // The explosion effect at `at`, its ring spanning `radius` (0: the effect's own size).
 void SpawnExplosion(af::Vec3 at, float radius);
 

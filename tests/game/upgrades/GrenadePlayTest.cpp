@@ -16,9 +16,9 @@ namespace {
 using DataManagement::DataManager;
 using DataManagement::PDM;
 
-class LaunchedUpgradePlayTest : public af::test::LevelFixture {};
+class GrenadePlayTest : public af::test::LevelFixture {};
 
-TEST_F(LaunchedUpgradePlayTest, AGrenadeBesideAPistolBlowsUpInTheShaft) {
+TEST_F(GrenadePlayTest, AGrenadeBesideAPistolBlowsUpInTheShaft) {
   PDM& d = DataManager<PDM>::Data();
   d.levelStarted = true;
   d.tutorialTapToAimShown = true;

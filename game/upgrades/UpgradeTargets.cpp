@@ -1,4 +1,4 @@
-#include "game/upgrades/LaunchedUpgrades.h"
+#include "game/upgrades/UpgradeTargets.h"
 
 #include <algorithm>
 #include <string>
@@ -23,9 +23,11 @@
 #include "game/persistence/PDM.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/UpgradeExplosion.h"
+#include "game/upgrades/UpgradeHits.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/Rock.h"
 #include "game/world/Unit.h"
@@ -38,7 +40,7 @@ const PM_Info* Catalog() {
 }  // namespace
 
 uint32_t UpgradeTargetMask() {
-  return (1u << kRockLayer) | (1u << kEnemyLayer) | (1u << kDynamiteStuckLayer);
+  return (1u << kRockLayer) | (1u << kEnemyLayer) | (1u << kPigLayer) | (1u << kDynamiteStuckLayer);
 }
 
 void SetUpgradeLayersA() {
@@ -53,9 +55,9 @@ void SetUpgradeLayersA() {
   };
   only(kGrenadeLayer, {kWallLayer, kRockLayer, kEnemyLayer});
   only(kSawLayer, {kWallLayer, kRockLayer, kEnemyLayer});
-  only(kSawTriggerLayer, {kRockLayer, kEnemyLayer});
+  only(kSawTriggerLayer, {kRockLayer, kEnemyLayer, kPigLayer});
   only(kDrillLayer, {kWallLayer, kRockLayer});
-  only(kDynamiteFlyingLayer, {kWallLayer, kRockLayer, kEnemyLayer});
+  only(kDynamiteFlyingLayer, {kWallLayer, kRockLayer, kEnemyLayer, kPigLayer});
   // A stuck stick waits for a bullet's damage trigger; blasts find it by query.
   only(kDynamiteStuckLayer, {kBulletLayer});
 }
@@ -63,38 +65,15 @@ void SetUpgradeLayersA() {
 bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
                 af::Vec3 textAt, bool detonatesDynamite) {
   af::GameObject& go = collider.gameObject();
-  if (Rock* rock = go.GetComponent<Rock>()) {
-    if (rock->isDead()) return false;
-    rock->GetDamage(damage, DamageAnimType::permanentDamage);
-    UpgradeTally::CountDamage(kind, damage);
-    return true;
-  }
-  if (Unit* unit = go.GetComponent<Unit>()) {
-    if (unit->isDead()) return false;
-    const float amount = damage * unitFactor;
-    unit->GetDamage(amount, DamageAnimType::permanentDamage);
-    ShowUpgradeDamage(textAt, amount);
-    UpgradeTally::CountDamage(kind, amount);
-    return true;
-  }
+  if (Rock* rock = go.GetComponent<Rock>()) return UpgradeHits::Hit(kind, *rock, damage, textAt, false);
+  if (Unit* unit = go.GetComponent<Unit>())
+    return UpgradeHits::Hit(kind, *unit, damage * unitFactor, textAt, true);
   if (detonatesDynamite)
     if (Dynamite* stick = go.GetComponent<Dynamite>()) {
       stick->GetDamage();
       return true;
     }
   return false;
-}
-
-void ShowUpgradeDamage(af::Vec3 at, float amount) {
-  const PM_Info* c = Catalog();
-  if (!c || c->damageText().empty()) return;
-  if (af::GameObject* go = af::Instantiate(c->damageText().name, nullptr, at))
-    if (auto* text = go->GetComponent<DamageText>())
-      text->SetInfo({at.x, at.y}, amount, DamageType::usual);
-}
-
-const DataManagement::LevelStatsData& UpgradeStats() {
-  return DataManagement::DataManager<DataManagement::PDM>::Data().levelStatsData;
 }
 
 af::Vec3 ThrowPoint() {
@@ -108,21 +87,11 @@ af::Vec3 AimDirection() {
   return aim ? aim->GetDirectionR() : af::Vec3(0.0f, -1.0f, 0.0f);
 }
 
-af::Vec3 CharacterPosition() {
-  const Character_Controller* ch = Character_Controller::Instance();
-  return ch ? ch->transform().position() : af::Vec3(0.0f);
-}
-
 float ViewBottom() {
   const CameraController* cam = CameraController::Instance();
   const af::Camera* c = cam ? cam->gameObject().GetComponent<af::Camera>() : nullptr;
   if (!c) return -1e9f;
   return cam->transform().position().y - c->orthographicSize;
-}
-
-bool LevelHasEnded() {
-  const GameManager* gm = GameManager::Instance();
-  return gm && gm->levelEnded;
 }
 
 void SpawnExplosion(af::Vec3 at, float radius) {
