@@ -35,7 +35,8 @@ void Remove(std::vector<af::Ref<Unit>>& list, Unit* u) {
 std::vector<Unit*> Alive(const std::vector<af::Ref<Unit>>& list) {
   std::vector<Unit*> out;
   for (const auto& r : list)
-    if (Unit* u = r.get(); u && !u->isDead() && u->gameObject().activeInHierarchy()) out.push_back(u);
+    if (Unit* u = r.get(); u && !u->isDead() && u->gameObject().activeInHierarchy())
+      out.push_back(u);
   return out;
 }
 
@@ -57,6 +58,12 @@ void Aim_Controller::RegisterChest(Unit* unit) {
 }
 void Aim_Controller::UnregisterChest(Unit* unit) {
   Remove(Chests(), unit);
+}
+std::vector<Unit*> Aim_Controller::LivingTargets() {
+  std::vector<Unit*> out = Alive(Enemies());
+  const std::vector<Unit*> chests = Alive(Chests());
+  out.insert(out.end(), chests.begin(), chests.end());
+  return out;
 }
 
 void Aim_Controller::Init() {
@@ -147,8 +154,9 @@ void Aim_Controller::AfkTimerCount() {
       const af::Vec3 p = u->transform().position() - from;
       return glm::dot(p, p);
     };
-    const Unit* nearest = *std::min_element(
-        enemyList.begin(), enemyList.end(), [&](const Unit* a, const Unit* b) { return d2(a) < d2(b); });
+    const Unit* nearest =
+        *std::min_element(enemyList.begin(), enemyList.end(),
+                          [&](const Unit* a, const Unit* b) { return d2(a) < d2(b); });
     target = nearest->transform().position() + af::Vec3(0.0f, 0.45f, 0.0f);
   }
   const af::Vec3 cur = FingerPoint->position();
