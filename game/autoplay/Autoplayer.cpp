@@ -23,6 +23,7 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
 #include "game/currencies/UI_CoinManager.h"
+#include "game/enemies/EnemyEgg.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
@@ -84,6 +85,14 @@ bool OnScreen(af::Vec3 world, af::Vec2& out) {
   const af::Vec3 s = cam->WorldToScreenPoint(world);
   out = af::CanvasToPortrait(af::Screen::ScreenToCanvas({s.x, s.y}));
   return out.x >= 10.0f && out.x <= 530.0f && out.y >= kBattleTop && out.y <= kBattleBottom;
+}
+
+bool EnemyInView() {
+  for (Unit* u : Aim_Controller::LivingEnemies()) {
+    af::Vec2 p;
+    if (OnScreen(u->transform().position(), p)) return true;
+  }
+  return false;
 }
 
 Piece PieceOf(const Item& item) {
@@ -356,9 +365,12 @@ bool Autoplayer::Tap(const std::vector<UiElement>& ui, const std::string& name) 
 }
 
 void Autoplayer::AfterFrame() {
-  // A finger resting on a target lets go once it is gone.
+  // A finger resting on a target lets go once it is gone, or once an enemy shows up while it
+  // was only digging.
+  const bool enemyInView = holdingRock_ && EnemyInView();
   while (steps_.size() > 1 && steps_.front().kind == af::PointerEventKind::Move &&
-         steps_.front().followed && (!steps_.front().follow || steps_.front().follow->isDead())) {
+         steps_.front().followed &&
+         (enemyInView || !steps_.front().follow || steps_.front().follow->isDead())) {
     steps_[1].at = steps_.front().at;
     steps_.pop_front();
   }
@@ -502,9 +514,10 @@ void Autoplayer::OnBattle(const std::vector<UiElement>& ui) {
       return;
     }
   if (sceneFrames_ < nextHold_) return;
-  // Between holds the automatic aim has the gun for a while.
-  nextHold_ = sceneFrames_ + std::uniform_int_distribution<int>(10, 70)(rng_);
-  std::vector<std::pair<Unit*, af::Vec2>> enemies, rocks;
+  // Between holds the automatic aim has the gun for a while; not long with enemies about.
+  nextHold_ = sceneFrames_ + (EnemyInView() ? std::uniform_int_distribution<int>(3, 12)(rng_)
+                                            : std::uniform_int_distribution<int>(10, 70)(rng_));
+  std::vector<std::pair<Unit*, af::Vec2>> enemies, chests, rocks;
   auto visible = [&](Unit* u, std::vector<std::pair<Unit*, af::Vec2>>& into) {
     af::Vec2 p;
     if (!OnScreen(u->transform().position(), p)) return;
@@ -512,7 +525,8 @@ void Autoplayer::OnBattle(const std::vector<UiElement>& ui) {
       if (e.kind == "button" && Inside(e, p)) return;
     into.emplace_back(u, p);
   };
-  for (Unit* u : Aim_Controller::LivingTargets()) visible(u, enemies);
+  for (Unit* u : Aim_Controller::LivingEnemies()) visible(u, enemies);
+  for (Unit* u : Aim_Controller::LivingChests()) visible(u, chests);
   // The anchor only goes down once the band of rock under it is clear, and the automatic aim
   // shoots straight down, so a finger takes the highest row of rock in the anchor's way: the
   // band first, then the rows it will meet next.
@@ -534,29 +548,43 @@ void Autoplayer::OnBattle(const std::vector<UiElement>& ui) {
       for (Rock* rock : ahead)
         if (rock->transform().position().y >= top - kRowHeight) visible(rock, rocks);
     }
-  const bool atEnemy =
-      !enemies.empty() && (rocks.empty() || std::bernoulli_distribution(0.6)(rng_));
-  if (!atEnemy && !rocks.empty()) {
-    // Bullets pierce: aimed at the far end of the band, at a shallow angle, one clip cuts
-    // along the whole side. The side with more rock goes first.
-    const Character_Controller* ch = Character_Controller::Instance();
-    const float cx = ch ? ch->transform().position().x : 0.0f;
+  const Character_Controller* ch = Character_Controller::Instance();
+  const af::Vec3 from = ch ? ch->transform().position() : af::Vec3(0.0f);
+  std::pair<Unit*, af::Vec2> pick;
+  const char* what = "enemy";
+  if (!enemies.empty()) {
+    // Whatever shoots or bites comes first, the nearest of it; an egg before all, since it
+    // hatches crab after crab until it breaks.
+    auto nearer = [&](const auto& a, const auto& b) {
+      const bool ea = dynamic_cast<const EnemyEgg*>(a.first) != nullptr;
+      const bool eb = dynamic_cast<const EnemyEgg*>(b.first) != nullptr;
+      if (ea != eb) return ea;
+      return glm::length(a.first->transform().position() - from) <
+             glm::length(b.first->transform().position() - from);
+    };
+    pick = *std::min_element(enemies.begin(), enemies.end(), nearer);
+  } else if (!chests.empty() && (rocks.empty() || std::bernoulli_distribution(0.3)(rng_))) {
+    pick = chests[std::uniform_int_distribution<size_t>(0, chests.size() - 1)(rng_)];
+    what = "chest";
+  } else if (!rocks.empty()) {
+    // Bullets pierce: aimed at the far end of the row, at a shallow angle, one clip cuts
+    // along it. The side with more rock goes first.
     int left = 0, right = 0;
-    for (const auto& r : rocks) (r.first->transform().position().x < cx ? left : right) += 1;
+    for (const auto& r : rocks) (r.first->transform().position().x < from.x ? left : right) += 1;
     const bool toLeft = left > right || (left == right && std::bernoulli_distribution(0.5)(rng_));
     auto farther = [&](const auto& a, const auto& b) {
       const float xa = a.first->transform().position().x, xb = b.first->transform().position().x;
       return toLeft ? xa < xb : xa > xb;
     };
-    const auto far = std::min_element(rocks.begin(), rocks.end(), farther);
-    rocks = {*far};
+    pick = *std::min_element(rocks.begin(), rocks.end(), farther);
+    what = "rock";
+  } else {
+    return;
   }
-  const auto& pool = atEnemy ? enemies : rocks;
-  if (pool.empty()) return;
-  const auto& [unit, at] = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng_)];
-  af::log::Debug("autoplay: aim at {} ({:.1f}, {:.1f}) shown at ({:.0f}, {:.0f})",
-                 atEnemy ? "a target" : "rock", unit->transform().position().x,
-                 unit->transform().position().y, at.x, at.y);
+  const auto& [unit, at] = pick;
+  holdingRock_ = enemies.empty();
+  af::log::Debug("autoplay: aim at {} ({:.1f}, {:.1f}) shown at ({:.0f}, {:.0f})", what,
+                 unit->transform().position().x, unit->transform().position().y, at.x, at.y);
   steps_.push_back(Step(1, af::PointerEventKind::Down, at, unit));
   const int hold = std::uniform_int_distribution<int>(20, 45)(rng_);
   for (int i = 0; i < hold; ++i) steps_.push_back(Step(1, af::PointerEventKind::Move, at, unit));

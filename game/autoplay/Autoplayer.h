@@ -111,6 +111,7 @@ class Autoplayer {
   std::string lastLook_;
   int nextHold_ = 0;
   float aimLead_ = 0.0f;  // radians the finger leads the target by
+  bool holdingRock_ = false;
   std::vector<LevelResult::Packed> packed_;
 };
 

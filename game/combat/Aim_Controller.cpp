@@ -59,11 +59,11 @@ void Aim_Controller::RegisterChest(Unit* unit) {
 void Aim_Controller::UnregisterChest(Unit* unit) {
   Remove(Chests(), unit);
 }
-std::vector<Unit*> Aim_Controller::LivingTargets() {
-  std::vector<Unit*> out = Alive(Enemies());
-  const std::vector<Unit*> chests = Alive(Chests());
-  out.insert(out.end(), chests.begin(), chests.end());
-  return out;
+std::vector<Unit*> Aim_Controller::LivingEnemies() {
+  return Alive(Enemies());
+}
+std::vector<Unit*> Aim_Controller::LivingChests() {
+  return Alive(Chests());
 }
 
 void Aim_Controller::Init() {

@@ -50,9 +50,10 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
   static void UnregisterEnemy(Unit* unit);
   static void RegisterChest(Unit* unit);
   static void UnregisterChest(Unit* unit);
-  // The living enemies, then the living chests, as a player sees them (whatever the search
+  // The living enemies and the living chests, as a player sees them (whatever the search
   // boxes cover).
-  static std::vector<Unit*> LivingTargets();
+  static std::vector<Unit*> LivingEnemies();
+  static std::vector<Unit*> LivingChests();
 
  private:
   void AfkTimerCount();

@@ -4,9 +4,15 @@
 
 #include <random>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/BackpackPolicy.h"
 #include "game/backpack/GridController.h"
@@ -15,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/scenes/UiMap.h"
 #include "tests/support/LevelFixture.h"
 
@@ -295,6 +302,128 @@ TEST_F(AutoplayScene, AGridItemDraggedOntoItsTwinMergesFromBelowOrAbove) {
     EXPECT_EQ(merged->level, 2);
     RestartApp();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A level resumed with a backpack full of strong pistols, played to its end by the scripted
+// player alone: the ending is recorded once, as the level flow decided it, with the attempt's
+// number and the backpack that went into the battle.
+TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.tryCount = 4;
+  for (int y = 1; y <= 2; ++y)
+    for (int x = 1; x <= 5; ++x) d.gridDatas.push_back({ItemID::glock, x, y, 2});
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 21, 1);
+  for (int i = 0; i < 60 * 240 && !player.finished(); ++i) {
+    Step();
+    player.AfterFrame();
+  }
+  ASSERT_EQ(player.results().size(), 1u);
+  const autoplay::LevelResult& r = player.results()[0];
+  const GameManager* gm = GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(gm->levelEnded);
+  EXPECT_EQ(r.outcome, gm->outcome());
+  EXPECT_EQ(r.level, 0);
+  EXPECT_EQ(r.attempts, 5);
+  ASSERT_EQ(r.backpack.size(), 10u);
+  for (const auto& p : r.backpack) {
+    EXPECT_EQ(p.id, "glock");
+    EXPECT_EQ(p.level, 2);
+  }
+  EXPECT_GT(r.rocksBroken, 100);
+  EXPECT_GT(r.gameSeconds, 5.0);
+  // Done with its levels, the player leaves the ended level alone: no reopening of the game.
+  for (int i = 0; i < 400; ++i) {
+    Step();
+    player.AfterFrame();
+  }
+  EXPECT_EQ(GameManager::Instance(), gm);
+  EXPECT_EQ(player.results().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A level-up in the battle opens the card menu; the player taps one of the shown cards and
+// the battle goes on.
+TEST_F(AutoplayScene, TakesALevelUpCardByTouch) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 4, 0);
+  auto run = [&](int frames, auto until) {
+    for (int i = 0; i < frames && !until(); ++i) {
+      Step();
+      player.AfterFrame();
+    }
+  };
+  run(600, [] { return GameManager::Instance()->battleStarted; });
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  af::SyntheticInput keys(*input);
+  keys.KeyDown("space");
+  Step();
+  keys.KeyUp("space");
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  run(120, [&] { return menu->menuOpened; });
+  ASSERT_TRUE(menu->menuOpened);
+  run(600, [&] { return !menu->menuOpened; });
+  EXPECT_FALSE(menu->menuOpened);
+  ASSERT_EQ(menu->cardsTaken.size(), 1u);
+  EXPECT_NE(std::find(menu->cardsOffered.begin(), menu->cardsOffered.end(), menu->cardsTaken[0]),
+            menu->cardsOffered.end());
+  EXPECT_EQ(DataManager<PDM>::Data().expNewCardCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// After an ending the player presses the end screen's button by its name when one shows;
+// with none it opens the game again from its first scene and plays the next attempt.
+TEST_F(AutoplayScene, PressesTheEndScreensButtonOrReopensTheGame) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 8, 3);
+  auto run = [&](int frames, auto until) {
+    for (int i = 0; i < frames && !until(); ++i) {
+      Step();
+      player.AfterFrame();
+    }
+  };
+  run(60 * 120, [&] { return !player.results().empty(); });
+  ASSERT_EQ(player.results().size(), 1u);
+  EXPECT_EQ(player.results()[0].outcome, "no_ammo");
+  GameManager* ended = GameManager::Instance();
+
+  // An end screen's button, on top of the battle screen.
+  af::GameObject* screen = &ended->TouchPanel->transform().parent()->gameObject();
+  af::GameObject* button = screen->scene().CreateGameObject("continue", screen);
+  auto& rect = af::RectTransform::Of(*button);
+  rect.sizeDelta = {400, 160};
+  button->AddComponent<af::Image>();
+  int presses = 0;
+  button->AddComponent<af::Button>()->onClick.AddListener([&] { ++presses; });
+  run(120, [&] { return presses > 0; });
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(GameManager::Instance(), ended) << "a shown button is pressed, not the game reopened";
+
+  af::Destroy(button);
+  run(60 * 10, [&] { return GameManager::Instance() && GameManager::Instance() != ended; });
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_NE(GameManager::Instance(), ended) << "without a screen the game opens again";
+  run(60 * 120, [&] { return player.results().size() >= 2; });
+  ASSERT_EQ(player.results().size(), 2u);
+  EXPECT_EQ(player.results()[1].attempts, 2);
 }
 
 }  // namespace
