@@ -427,3 +427,34 @@ TEST_F(AutoplayScene, PressesTheEndScreensButtonOrReopensTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// An ultimate's button that shows up in the battle is pressed.
+TEST_F(AutoplayScene, PressesAnUltimatesButtonWhenItShows) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 6, 0);
+  auto run = [&](int frames, auto until) {
+    for (int i = 0; i < frames && !until(); ++i) {
+      Step();
+      player.AfterFrame();
+    }
+  };
+  run(600, [] { return GameManager::Instance()->battleStarted; });
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  af::GameObject* screen = &GameManager::Instance()->TouchPanel->transform().parent()->gameObject();
+  af::GameObject* button = screen->scene().CreateGameObject("ultimate/saw", screen);
+  // Low on the left, away from where the first touch goes.
+  af::RectTransform::Of(*button).sizeDelta = {160, 160};
+  af::RectTransform::Of(*button).anchoredPosition = {-350, -500};
+  button->AddComponent<af::Image>();
+  int presses = 0;
+  button->AddComponent<af::Button>()->onClick.AddListener([&] { ++presses; });
+  run(120, [&] { return presses > 0; });
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
