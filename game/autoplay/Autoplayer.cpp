@@ -53,6 +53,8 @@ constexpr int kAfterTap = 20;
 // Without an end-of-level screen to press, a finished level is left by opening the game again
 // from its first scene, as a player restarting the app would.
 constexpr int kEndScreenWait = 150;
+// While waiting, the screen is looked at every few frames.
+constexpr int kBattleLook = 6;
 // The part of the battle screen between the counters and the weapon strip.
 constexpr float kBattleTop = 130.0f, kBattleBottom = 780.0f;
 // How far from its centre a rock can touch the box under the anchor that stops its descent.
@@ -365,6 +367,28 @@ bool Autoplayer::Tap(const std::vector<UiElement>& ui, const std::string& name) 
 }
 
 void Autoplayer::AfterFrame() {
+  if (finished() && steps_.empty()) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm) {
+    scene_.reset();  // a loading screen
+  } else {
+    if (scene_.get() != gm) {
+      scene_ = gm;
+      OnNewScene();
+    }
+    ++sceneFrames_;
+    if (sceneFrames_ == kSceneSettle) {
+      const PDM& d = Record();
+      level_ = d.level;
+      tryCount_ = d.tryCount;
+      gemsAtStart_ = d.gems;
+    }
+    // The ending is seen in its frame, even with a finger still on the screen.
+    if (sceneFrames_ >= kSceneSettle) {
+      if (!gm->levelEnded) recorded_ = false;  // a revive plays on
+      if (gm->levelEnded && !recorded_) RecordEnding();
+    }
+  }
   // A finger resting on a target lets go once it is gone, or once an enemy shows up while it
   // was only digging.
   const bool enemyInView = holdingRock_ && EnemyInView();
@@ -381,26 +405,7 @@ void Autoplayer::AfterFrame() {
     }
     return;
   }
-  if (finished()) return;
-  GameManager* gm = GameManager::Instance();
-  if (!gm) {
-    scene_.reset();  // a loading screen
-    return;
-  }
-  if (scene_.get() != gm) {
-    scene_ = gm;
-    OnNewScene();
-  }
-  ++sceneFrames_;
-  if (sceneFrames_ == kSceneSettle) {
-    const PDM& d = Record();
-    level_ = d.level;
-    tryCount_ = d.tryCount;
-    gemsAtStart_ = d.gems;
-  }
-  if (sceneFrames_ < kSceneSettle) return;
-  if (!gm->levelEnded) recorded_ = false;  // a revive plays on
-  if (gm->levelEnded && !recorded_) RecordEnding();
+  if (!gm || sceneFrames_ < kSceneSettle) return;
   if (cooldown_ > 0) {
     --cooldown_;
     return;
@@ -513,7 +518,11 @@ void Autoplayer::OnBattle(const std::vector<UiElement>& ui) {
       TapAt(Centre(e));
       return;
     }
-  if (sceneFrames_ < nextHold_) return;
+  if (sceneFrames_ < nextHold_) {
+    // Nothing to do before the next hold: look again in a few frames, not every one.
+    cooldown_ = std::min(kBattleLook, nextHold_ - sceneFrames_) - 1;
+    return;
+  }
   // Between holds the automatic aim has the gun for a while; not long with enemies about.
   nextHold_ = sceneFrames_ + (EnemyInView() ? std::uniform_int_distribution<int>(3, 12)(rng_)
                                             : std::uniform_int_distribution<int>(10, 70)(rng_));
@@ -587,6 +596,7 @@ void Autoplayer::OnBattle(const std::vector<UiElement>& ui) {
                  unit->transform().position().x, unit->transform().position().y, at.x, at.y);
   steps_.push_back(Step(1, af::PointerEventKind::Down, at, unit));
   const int hold = std::uniform_int_distribution<int>(20, 45)(rng_);
+  nextHold_ += hold + 2;  // the pause counts from the lift
   for (int i = 0; i < hold; ++i) steps_.push_back(Step(1, af::PointerEventKind::Move, at, unit));
   steps_.push_back(Step(1, af::PointerEventKind::Up, at, unit));
 }
@@ -635,7 +645,8 @@ void Autoplayer::OnLevelEnded(const std::vector<UiElement>& ui) {
     endFrames_ = 0;
     return;
   }
-  if (++endFrames_ < kEndScreenWait) return;
+  cooldown_ = kBattleLook - 1;
+  if ((endFrames_ += kBattleLook) < kEndScreenWait) return;
   endFrames_ = 0;
   if (af::SceneManager* sm = af::SceneManager::Current()) sm->LoadScene(0);
 }

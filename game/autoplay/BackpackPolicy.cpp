@@ -73,6 +73,36 @@ bool BestWeaponSpot(const BackpackView& v, const Piece& p, std::mt19937_64& rng,
   return Best(spots, rng, out);
 }
 
+// With no free room, a weapon goes over upgrades (they return to the row): over as few and as
+// low ones as possible, never over another weapon.
+bool BestEvictionSpot(const BackpackView& v, const Piece& p, std::mt19937_64& rng,
+                      GridAdress& out) {
+  std::vector<Spot> spots;
+  for (int y = 0; y < v.height; ++y)
+    for (int x = 0; x < v.width; ++x) {
+      const GridAdress a{x, y};
+      const auto cells = p.Footprint(a);
+      bool ok = !cells.empty();
+      std::vector<int> evicted;
+      for (GridAdress c : cells) {
+        if (!ok) break;
+        if (!v.Inside(c) || v.Locked(c)) {
+          ok = false;
+          break;
+        }
+        const int k = v.ItemAt(c);
+        if (k >= 0 && !v.placed[k].Upgrade()) ok = false;
+        if (k >= 0 && std::find(evicted.begin(), evicted.end(), k) == evicted.end())
+          evicted.push_back(k);
+      }
+      if (!ok || evicted.empty()) continue;
+      int cost = 0;
+      for (int k : evicted) cost += 10 + 10 * v.placed[k].level;
+      spots.push_back({a, -cost});
+    }
+  return Best(spots, rng, out);
+}
+
 // A spot touching at least one weapon; more weapons first (each gets a copy), then room kept.
 bool BestUpgradeSpot(const BackpackView& v, const Piece& p, int lifted, std::mt19937_64& rng,
                      GridAdress& out) {
@@ -174,6 +204,9 @@ Move ChooseBackpackMove(const BackpackView& v, int rerollsDone, std::mt19937_64&
   // Weapons before upgrades: an upgrade only works beside a weapon.
   for (size_t o = 0; o < v.offers.size(); ++o)
     if (v.offers[o].weapon && BestWeaponSpot(v, v.offers[o], rng, m.anchor))
+      return {MoveKind::place, false, static_cast<int>(o), -1, m.anchor};
+  for (size_t o = 0; o < v.offers.size(); ++o)
+    if (v.offers[o].weapon && BestEvictionSpot(v, v.offers[o], rng, m.anchor))
       return {MoveKind::place, false, static_cast<int>(o), -1, m.anchor};
   for (size_t o = 0; o < v.offers.size(); ++o)
     if (v.offers[o].Upgrade() && BestUpgradeSpot(v, v.offers[o], -1, rng, m.anchor))

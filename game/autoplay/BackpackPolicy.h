@@ -71,8 +71,9 @@ struct PolicyLimits {
   int coinsKept = 0;   // rerolls leave at least this many coins
 };
 
-// The next move, in order of worth: merges, weapons, upgrades touching weapons, upgrades moved
-// to a weapon, space items opening room, a reroll of a poor offer, START. `rerollsDone` counts
+// The next move, in order of worth: merges, weapons (over upgrades when the grid is full),
+// upgrades touching weapons, upgrades moved to a weapon, space items opening room, a reroll
+// of a poor offer, START. `rerollsDone` counts
 // this phase's rerolls. Ties between equally good cells go to `rng`.
 Move ChooseBackpackMove(const BackpackView& view, int rerollsDone, std::mt19937_64& rng,
                         const PolicyLimits& limits = {});

@@ -77,6 +77,28 @@ TEST(BackpackPolicy, AWeaponGoesInBeforeAnyUpgrade) {
   EXPECT_TRUE(autoplay::Fits(v, v.offers[2], m.anchor)) << m.anchor.x << "," << m.anchor.y;
 }
 
+// A full grid makes room for a weapon by sending the cheapest upgrade back to the row, never
+// a weapon.
+TEST(BackpackPolicy, AWeaponWithNoRoomGoesOverTheCheapestUpgrade) {
+  BackpackView v = Fresh();
+  // Ten open cells, all taken; no two items alike, so nothing merges.
+  v.placed = {Make(ItemID::clip, 1, {1, 1}),    Make(ItemID::clip, 2, {1, 2}),
+              Make(ItemID::saw, 1, {2, 1}),     Make(ItemID::saw, 2, {2, 2}),
+              Make(ItemID::glock, 0, {3, 1}),   Make(ItemID::glock, 1, {3, 2}),
+              Make(ItemID::saw, 0, {4, 1}),     Make(ItemID::clip, 0, {4, 2}),
+              Make(ItemID::granade, 1, {5, 1}), Make(ItemID::granade, 2, {5, 2})};
+  v.offers = {Make(ItemID::uzi)};  // two cells tall
+  v.coins = 0;
+  Move m = Choose(v);
+  ASSERT_EQ(m.kind, MoveKind::place);
+  EXPECT_EQ(m.anchor, (GridAdress{4, 2})) << "over the two level-0 upgrades";
+  // Only weapons on the grid: nothing to make room with.
+  for (size_t k = 0; k < v.placed.size(); ++k)
+    v.placed[k] = Make(ItemID::glock, static_cast<int>(k), v.placed[k].anchor);
+  m = Choose(v);
+  EXPECT_EQ(m.kind, MoveKind::start);
+}
+
 TEST(BackpackPolicy, AnUpgradeLandsTouchingAWeaponAndPrefersTouchingTwo) {
   BackpackView v = Fresh();
   v.placed = {Make(ItemID::glock, 0, {1, 1})};
