@@ -6,6 +6,7 @@
 #include "engine/content/JsonWrite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
@@ -31,6 +32,7 @@
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/scenes/ReportSections.h"
 #include "game/scenes/UiMap.h"
 #include "game/ultimates/UI_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
@@ -43,39 +45,6 @@
 namespace af {
 
 namespace {
-
-nlohmann::ordered_json BackpackReport() {
-  nlohmann::ordered_json b = nlohmann::ordered_json::object();
-  const GridController* grid = GridController::Instance();
-  if (!grid) return b;
-  b["width"] = grid->width;
-  b["height"] = grid->height;
-  nlohmann::ordered_json open = nlohmann::ordered_json::array();
-  for (const GridCell* c : grid->gridCells)
-    if (!c->isBlocked) open.push_back({c->adress.x, c->adress.y});
-  b["openCells"] = open;
-  nlohmann::ordered_json items = nlohmann::ordered_json::array();
-  for (const Item* i : grid->items)
-    if (i->itemData && i->adressGridCell)
-      items.push_back({{"id", content::EnumName(i->itemData->itemID)},
-                       {"level", i->level},
-                       {"anchor", {i->adressGridCell->adress.x, i->adressGridCell->adress.y}}});
-  b["items"] = items;
-  nlohmann::ordered_json offers = nlohmann::ordered_json::array();
-  if (const NewItemsManager* nim = NewItemsManager::Instance()) {
-    for (const Item* i : nim->items)
-      if (i->itemData)
-        offers.push_back({{"id", content::EnumName(i->itemData->itemID)}, {"level", i->level}});
-    b["rerollCost"] = nim->GetRerollCost();
-  }
-  b["offers"] = offers;
-  std::vector<std::string> order;
-  for (const Item* w : grid->GetWeaponsOrder())
-    order.push_back(content::EnumName(w->itemData->itemID));
-  b["weaponOrder"] = order;
-  b["canStartBattle"] = grid->CanStartBattle();
-  return b;
-}
 
 // Damage dealt and hits per upgrade kind, ultimates fired per item; kinds that did nothing
 // are left out.
@@ -162,10 +131,7 @@ nlohmann::ordered_json BattleReport(const LevelSummary& level) {
   const BulletManager* bm = BulletManager::Instance();
   b["bulletsSpawned"] = bm ? bm->spawned : 0;
   b["bulletsInFlight"] = bm ? static_cast<int>(bm->bullets.size()) : 0;
-  int rocks = 0;
-  if (const LevelController* lc = LevelController::Instance())
-    rocks = static_cast<int>(lc->rocks.size());
-  b["rocksBroken"] = rocks - level.rocks;
+  b["rocksBroken"] = RocksBroken(level);
   int planks = 0;
   for (const auto& p : level.planks) planks += p.present ? 0 : 1;
   b["planksBroken"] = planks;
@@ -377,6 +343,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
   j["ui"] = ui;
+  if (info.autoplayer) j["autoplay"] = info.autoplayer->Report();
   j["player"] =
       content::JsonWriter::Write(DataManagement::DataManager<DataManagement::PDM>::Data());
 

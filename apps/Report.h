@@ -5,12 +5,17 @@
 
 #include "engine/app/App.h"
 
+namespace autoplay {
+class Autoplayer;
+}
+
 namespace af {
 
 struct ReportInfo {
   RunResult run;
   unsigned long long seed = 0;
   double fps = 60.0;
+  const autoplay::Autoplayer* autoplayer = nullptr;  // adds the `autoplay` section
 };
 
 // False (and a message on stderr) when the file cannot be written.

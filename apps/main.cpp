@@ -27,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FrameTimeOverlay.h"
 #include "engine/window/WindowBackend.h"
+#include "game/autoplay/Autoplayer.h"
 #include "game/content/ContentLibrary.h"
 #include "game/scenes/Game.h"
 
@@ -52,6 +53,8 @@ struct Options {
   std::string input;
   bool verbose = false;
   bool demo = false;
+  bool autoplay = false;
+  int levels = 0;  // with --autoplay: stop after this many finished levels (0: no limit)
 };
 
 int RunGame(const Options& o) {
@@ -112,6 +115,9 @@ int RunGame(const Options& o) {
     script = std::make_unique<af::InputScript>(input, std::move(events));
     rt.AddSystem(script.get());
   }
+  std::unique_ptr<autoplay::Autoplayer> player;
+  if (o.autoplay && !o.demo)
+    player = std::make_unique<autoplay::Autoplayer>(input, o.seed, o.levels);
   rt.AddSystem(&input);
   rt.AddSystem(&ui);
   rt.AddSystem(&render);
@@ -130,8 +136,14 @@ int RunGame(const Options& o) {
   af::HeadlessBackend headless(o.fps);
   af::Backend& backend = window ? static_cast<af::Backend&>(*window) : headless;
   af::App app(rt, backend);
-  const int64_t frames = o.frames > 0 ? o.frames : (o.headless ? 600 : 0);
+  // A scripted player told how many levels to play runs until it has played them.
+  const int64_t frames =
+      o.frames > 0 ? o.frames : (o.headless && !(player && o.levels > 0) ? 600 : 0);
   const af::RunResult r = app.Run(frames, [&](int64_t frame) {
+    if (player) {
+      player->AfterFrame();
+      if (player->finished()) rt.RequestQuit();
+    }
     if (frame != 1 || o.headless) return;
     af::log::Info(
         "First frame shown {:.0f} ms after start",
@@ -143,7 +155,8 @@ int RunGame(const Options& o) {
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
   const bool reported =
       o.report.empty() ||
-      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps});
+      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps,
+                                               player.get()});
   if (!shot || !reported) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
@@ -177,6 +190,11 @@ int main(int argc, char** argv) {
                  "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
   app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
+  CLI::Option* autoplay = app.add_flag("--autoplay", o.autoplay,
+                                       "A scripted player plays, by touches as a person does");
+  app.add_option("--levels", o.levels, "With --autoplay: stop after N finished levels")
+      ->check(af::WholeNumberIn(1, 100000))
+      ->needs(autoplay);
 
   for (const auto& setup : af::Commands()) setup(app);
 

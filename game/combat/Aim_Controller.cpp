@@ -35,7 +35,8 @@ void Remove(std::vector<af::Ref<Unit>>& list, Unit* u) {
 std::vector<Unit*> Alive(const std::vector<af::Ref<Unit>>& list) {
   std::vector<Unit*> out;
   for (const auto& r : list)
-    if (Unit* u = r.get(); u && !u->isDead() && u->gameObject().activeInHierarchy()) out.push_back(u);
+    if (Unit* u = r.get(); u && !u->isDead() && u->gameObject().activeInHierarchy())
+      out.push_back(u);
   return out;
 }
 
@@ -52,14 +53,17 @@ void Aim_Controller::RegisterEnemy(Unit* unit) {
 void Aim_Controller::UnregisterEnemy(Unit* unit) {
   Remove(Enemies(), unit);
 }
-std::vector<Unit*> Aim_Controller::LiveEnemies() {
-  return Alive(Enemies());
-}
 void Aim_Controller::RegisterChest(Unit* unit) {
   Add(Chests(), unit);
 }
 void Aim_Controller::UnregisterChest(Unit* unit) {
   Remove(Chests(), unit);
+}
+std::vector<Unit*> Aim_Controller::LivingEnemies() {
+  return Alive(Enemies());
+}
+std::vector<Unit*> Aim_Controller::LivingChests() {
+  return Alive(Chests());
 }
 
 void Aim_Controller::Init() {
@@ -150,8 +154,9 @@ void Aim_Controller::AfkTimerCount() {
       const af::Vec3 p = u->transform().position() - from;
       return glm::dot(p, p);
     };
-    const Unit* nearest = *std::min_element(
-        enemyList.begin(), enemyList.end(), [&](const Unit* a, const Unit* b) { return d2(a) < d2(b); });
+    const Unit* nearest =
+        *std::min_element(enemyList.begin(), enemyList.end(),
+                          [&](const Unit* a, const Unit* b) { return d2(a) < d2(b); });
     target = nearest->transform().position() + af::Vec3(0.0f, 0.45f, 0.0f);
   }
   const af::Vec3 cur = FingerPoint->position();

@@ -50,8 +50,10 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
   static void UnregisterEnemy(Unit* unit);
   static void RegisterChest(Unit* unit);
   static void UnregisterChest(Unit* unit);
-  // The registered enemies still alive and active, in the order they registered.
-  static std::vector<Unit*> LiveEnemies();
+  // The living enemies and the living chests, as a player sees them (whatever the search
+  // boxes cover).
+  static std::vector<Unit*> LivingEnemies();
+  static std::vector<Unit*> LivingChests();
 
  private:
   void AfkTimerCount();

@@ -147,7 +147,7 @@ void DaggerController::Update() {
       af::Vec3(0.0f, 0.0f, static_cast<float>(af::Time::time()) * -10.0f * speed));
   if (!canThrow) return;
   std::erase_if(enemyList, [](const af::Ref<Unit>& r) { return !r; });
-  for (Unit* u : Aim_Controller::LiveEnemies()) {
+  for (Unit* u : Aim_Controller::LivingEnemies()) {
     if (Targets(u) || !OnScreen(u->transform().position())) continue;
     enemyList.emplace_back(u);
     Throw(u);

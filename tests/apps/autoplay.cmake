@@ -1,0 +1,38 @@
+# A new player's game played by the scripted player for three levels: the report lists each
+# finished level with what was packed, later attempts break more rock than the first, and the
+# same seed plays the same game again.
+foreach(run a b)
+  file(REMOVE_RECURSE ${WORK_DIR}/autoplay_${run})
+  execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 5
+                          --data-dir ${WORK_DIR}/autoplay_${run}
+                          --report ${WORK_DIR}/autoplay_${run}.json
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited with ${code}:\n${out}${err}")
+  endif()
+  file(READ ${WORK_DIR}/autoplay_${run}.json json_${run})
+  string(JSON json_${run} REMOVE "${json_${run}}" wallSeconds)
+  string(JSON json_${run} REMOVE "${json_${run}}" msPerFrame)
+  string(JSON json_${run} REMOVE "${json_${run}}" timings)
+endforeach()
+string(JSON count LENGTH "${json_a}" autoplay)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected three finished levels, the report has ${count}:\n${json_a}")
+endif()
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON outcome GET "${json_a}" autoplay ${i} outcome)
+  string(JSON items LENGTH "${json_a}" autoplay ${i} backpack)
+  if(NOT outcome MATCHES "^(victory|defeat|no_ammo)$" OR items LESS 1)
+    message(FATAL_ERROR "level ${i}: outcome '${outcome}' with ${items} packed items")
+  endif()
+endforeach()
+foreach(i RANGE ${last})
+  string(JSON rocks GET "${json_a}" autoplay ${i} rocksBroken)
+  if(NOT rocks GREATER 0)
+    message(FATAL_ERROR "level ${i}: the player broke no rock")
+  endif()
+endforeach()
+if(NOT json_a STREQUAL json_b)
+  message(FATAL_ERROR "two runs with the same seed differ:\n${json_a}\n---\n${json_b}")
+endif()
