@@ -1,31 +1,43 @@
-// One battle frame (update, physics, routines) with the upgrade weapons at work: saws bouncing
-// through the shaft, drills grinding, grenades in flight and stuck dynamite, plus 300 bullets
-// and 1,200 rocks (aim: p99 under 1 ms). Each kind is added by its own small function, so more
-// kinds can join the same scene.
+// One battle frame (update, physics, routines) with every upgrade weapon at work at once: saws
+// bouncing through the shaft, drills grinding, grenades in flight, stuck dynamite, a ring of 8
+// axes turning through the rock and 24 daggers flying at 40 enemies, plus 300 bullets and 1,200
+// rocks (aim: p99 under 1 ms); and the same without the bullets. Each kind is added by its own
+// small function.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/combat/Aim_Controller.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/Character_Controller.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/PM.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
 #include "game/templates/CombatTemplates.h"
-#include "game/templates/FeedbackTemplates.h"
+#include "game/templates/EnemyTemplates.h"
+#include "game/templates/GameTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
+#include "game/upgrades/Dagger.h"
 #include "game/upgrades/Drill.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"
 #include "game/upgrades/Saw.h"
+#include "game/upgrades/UpgradeAxe.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/Rock.h"
 
@@ -37,6 +49,13 @@ class BenchRock : public Rock {
   void Death() override {}
 };
 
+// A target that never dies, known to the aim like every enemy.
+class BenchEnemy : public Unit {
+ public:
+  void Start() override { Aim_Controller::RegisterEnemy(this); }
+  void OnDestroy() override { Aim_Controller::UnregisterEnemy(this); }
+};
+
 struct Field {
   std::unique_ptr<af::Runtime> rt = std::make_unique<af::Runtime>(11);
   std::unique_ptr<af::PhysicsWorld> physics = std::make_unique<af::PhysicsWorld>(*rt);
@@ -45,16 +64,27 @@ struct Field {
   std::vector<af::Ref<Grenade>> grenades;
   int grenadesInFlight = 0;
   int bulletsInFlight = 300;
+  std::vector<Unit*> enemies;
+  int daggersInFlight = 0, daggersKept = 0;
 
   Field() {
+    // The daggers read the level's bonuses from a player record of their own.
+    const auto dir = std::filesystem::temp_directory_path() / "anchorfall-bench-upgrades";
+    std::filesystem::create_directories(dir);
+    af::Paths::SetPersistentDataPath(dir.string());
+    DataManagement::DataManager<DataManagement::PDM>::Clear();
     scene = &rt->CreateScene("Bench", 3);
     scene->CreateGameObject("PM")->AddComponent<PM>()->Data = ContentLibrary::Current().catalog();
     scene->CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();
-    RegisterWorldTemplates();
-    RegisterFeedbackTemplates();
-    RegisterCombatTemplates();
+    RegisterGameTemplates();
     SetCombatLayers();
-    RegisterUpgradeTemplatesA();
+    SetEnemyLayers();
+    SetUpgradeLayers_B();
+    // Daggers only go for enemies in view.
+    af::GameObject* cam = scene->CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = af::Vec3(0.0f, -3.0f, -10.0f);
+    cam->AddComponent<af::Camera>()->orthographicSize = 6.9f;
     AddRocks();
     AddWalls();
     manager = scene->CreateGameObject("Bullets")->AddComponent<BulletManager>();
@@ -112,6 +142,44 @@ struct Field {
     }
   }
 
+  // Enemies among the rocks that outlive every hit.
+  void AddEnemies(int count) {
+    for (int i = 0; i < count; ++i) {
+      af::GameObject* go = scene->CreateGameObject("Enemy");
+      go->layer = kEnemyLayer;
+      go->transform().localPosition =
+          af::Vec3(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
+      go->AddComponent<af::SphereCollider>()->radius = 0.3f;
+      auto* e = go->AddComponent<BenchEnemy>();
+      e->Init(1e12f);
+      enemies.push_back(e);
+    }
+  }
+
+  // The character in the middle of the field, its ring of 8 axes turning through the rock.
+  void AddAxeRing() {
+    af::GameObject* character = scene->CreateGameObject("Character");
+    character->transform().localPosition = af::Vec3(0.0f, -3.0f, 0.0f);
+    character->AddComponent<Character_Controller>();
+    af::GameObject* ring = af::Instantiate("UpgradeAxeAxis", &character->transform());
+    ring->GetComponent<UpgradeAxeAxis>()->Init({3, 3});
+  }
+
+  // Keeps `count` daggers in the air, each at one of the enemies.
+  void KeepDaggers(int count) { daggersKept = count; }
+  void RefillDaggers() {
+    if (enemies.empty()) return;
+    daggersInFlight = 0;
+    for (af::GameObject* r : rt->activeScene()->rootObjects())
+      if (r->GetComponent<Dagger>()) ++daggersInFlight;
+    for (; daggersInFlight < daggersKept; ++daggersInFlight) {
+      const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), 1.0f, 0.0f);
+      Dagger* d = af::Instantiate("Dagger", nullptr, at)->GetComponent<Dagger>();
+      d->damage = 300.0f;
+      d->Throw(enemies[static_cast<size_t>(af::Random::Range(0, static_cast<int>(enemies.size())))]);
+    }
+  }
+
   // Keeps `count` grenades in the air, thrown from the top: each blasts 0.9 s after its throw.
   void KeepGrenades(int count) {
     grenadesInFlight = count;
@@ -143,11 +211,12 @@ struct Field {
   void Refill() {
     RefillBullets();
     RefillGrenades();
+    RefillDaggers();
   }
 };
 
 void RunFrames(benchmark::State& state, Field& f) {
-  for (int i = 0; i < 30; ++i) {  // reach a steady stream
+  for (int i = 0; i < 60; ++i) {  // the ring unfolds, the streams settle
     f.Refill();
     f.rt->Frame(1.0f / 60.0f);
   }
@@ -167,6 +236,7 @@ void RunFrames(benchmark::State& state, Field& f) {
     state.counters["max_ms"] = ms.back();
   }
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
+  state.counters["daggers"] = static_cast<double>(f.daggersInFlight);
   if (const UpgradeTally* t = UpgradeTally::Instance()) {
     int hits = 0;
     for (const auto& [kind, n] : t->hits) hits += n;
@@ -175,26 +245,29 @@ void RunFrames(benchmark::State& state, Field& f) {
 }
 
 void AddUpgrades(Field& f) {
+  f.AddEnemies(40);
   f.AddSaws(4);
   f.AddDrills(4);
   f.AddStuckDynamite(4);
   f.KeepGrenades(6);
+  f.AddAxeRing();
+  f.KeepDaggers(24);
 }
 
-void BM_UpgradesFrame300Bullets1200Rocks(benchmark::State& state) {
+void BM_EveryUpgrade40Enemies300Bullets1200Rocks(benchmark::State& state) {
   Field f;
   AddUpgrades(f);
   RunFrames(state, f);
 }
-BENCHMARK(BM_UpgradesFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_EveryUpgrade40Enemies300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The same upgrades without bullets: what they cost on their own.
-void BM_UpgradesFrameNoBullets1200Rocks(benchmark::State& state) {
+void BM_EveryUpgrade40EnemiesNoBullets1200Rocks(benchmark::State& state) {
   Field f;
   f.bulletsInFlight = 0;
   AddUpgrades(f);
   RunFrames(state, f);
 }
-BENCHMARK(BM_UpgradesFrameNoBullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_EveryUpgrade40EnemiesNoBullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
