@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "engine/core/Core.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -216,25 +217,7 @@ struct Field {
 };
 
 void RunFrames(benchmark::State& state, Field& f) {
-  for (int i = 0; i < 60; ++i) {  // the ring unfolds, the streams settle
-    f.Refill();
-    f.rt->Frame(1.0f / 60.0f);
-  }
-  std::vector<double> ms;
-  for (auto _ : state) {
-    state.PauseTiming();
-    f.Refill();
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    f.rt->Frame(1.0f / 60.0f);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  if (!ms.empty()) {
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    state.counters["max_ms"] = ms.back();
-  }
+  bench::TimeFrames(state, *f.rt, 60, [&] { f.Refill(); });
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
   state.counters["daggers"] = static_cast<double>(f.daggersInFlight);
   if (const UpgradeTally* t = UpgradeTally::Instance()) {
