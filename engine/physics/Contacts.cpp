@@ -365,6 +365,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
   std::vector<Hit> hits;
   std::vector<uint64_t> keep;
   std::vector<std::pair<Vec2, float>> starts;
+  std::vector<b2Fixture*> candidates;
   for (size_t mi = 0; mi < movers.size(); ++mi) {
     SweptMover* m = movers[mi]->mover;
     if (!m) continue;
@@ -385,26 +386,44 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
     const Vec2 delta = Vec2(m->velocity.x, m->velocity.y) * dt;
     m->transform().Translate(Vec3(delta, 0.0f));
 
+    // One broad-phase query covers every sphere of the mover (a bullet's body and its damage
+    // trigger sweep the same path); each sphere then tests the fixtures found.
+    b2AABB all;
+    bool any = false;
+    for (size_t si = 0; si < spheres.size(); ++si) {
+      const auto [c0, r] = starts[si];
+      if (!spheres[si]->collider || r < 0.0f) continue;
+      const Vec2 c1 = c0 + delta;
+      b2AABB box;
+      box.lowerBound.Set(std::min(c0.x, c1.x) - r, std::min(c0.y, c1.y) - r);
+      box.upperBound.Set(std::max(c0.x, c1.x) + r, std::max(c0.y, c1.y) + r);
+      if (any) {
+        all.Combine(box);
+      } else {
+        all = box;
+        any = true;
+      }
+    }
+    candidates.clear();
+    if (any) QueryBox(world, all, [&](b2Fixture* g) { candidates.push_back(g); });
+
     for (size_t si = 0; si < spheres.size(); ++si) {
       ColliderProxy& s = *spheres[si];
       const auto [c0, r] = starts[si];
       if (!s.collider || r < 0.0f) continue;
       const Vec2 c1 = c0 + delta;
       hits.clear();
-      b2AABB box;
-      box.lowerBound.Set(std::min(c0.x, c1.x) - r, std::min(c0.y, c1.y) - r);
-      box.upperBound.Set(std::max(c0.x, c1.x) + r, std::max(c0.y, c1.y) + r);
-      QueryBox(world, box, [&](b2Fixture* g) {
+      for (b2Fixture* g : candidates) {
         ColliderProxy* q = ProxyOf(g);
-        if (!q || !q->collider || !PairAllowed(s, *q)) return;
+        if (!q || !q->collider || !PairAllowed(s, *q)) continue;
         const b2Transform& xf = g->GetBody()->GetTransform();
         const b2Vec2 a = b2MulT(xf, b2Vec2(c0.x, c0.y));
         const b2Vec2 b = b2MulT(xf, b2Vec2(c1.x, c1.y));
         float t = 0.0f;
         bool inside = false;
-        if (!SweepShape(*g->GetShape(), a, b, r, t, inside)) return;
+        if (!SweepShape(*g->GetShape(), a, b, r, t, inside)) continue;
         hits.push_back({t, q, inside, nullptr});
-      });
+      }
       // One entry per collider (a capsule has three shapes), in the order met.
       std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
         return x.q->id != y.q->id ? x.q->id < y.q->id : x.t < y.t;
