@@ -67,6 +67,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // True for scene singletons (Singleton<T>): only their arrival can change what a cached
+  // singleton lookup would find, so other components leave those caches alone.
+  virtual bool IsSceneSingleton() const { return false; }
+
  private:
   friend class GameObject;
   friend class Scene;

@@ -35,7 +35,12 @@ void GameObject::RefreshActive(bool parentActive) {
   activeInHierarchy_ = now;
   if (changed) {
     Runtime& rt = scene_->runtime();
-    if (now) rt.TouchFindVersion();
+    if (now)
+      for (const auto& c : components_)
+        if (c->IsSceneSingleton()) {
+          rt.TouchFindVersion();
+          break;
+        }
     // By index: a hook may add or destroy components of this object.
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();

@@ -100,7 +100,7 @@ void Runtime::RemoveSystem(System* s) {
 // ---- components -------------------------------------------------------------------------
 
 void Runtime::Register(Component* c) {
-  ++findVersion_;
+  if (c->IsSceneSingleton()) ++findVersion_;
   c->updateIndex_ = components_.size();
   components_.push_back(c);
   live_.push_back(0);

@@ -93,8 +93,9 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
 
   size_t componentCount() const { return components_.size() - freeSlots_; }
-  // Changes whenever a search for active components could find something new: a component
-  // was added or an object became active. Lets a failed search be remembered until then.
+  // Changes whenever a search for a scene singleton could find something new: a singleton
+  // component was added or an object holding one became active. Lets a failed search be
+  // remembered until then.
   uint64_t findVersion() const { return findVersion_; }
   void TouchFindVersion() { ++findVersion_; }
 

@@ -259,6 +259,25 @@ TEST_F(ObjectModel, SingletonIsFoundOnFirstUseAndForgottenWhenDestroyed) {
   EXPECT_EQ(Boss::Instance(), hidden->GetComponent<Boss>());
 }
 
+TEST_F(ObjectModel, ASingletonAddedAfterAMissIsFoundWhateverCameBetween) {
+  struct Plain : Component {};
+  EXPECT_EQ(Boss::Instance(), nullptr);
+  GameObject* holder = Make("holder");
+  for (int i = 0; i < 3; ++i) Make("plain")->AddComponent<Plain>();
+  holder->AddComponent<Plain>();
+  EXPECT_EQ(Boss::Instance(), nullptr);
+  Boss* b = holder->AddComponent<Boss>();
+  EXPECT_EQ(Boss::Instance(), b) << "a new singleton clears the remembered miss";
+  DestroyImmediate(holder);
+  EXPECT_EQ(Boss::Instance(), nullptr);
+  GameObject* later = Make("later");
+  later->SetActive(false);
+  Boss* c = later->AddComponent<Boss>();
+  EXPECT_EQ(Boss::Instance(), nullptr) << "inactive";
+  later->SetActive(true);
+  EXPECT_EQ(Boss::Instance(), c);
+}
+
 TEST_F(ObjectModel, DontDestroyOnLoadSurvivesUnloading) {
   Ref<GameObject> keep(Make("keep"));
   Ref<GameObject> lose(Make("lose"));
