@@ -184,20 +184,24 @@ af::Routine UI_Ultimate::EffectCountdown() {
   }
 }
 
-af::Routine UI_Ultimate::RechargeCountdown() {
+af::Routine UI_Ultimate::DrainCooldown(af::Image* fill) {
   for (;;) {
     UltimateData* d = ultimateData();
-    if (!d) co_return;
-    if (d->cooldown <= 0.0f) break;
+    if (!d || d->cooldown <= 0.0f) co_return;
     co_await af::NextFrame();
     d = ultimateData();
     if (!d) co_return;
     if (CountdownsRun()) {
       d->cooldown -= af::Time::deltaTime();
-      Fill(_BackgroundNotActiveCooldownImage, d->cooldown / UI_UltimateManager::kRechargeSeconds);
+      Fill(fill, d->cooldown / UI_UltimateManager::kRechargeSeconds);
     }
   }
+}
+
+af::Routine UI_Ultimate::RechargeCountdown() {
+  co_await DrainCooldown(_BackgroundNotActiveCooldownImage);
   UltimateData* d = ultimateData();
+  if (!d) co_return;
   d->readyButtonsCount += 1;
   SetCountText();
   ShowReady(true);
@@ -213,19 +217,9 @@ af::Routine UI_Ultimate::RechargeCountdown() {
 }
 
 af::Routine UI_Ultimate::SecondChargeCountdown() {
-  for (;;) {
-    UltimateData* d = ultimateData();
-    if (!d) co_return;
-    if (d->cooldown <= 0.0f) break;
-    co_await af::NextFrame();
-    d = ultimateData();
-    if (!d) co_return;
-    if (CountdownsRun()) {
-      d->cooldown -= af::Time::deltaTime();
-      Fill(_BackgroundNotActiveCooldown2Image, d->cooldown / UI_UltimateManager::kRechargeSeconds);
-    }
-  }
+  co_await DrainCooldown(_BackgroundNotActiveCooldown2Image);
   UltimateData* d = ultimateData();
+  if (!d) co_return;
   d->readyButtonsCount += 1;
   SetCountText();
   Show(_BackgroundNotActiveCooldown2Image, false);

@@ -56,6 +56,8 @@ class UI_Ultimate : public af::Component {
   void ShowEmpty();
   void ShowEffect();
   af::Routine EffectCountdown();
+  // The record's cooldown runs down in game time, shown on `fill`; ends at 0 or with the record.
+  af::Routine DrainCooldown(af::Image* fill);
   af::Routine RechargeCountdown();
   af::Routine SecondChargeCountdown();
   Look look_ = Look::empty;
