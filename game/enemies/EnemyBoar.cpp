@@ -47,18 +47,8 @@ void EnemyBoar::Init(bool left_, float posX, Plank* plank, float maxHP, int plan
   EnemyManager::CountSpawn(EnemyKind::boar);
 }
 
-af::Routine EnemyBoar::SizeUp() {
-  float t = 0.0f;
-  for (;;) {
-    t = std::min(1.0f, t + af::Time::deltaTime() / 0.1f);
-    transform().localScale = af::Vec3(t);
-    if (t >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-}
-
 af::Routine EnemyBoar::Run(bool left_, float posX) {
-  StartRoutine(SizeUp());
+  StartRoutine(EnemyHits::GrowIn(transform()));
   if (BoarObject) BoarObject->SetActive(true);
   state = 3;
   float walked = 0.0f;

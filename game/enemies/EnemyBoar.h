@@ -48,5 +48,4 @@ class EnemyBoar : public Unit {
   af::Ref<Plank> plank_;
   int plankListener_ = 0;
   af::Routine Run(bool left, float posX);
-  af::Routine SizeUp();
 };

@@ -1,7 +1,11 @@
 #include "game/enemies/EnemyHits.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Clock.h"
 #include "game/combat/Character_Controller.h"
 #include "game/content/PM.h"
 #include "game/feedback/DamageText.h"
@@ -45,6 +49,16 @@ bool LevelEnded() {
 bool Victory() {
   const GameManager* gm = GameManager::Instance();
   return gm && gm->victory;
+}
+
+af::Routine GrowIn(af::Transform& t) {
+  float k = 0.0f;
+  for (;;) {
+    k = std::min(1.0f, k + af::Time::deltaTime() / 0.1f);
+    t.localScale = af::Vec3(k);
+    if (k >= 1.0f) break;
+    co_await af::NextFrame();
+  }
 }
 
 }  // namespace EnemyHits

@@ -2,8 +2,13 @@
 // What every enemy does when it lands an attack on the character or is hit itself: the damage
 // number, the character's loss and the tally of the report.
 #include "engine/core/Math.h"
+#include "engine/time/Routine.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/world/DamageTypes.h"
+
+namespace af {
+class Transform;
+}
 
 namespace EnemyHits {
 // A floating number of `amount` at `at`.
@@ -15,4 +20,6 @@ bool HitCharacter(EnemyKind kind, float damage);
 af::Vec3 CharacterPosition();
 bool LevelEnded();
 bool Victory();
+// A newly released enemy grows from nothing to full size over 0.1 s of game time.
+af::Routine GrowIn(af::Transform& t);
 }  // namespace EnemyHits

@@ -36,18 +36,8 @@ void EnemySnail::Init(bool left_, float posX, Plank* plank, float maxHP, float /
   EnemyManager::CountSpawn(EnemyKind::snail);
 }
 
-af::Routine EnemySnail::SizeUp() {
-  float t = 0.0f;
-  for (;;) {
-    t = std::min(1.0f, t + af::Time::deltaTime() / 0.1f);
-    transform().localScale = af::Vec3(t);
-    if (t >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-}
-
 af::Routine EnemySnail::Walk(bool left_, float posX) {
-  StartRoutine(SizeUp());
+  StartRoutine(EnemyHits::GrowIn(transform()));
   if (SnailObject) SnailObject->SetActive(true);
   float walked = 0.0f;
   for (;;) {

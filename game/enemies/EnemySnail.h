@@ -48,6 +48,5 @@ class EnemySnail : public Unit {
   int plankListener_ = 0;
   bool standing_ = false;
   af::Routine Walk(bool left, float posX);
-  af::Routine SizeUp();
   af::Routine AttackLoop();
 };
