@@ -1,6 +1,6 @@
 #pragma once
-// Input as the game reads it: the primary touch (from the mouse or a touch screen) and
-// keyboard keys by name. Backends and synthetic sources queue events into the InputSystem;
+// Input as the game reads it: the primary touch (from the mouse or a touch screen),
+// keyboard keys by name and the game controllers' buttons and axes (engine/input/Gamepad.h). Backends and synthetic sources queue events into the InputSystem;
 // it applies them at the start of the next frame, so a person, a test and the autoplayer all
 // take the same path.
 //
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Gamepad.h"
 
 namespace af {
 
@@ -46,6 +47,15 @@ class InputSystem : public System {
 
   void QueuePointer(PointerEventKind kind, Vec2 screen);
   void QueueKey(std::string_view name, bool down);
+  // Controllers by an id of the source's choosing; events of one not connected are dropped.
+  void QueueGamepadConnected(int pad) { gamepad_.QueueConnected(pad); }
+  void QueueGamepadDisconnected(int pad) { gamepad_.QueueDisconnected(pad); }
+  void QueueGamepadButton(std::string_view name, bool down, int pad = 0) {
+    gamepad_.QueueButton(pad, name, down);
+  }
+  void QueueGamepadAxis(std::string_view name, float value, int pad = 0) {
+    gamepad_.QueueAxis(pad, name, value);
+  }
 
   void BeginFrame() override;
 
@@ -63,6 +73,9 @@ class InputSystem : public System {
   bool keyUp(std::string_view name) const;
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
+  const GamepadState& gamepad() const { return gamepad_; }
+  GamepadState& gamepad() { return gamepad_; }
+
  private:
   struct KeyEvent {
     std::string name;
@@ -73,6 +86,7 @@ class InputSystem : public System {
   std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
+  GamepadState gamepad_;
   InputSystem* previous_ = nullptr;
 };
 
@@ -93,6 +107,14 @@ class Input {
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
   static bool anyKeyDown();
+
+  // The game controllers, read as one (see GamepadState).
+  static int gamepadCount();
+  static bool GetGamepadButton(std::string_view name);
+  static bool GetGamepadButtonDown(std::string_view name);
+  static bool GetGamepadButtonUp(std::string_view name);
+  static float GetGamepadAxis(std::string_view name);
+  static Vec2 GetGamepadStick(std::string_view side);
 };
 
 // Drives the input system like a person would: tests and the autoplayer use it.
@@ -113,6 +135,18 @@ class SyntheticInput {
   }
   void KeyDown(std::string_view name) { input_->QueueKey(name, true); }
   void KeyUp(std::string_view name) { input_->QueueKey(name, false); }
+  // A controller plugged in, pressed, pushed and unplugged.
+  void GamepadConnect(int pad = 0) { input_->QueueGamepadConnected(pad); }
+  void GamepadDisconnect(int pad = 0) { input_->QueueGamepadDisconnected(pad); }
+  void GamepadButtonDown(std::string_view name, int pad = 0) {
+    input_->QueueGamepadButton(name, true, pad);
+  }
+  void GamepadButtonUp(std::string_view name, int pad = 0) {
+    input_->QueueGamepadButton(name, false, pad);
+  }
+  void GamepadAxis(std::string_view name, float value, int pad = 0) {
+    input_->QueueGamepadAxis(name, value, pad);
+  }
 
  private:
   InputSystem* input_;
