@@ -254,22 +254,36 @@ void SetShown(af::GameObject& go, bool on) {
 }  // namespace
 
 void GamepadController::ShowLooks(bool connected) {
+  // The hand is the cursor, or points up at what is framed, its fingertip on the frame's edge.
+  const bool framed = connected && framed_;
+  af::Vec2 lo(0.0f), hi(0.0f);
+  if (framed_) {
+    const af::Vec2 a = af::PortraitToCanvas({framed_->x, framed_->y});
+    const af::Vec2 b = af::PortraitToCanvas({framed_->x + framed_->w, framed_->y + framed_->h});
+    lo = glm::min(a, b) - af::Vec2(framePadding);
+    hi = glm::max(a, b) + af::Vec2(framePadding);
+  }
   if (cursor) {
-    const bool shown = connected && mode == Mode::cursor;
+    const bool shown = connected && (mode == Mode::cursor || framed);
     SetShown(cursor->gameObject(), shown);
     if (shown) {
-      cursor->anchoredPosition = cursorPosition;
+      cursor->anchoredPosition =
+          mode == Mode::cursor ? cursorPosition : af::Vec2((lo.x + hi.x) * 0.5f, lo.y);
       if (cursorImage && cursorPressedSprite)
         cursorImage->sprite = hold_ == Hold::cursor ? cursorPressedSprite : cursorSprite;
     }
   }
   if (!frame) return;
-  SetShown(frame->gameObject(), connected && framed_);
-  if (!connected || !framed_) return;
-  const af::Vec2 a = af::PortraitToCanvas({framed_->x, framed_->y});
-  const af::Vec2 b = af::PortraitToCanvas({framed_->x + framed_->w, framed_->y + framed_->h});
-  frame->anchoredPosition = (a + b) * 0.5f;
-  frame->sizeDelta = glm::abs(b - a) + af::Vec2(2.0f * framePadding);
+  SetShown(frame->gameObject(), framed);
+  if (!framed) return;
+  frame->anchoredPosition = (lo + hi) * 0.5f;
+  frame->sizeDelta = hi - lo;
+  const float c = std::min(frameCorner, 0.5f * std::min(hi.x - lo.x, hi.y - lo.y));
+  for (af::RectTransform* corner : frameCorners) {
+    corner->sizeDelta = af::Vec2(c);
+    // Inwards from the corner it is anchored at.
+    corner->anchoredPosition = (af::Vec2(0.5f) - corner->anchorMin) * c;
+  }
   // A slow breath, in real time: the card menu stands the game still.
   const float pulse =
       1.0f + 0.025f * std::sin(6.0f * static_cast<float>(af::Time::unscaledTime()));

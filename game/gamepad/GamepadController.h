@@ -32,7 +32,7 @@ class GamepadController : public af::Singleton<GamepadController> {
   float aimRadius = 300.0f;     // from the character to the held finger
   float aimMargin = 60.0f;      // the held finger keeps this far inside the screen's edges
   float flickThreshold = 0.5f;  // a stick pushed past this picks the next card
-  float framePadding = 18.0f;   // the selection frame's gap around what it frames
+  float framePadding = 24.0f;   // the selection frame's gap around what it frames
 
   // Built by the scene: the cursor (its pivot is the finger's point), its pressed look, and
   // the selection frame.
@@ -40,6 +40,8 @@ class GamepadController : public af::Singleton<GamepadController> {
   af::Image* cursorImage = nullptr;
   af::SpritePtr cursorSprite, cursorPressedSprite;
   af::RectTransform* frame = nullptr;
+  std::vector<af::RectTransform*> frameCorners;  // anchored at the frame's corners
+  float frameCorner = 96.0f;  // a corner's size, smaller round what is small
 
   // Where the cursor is, in canvas units (1080 x 1920, y up).
   af::Vec2 cursorPosition{540.0f, 960.0f};

@@ -32,8 +32,8 @@ struct GamepadValues {
   float aimRadius = 300.0f;
   float aimMargin = 60.0f;
   float flickThreshold = 0.5f;
-  float framePadding = 18.0f;
-  float frameCorner = 64.0f;
+  float framePadding = 24.0f;
+  float frameCorner = 96.0f;
   template <class V>
   void Fields(V& v) {
     v("canvasSortingOrder", canvasSortingOrder);
@@ -75,6 +75,7 @@ GamepadController* BuildGamepad(af::Scene& scene) {
   pad->aimMargin = v.aimMargin;
   pad->flickThreshold = v.flickThreshold;
   pad->framePadding = v.framePadding;
+  pad->frameCorner = v.frameCorner;
   pad->cursorPosition = v.cursor.start;
 
   // The frame round a picked card or ultimate: four turned corners.
@@ -99,6 +100,7 @@ GamepadController* BuildGamepad(af::Scene& scene) {
     r.anchoredPosition = c.offset;
     r.sizeDelta = af::Vec2(v.frameCorner);
     image->transform().SetLocalEulerAngles({0.0f, 0.0f, c.degrees});
+    pad->frameCorners.push_back(&r);
   }
   frame->SetActive(false);
 
