@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Character_Controller.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/UI_SettingsMenu.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/scenes/UiMap.h"
 
@@ -174,6 +175,11 @@ void GamepadController::Cursor(const af::GamepadState& pad, af::SyntheticInput& 
     if (pad.buttonDown("x")) TapNamed(in, "reroll");
     if (pad.buttonDown("y")) TapNamed(in, "start");
   }
+  // A lesson may stand the battle still to show an ultimate button: the buttons still fire,
+  // though not from under the settings.
+  const UI_SettingsMenu* settings = UI_SettingsMenu::Instance();
+  if (gm && gm->battleStarted && !gm->levelEnded && !(settings && settings->opened()))
+    Ultimates(pad, in, false);
 }
 
 void GamepadController::Aim(const af::GamepadState& pad, af::SyntheticInput& in) {
@@ -204,24 +210,31 @@ void GamepadController::Aim(const af::GamepadState& pad, af::SyntheticInput& in)
     Lift(in);
   }
 
-  // The ultimate buttons, left to right as the panel shows them.
-  std::vector<const UiElement*> ultimates;
-  const bool wanted = pad.buttonDown("a") || pad.buttonDown("dpleft") ||
-                      pad.buttonDown("dpright") || selectedUltimate >= 0 ||
+  Ultimates(pad, in, true);
+}
+
+void GamepadController::Ultimates(const af::GamepadState& pad, af::SyntheticInput& in,
+                                  bool dpad) {
+  if (dpad && pad.buttonDown("b")) selectedUltimate = -1;
+  const bool pick = dpad && (pad.buttonDown("dpleft") || pad.buttonDown("dpright"));
+  const bool wanted = pick || (dpad && selectedUltimate >= 0) ||
                       std::any_of(std::begin(kUltimateButtons), std::end(kUltimateButtons),
                                   [&](const char* b) { return pad.buttonDown(b); });
   if (!wanted) return;
+  // Left to right as the panel shows them.
+  std::vector<const UiElement*> ultimates;
   for (const UiElement& e : Screen())
     if (e.kind == "button" && e.name.rfind("ultimate/", 0) == 0) ultimates.push_back(&e);
   std::stable_sort(ultimates.begin(), ultimates.end(),
                    [](const UiElement* a, const UiElement* b) { return a->x < b->x; });
   if (ultimates.empty()) return;
   const int n = static_cast<int>(ultimates.size());
+  for (int i = 0; i < 4 && i < n; ++i)
+    if (pad.buttonDown(kUltimateButtons[i])) TapAt(in, CentreOf(*ultimates[i]));
+  if (!dpad) return;
   const int step = (pad.buttonDown("dpright") ? 1 : 0) - (pad.buttonDown("dpleft") ? 1 : 0);
   if (step != 0) selectedUltimate = selectedUltimate < 0 ? 0 : (selectedUltimate + step + n) % n;
   selectedUltimate = std::min(selectedUltimate, n - 1);
-  for (int i = 0; i < 4 && i < n; ++i)
-    if (pad.buttonDown(kUltimateButtons[i])) TapAt(in, CentreOf(*ultimates[i]));
   if (selectedUltimate >= 0) {
     if (pad.buttonDown("a")) TapAt(in, CentreOf(*ultimates[selectedUltimate]));
     framed_ = ultimates[selectedUltimate];

@@ -5,7 +5,8 @@
 //   the finger (press, drag, lift); in the backpack X taps REROLL and Y taps START.
 // - Battle: a stick aims (a finger held beside the character in the stick's direction; letting
 //   go hands the aim back to the automatic aim); X, Y and the shoulders tap the first four
-//   ultimate buttons, the d-pad frames one of them for A.
+//   ultimate buttons (also while a pause shows the cursor), the d-pad frames one of them for
+//   A, B takes the frame away.
 // - Card menu: the d-pad or the left stick frames a card, A takes it.
 // - Start is the Escape key (the settings in the level, back in the menu).
 #include <vector>
@@ -63,6 +64,9 @@ class GamepadController : public af::Singleton<GamepadController> {
   void Cursor(const af::GamepadState& pad, af::SyntheticInput& in, float dt);
   void Aim(const af::GamepadState& pad, af::SyntheticInput& in);
   void Cards(const af::GamepadState& pad, af::SyntheticInput& in);
+  // X, Y and the shoulders tap the first four; with `dpad` the d-pad frames one for A and B
+  // lets go of it.
+  void Ultimates(const af::GamepadState& pad, af::SyntheticInput& in, bool dpad);
   void Press(af::SyntheticInput& in, af::Vec2 at, Hold hold);
   void Lift(af::SyntheticInput& in);
   void TapAt(af::SyntheticInput& in, af::Vec2 at);

@@ -286,6 +286,9 @@ TEST_F(GamepadPlayTest, FaceButtonsAndShouldersFireTheUltimatesInThePanelsOrder)
   Press("rightshoulder");
   Step(5);
   for (const UiElement& b : buttons) EXPECT_EQ(ready(b), 0) << b.name;
+  Press("b");
+  EXPECT_EQ(Controller().selectedUltimate, -1);
+  EXPECT_FALSE(Controller().frame->gameObject().activeInHierarchy()) << "B takes the frame away";
 }
 
 TEST_F(GamepadPlayTest, InTheCardMenuTheDpadAndStickPickACardAndATakesIt) {
@@ -385,7 +388,7 @@ TEST_F(GamepadPlayTest, UnpluggingMidAimLetsGoOfTheAim) {
 }
 
 TEST_F(GamepadPlayTest, StartIsEscapeAndAPauseGivesTheCursorBack) {
-  ResumeLevelWith({});
+  ResumeLevelWith({{ItemID::extraDamage, 1, 1, 0.0f}});
   Connect();
   StartShooting();
   Press("start");
@@ -394,11 +397,17 @@ TEST_F(GamepadPlayTest, StartIsEscapeAndAPauseGivesTheCursorBack) {
   EXPECT_TRUE(UI_SettingsMenu::Instance()->opened()) << "the settings open, as with Escape";
   EXPECT_EQ(Controller().mode, GamepadController::Mode::cursor);
   EXPECT_TRUE(Controller().cursor->gameObject().activeInHierarchy());
+  Press("x");
+  Step(2);
+  EXPECT_EQ(Record(ItemID::extraDamage)->readyButtonsCount, 1) << "no ultimate from under it";
+  EXPECT_TRUE(UI_SettingsMenu::Instance()->opened());
   ASSERT_TRUE(SteerTo(CentreOf("settings/close")));
   Press("a");
   Step(20);
   EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "closed by the cursor and A";
   EXPECT_EQ(Controller().mode, GamepadController::Mode::aim);
+  Press("x");
+  EXPECT_EQ(Record(ItemID::extraDamage)->readyButtonsCount, 0) << "and X fires again";
 }
 
 }  // namespace
