@@ -101,7 +101,8 @@ bool GamepadState::buttonUp(std::string_view name) const {
 float GamepadState::Raw(const std::string& name) const {
   float best = 0.0f;
   for (const Pad& p : pads_)
-    if (const auto it = p.axes.find(name); it != p.axes.end() && std::abs(it->second) > std::abs(best))
+    if (const auto it = p.axes.find(name);
+        it != p.axes.end() && std::abs(it->second) > std::abs(best))
       best = it->second;
   return best;
 }

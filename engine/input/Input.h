@@ -1,8 +1,8 @@
 #pragma once
 // Input as the game reads it: the primary touch (from the mouse or a touch screen),
-// keyboard keys by name and the game controllers' buttons and axes (engine/input/Gamepad.h). Backends and synthetic sources queue events into the InputSystem;
-// it applies them at the start of the next frame, so a person, a test and the autoplayer all
-// take the same path.
+// keyboard keys by name and the game controllers' buttons and axes (engine/input/Gamepad.h).
+// Backends and synthetic sources queue events into the InputSystem; it applies them at the
+// start of the next frame, so a person, a test and the autoplayer all take the same path.
 //
 // Positions are screen pixels, origin bottom-left, y up (see Screen); canvas positions are
 // in the 1080 x 1920 interface canvas.

@@ -285,11 +285,11 @@ bool WindowBackend::PumpEvents(Runtime& rt) {
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (m.input && m.controllers.count(e.caxis.which))
-          if (const char* name =
-                  SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
-            m.input->QueueGamepadAxis(name, e.caxis.value >= 0 ? e.caxis.value / 32767.0f
-                                                                : e.caxis.value / 32768.0f,
-                                      e.caxis.which);
+          if (const char* name = SDL_GameControllerGetStringForAxis(
+                  static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
+            m.input->QueueGamepadAxis(
+                name, e.caxis.value >= 0 ? e.caxis.value / 32767.0f : e.caxis.value / 32768.0f,
+                e.caxis.which);
         break;
       default:
         break;

@@ -64,8 +64,7 @@ GamepadController::Mode GamepadController::CurrentMode() {
   // A pause (the settings, the tutorial's lessons) wants the cursor, as does every screen
   // outside the battle.
   const GameManager* gm = GameManager::Instance();
-  if (gm && gm->battleStarted && !gm->levelEnded && af::Time::timeScale() > 0.0f)
-    return Mode::aim;
+  if (gm && gm->battleStarted && !gm->levelEnded && af::Time::timeScale() > 0.0f) return Mode::aim;
   return Mode::cursor;
 }
 
@@ -213,8 +212,7 @@ void GamepadController::Aim(const af::GamepadState& pad, af::SyntheticInput& in)
   Ultimates(pad, in, true);
 }
 
-void GamepadController::Ultimates(const af::GamepadState& pad, af::SyntheticInput& in,
-                                  bool dpad) {
+void GamepadController::Ultimates(const af::GamepadState& pad, af::SyntheticInput& in, bool dpad) {
   if (dpad && pad.buttonDown("b")) selectedUltimate = -1;
   const bool pick = dpad && (pad.buttonDown("dpleft") || pad.buttonDown("dpright"));
   const bool wanted = pick || (dpad && selectedUltimate >= 0) ||
@@ -253,7 +251,8 @@ void GamepadController::Cards(const af::GamepadState& pad, af::SyntheticInput& i
   auto at = std::find_if(cards.begin(), cards.end(),
                          [&](const auto& c) { return c.first == selectedCard; });
   if (at == cards.end()) at = cards.begin() + static_cast<long>(cards.size() / 2);
-  const long index = std::clamp<long>((at - cards.begin()) + step, 0, static_cast<long>(cards.size()) - 1);
+  const long index =
+      std::clamp<long>((at - cards.begin()) + step, 0, static_cast<long>(cards.size()) - 1);
   selectedCard = cards[static_cast<size_t>(index)].first;
   const UiElement* card = cards[static_cast<size_t>(index)].second;
   if (pad.buttonDown("a")) TapAt(in, CentreOf(*card));
@@ -298,7 +297,6 @@ void GamepadController::ShowLooks(bool connected) {
     corner->anchoredPosition = (af::Vec2(0.5f) - corner->anchorMin) * c;
   }
   // A slow breath, in real time: the card menu stands the game still.
-  const float pulse =
-      1.0f + 0.025f * std::sin(6.0f * static_cast<float>(af::Time::unscaledTime()));
+  const float pulse = 1.0f + 0.025f * std::sin(6.0f * static_cast<float>(af::Time::unscaledTime()));
   frame->transform().localScale = af::Vec3(pulse, pulse, 1.0f);
 }

@@ -42,7 +42,7 @@ class GamepadController : public af::Singleton<GamepadController> {
   af::SpritePtr cursorSprite, cursorPressedSprite;
   af::RectTransform* frame = nullptr;
   std::vector<af::RectTransform*> frameCorners;  // anchored at the frame's corners
-  float frameCorner = 96.0f;  // a corner's size, smaller round what is small
+  float frameCorner = 96.0f;                     // a corner's size, smaller round what is small
 
   // Where the cursor is, in canvas units (1080 x 1920, y up).
   af::Vec2 cursorPosition{540.0f, 960.0f};

@@ -114,8 +114,7 @@ TEST_F(GamepadTest, TwoControllersReadAsOne) {
   Step();
   EXPECT_TRUE(Input::GetGamepadButtonUp("a"));
   EXPECT_FALSE(Input::GetGamepadButton("a"));
-  EXPECT_NEAR(Input::GetGamepadAxis("leftx"), (0.5f - 0.2f) / 0.8f, 1e-5f)
-      << "the one left over";
+  EXPECT_NEAR(Input::GetGamepadAxis("leftx"), (0.5f - 0.2f) / 0.8f, 1e-5f) << "the one left over";
   EXPECT_EQ(Input::gamepadCount(), 1);
 }
 

@@ -73,7 +73,8 @@ TEST(InputScriptParse, ControllerLinesPlugInPressAndPush) {
     std::string line, message;
   } bad[] = {
       {R"({"frame": 6, "type": "pad"})", "a pad event needs one of"},
-      {R"({"frame": 6, "type": "pad", "connected": true, "button": "a"})", "a pad event needs one of"},
+      {R"({"frame": 6, "type": "pad", "connected": true, "button": "a"})",
+       "a pad event needs one of"},
       {R"({"frame": 6, "type": "pad", "connected": 1})", "\"connected\" must be true or false"},
       {R"({"frame": 6, "type": "pad", "button": "", "down": true})", "\"button\" must name one"},
       {R"({"frame": 6, "type": "pad", "button": "a"})", "a button event needs \"down\""},

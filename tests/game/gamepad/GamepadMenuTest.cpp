@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/UI_Weapons.h"
@@ -43,7 +43,8 @@ class GamepadMenuTest : public af::test::MenuFixture {
       const af::Vec2 d = target - Controller()->cursorPosition;
       const float step = Controller()->cursorSpeed * af::Time::unscaledDeltaTime();
       const float want = std::min(1.0f, glm::length(d) / std::max(step, 1e-3f));
-      const af::Vec2 push = glm::length(d) < 2.0f ? af::Vec2(0.0f) : glm::normalize(d) * (0.2f + 0.8f * want);
+      const af::Vec2 push =
+          glm::length(d) < 2.0f ? af::Vec2(0.0f) : glm::normalize(d) * (0.2f + 0.8f * want);
       Pad().GamepadAxis("leftx", push.x);
       Pad().GamepadAxis("lefty", -push.y);
       Step();

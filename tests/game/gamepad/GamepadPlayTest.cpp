@@ -22,10 +22,10 @@
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
-#include "game/content/ItemData.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
 #include "game/gamepad/GamepadController.h"
 #include "game/menus/UI_SettingsMenu.h"
@@ -225,8 +225,11 @@ TEST_F(GamepadPlayTest, AStickAimsWhereItPointsAndLettingGoHandsBackToTheAutomat
   const struct {
     const char* stick;
     af::Vec2 direction;
-  } pushes[] = {{"right", {1.0f, 0.0f}},   {"right", {-0.7f, 0.7f}}, {"right", {0.0f, -1.0f}},
-                {"left", {-1.0f, -0.3f}}, {"right", {0.5f, -0.86f}}};
+  } pushes[] = {{"right", {1.0f, 0.0f}},
+                {"right", {-0.7f, 0.7f}},
+                {"right", {0.0f, -1.0f}},
+                {"left", {-1.0f, -0.3f}},
+                {"right", {0.5f, -0.86f}}};
   for (const auto& p : pushes) {
     Stick(p.stick, p.direction * 0.9f);
     Step(8);
