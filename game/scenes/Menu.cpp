@@ -188,7 +188,7 @@ af::Text* Counter(af::GameObject& parent, const char* name, af::Vec2 pos, const 
   return t;
 }
 
-void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
+af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
   af::Canvas* canvas = MakeCanvas(scene, "SettingsCanvas", 60);
   af::CanvasGroup* group = nullptr;
   af::GameObject* root = Overlay(*canvas, "Settings", &group);
@@ -241,6 +241,7 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
     TopCorner(level->gameObject(), false);
     level->gameObject().AddComponent<UI_LevelNumber>()->text = level;
   }
+  return open;
 }
 
 void BuildBackground(af::GameObject& canvas, UI_LevelInfo& info, const OverviewValues& v) {
@@ -617,7 +618,7 @@ void BuildMenuScene(af::Scene& scene) {
   popups->AddComponent<UI_Popups>()->UI_PopupTextPrefab = "UI_PopupText";
 }
 
-void BuildLevelSettings(af::Scene& scene) {
+af::Button* BuildLevelSettings(af::Scene& scene) {
   const MenuValues v = ReadMenuValues();
-  BuildSettingsScreen(scene, v.settings, true);
+  return BuildSettingsScreen(scene, v.settings, true);
 }

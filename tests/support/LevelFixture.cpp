@@ -52,6 +52,11 @@ void LevelFixture::TearDown() {
 }
 
 void LevelFixture::StartToLevel() {
+  if (!lessons) {
+    auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+    d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = true;
+    for (auto& mask : d.tutorialMaskSaveDatas) mask.shown = true;
+  }
   StartGame(*scenes);
   for (int i = 0; i < 600 && !GameManager::Instance(); ++i) Step();
   ASSERT_NE(GameManager::Instance(), nullptr) << "the level scene never opened";
