@@ -210,20 +210,18 @@ af::Routine Tutorial_Game::GameTutorial() {
 
 af::Routine Tutorial_Game::RerollTutorial() {
   ShowSettingsButton(false);
-  // After a restart past the lesson's reroll, it goes on with the placements.
-  if (Record().rerollNum <= 1) {
-    rerollStageNum = 1;
-    co_await af::NextFrame();
-    RefreshButtons();
-    co_await af::WaitWhile([] {
-      const NewItemsManager* offers = NewItemsManager::Instance();
-      return offers && !offers->items.empty() && AnOfferFits();
-    });
-    rerollStageNum = 2;
-    RefreshButtons();
-    MakeFinger(UI_TutorialFinger_Reroll);
-    co_await af::WaitWhile([] { return Record().rerollNum == 1; });
-  }
+  rerollStageNum = 1;
+  // The offers are made after this starts.
+  co_await af::NextFrame();
+  RefreshButtons();
+  co_await af::WaitWhile([] {
+    const NewItemsManager* offers = NewItemsManager::Instance();
+    return offers && !offers->items.empty() && AnOfferFits();
+  });
+  rerollStageNum = 2;
+  RefreshButtons();
+  MakeFinger(UI_TutorialFinger_Reroll);
+  co_await af::WaitWhile([] { return Record().rerollNum == 1; });
   rerollStageNum = 0;
   Record().tutorialRerollShown = true;
   RefreshButtons();
