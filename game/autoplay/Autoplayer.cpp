@@ -720,7 +720,22 @@ void Autoplayer::OnLevelEnded(const std::vector<UiElement>& ui) {
 
 void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
   cooldown_ = kBattleLook;
-  for (const char* name : {"newFeature/close", "reward/close", "info/close", "continue/yes"})
+  if (Tap(ui, "newFeature/close")) return;
+  // A spotlight lets only its control be touched: do what it shows; one that changes nothing
+  // after a few tries (too few gems, too few copies) is waved away on the darkness.
+  if (const UiElement* spot = FindUiElement(ui, "tutorial/spot")) {
+    const std::string key = std::to_string(int(spot->x)) + "," + std::to_string(int(spot->y));
+    spotTries_ = key == spotKey_ ? spotTries_ + 1 : 0;
+    spotKey_ = key;
+    if (spotTries_ < 3) {
+      TapAt(Centre(*spot));
+    } else {
+      const float x = spot->x > 40.0f ? spot->x * 0.5f : (spot->x + spot->w + 540.0f) * 0.5f;
+      TapAt({x, spot->cy()});
+    }
+    return;
+  }
+  for (const char* name : {"reward/close", "info/close", "continue/yes"})
     if (Tap(ui, name)) return;
   if (const UI_WeaponChoose* choose = UI_WeaponChoose::Instance(); choose && choose->shown()) {
     if (choose->canStart) {
@@ -745,7 +760,7 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     Tap(ui, "loadout/back");
     return;
   }
-  Tap(ui, "play");
+  if (!Tap(ui, "play")) Tap(ui, "tab/levels");
 }
 
 void Autoplayer::RecordEnding() {

@@ -43,6 +43,7 @@
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MenuWidgets.h"
+#include "game/scenes/Tutorial.h"
 
 using namespace menu_ui;
 
@@ -594,6 +595,7 @@ void BuildMenuScene(af::Scene& scene) {
   show->menu = menu;
 
   BuildTabs(main->gameObject(), v, *menu);
+  BuildMenuTutorialMask(scene);
 
   af::Canvas* top = MakeCanvas(scene, "TopBarCanvas", 4);
   af::Transform* gemPoint = nullptr;

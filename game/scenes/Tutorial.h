@@ -7,3 +7,7 @@ class Scene;
 }  // namespace af
 
 void BuildLevelTutorial(af::Scene& scene, af::Button* settingsButton);
+
+// The menu's spotlight over everything but the announcements and popups, from
+// assets/scenes/tutorial_masks.json.
+void BuildMenuTutorialMask(af::Scene& scene);

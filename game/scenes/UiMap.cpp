@@ -18,6 +18,7 @@
 #include "game/backpack/NewItemsManager.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ std::vector<UiElement> CollectUiElements() {
   }
   // The tutorial's hands, as a player sees them: where a finger slides from and to, and the
   // button a finger taps.
+  if (const UI_TutorialMask* mask = UI_TutorialMask::Instance()) {
+    af::Vec2 lo, hi;
+    if (mask->SpotRect(lo, hi)) out.push_back(FromCanvas("tutorial/spot", "hint", lo, hi));
+  }
   if (const Tutorial_Game* tutorial = Tutorial_Game::Instance()) {
     af::Vec2 a, b;
     if (const TutorialFinger* f = tutorial->shownFinger(); f && f->Ends(a, b)) {

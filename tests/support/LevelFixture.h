@@ -30,6 +30,8 @@ class LevelFixture : public GameFixture {
   // `lessons` is set, the player has been through the tutorials.
   void StartToLevel();
   bool lessons = false;
+  // Marks every lesson and spotlight as seen, unless `lessons` is set.
+  void PassLessons();
   // Ends this run as quitting does and starts a new one on the same data folder.
   void RestartApp();
 
