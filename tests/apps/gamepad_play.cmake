@@ -1,9 +1,10 @@
-# A scripted game controller plays the first backpack: the cursor goes to the offered pistol,
-# A holds it, the cursor carries it to its cell, A lets go and Y presses START. The report
-# shows the battle started with the pistol's slot, and the controller in the battle's aim.
+# A scripted game controller plays the first backpack's lesson: the cursor goes to an offer or
+# an item, A holds it, the cursor carries it to the cell the lesson asks for, A lets go (the
+# pistol, the saw, the saw beside the pistol), and Y presses START. The report shows the battle
+# started with the pistol's slot, and the controller in the battle's aim.
 set(report ${WORK_DIR}/gamepad_play_report.json)
 file(REMOVE ${report})
-execute_process(COMMAND ${EXE} --headless --frames 300 --input ${INPUT} --report ${report}
+execute_process(COMMAND ${EXE} --headless --frames 460 --input ${INPUT} --report ${report}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit ${code}: ${out}${err}")

@@ -27,6 +27,8 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MainAnchor.h"
+#include "game/flow/TimeController.h"
 #include "game/gamepad/GamepadController.h"
 #include "game/menus/UI_SettingsMenu.h"
 #include "game/persistence/DataManager.h"
@@ -34,6 +36,7 @@
 #include "game/progression/ExpDrops.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/ultimates/UI_Tutorial_Ultimate.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -86,6 +89,12 @@ class GamepadPlayTest : public af::test::LevelFixture {
   void Press(const char* button) {
     Down(button);
     Up(button);
+  }
+  void SyntheticKey(const char* name) {
+    Pad().KeyDown(name);
+    Step();
+    Pad().KeyUp(name);
+    Step();
   }
   void Stick(const char* side, af::Vec2 v) {
     Pad().GamepadAxis(std::string(side) + "x", v.x);
@@ -411,6 +420,56 @@ TEST_F(GamepadPlayTest, StartIsEscapeAndAPauseGivesTheCursorBack) {
   EXPECT_EQ(Controller().mode, GamepadController::Mode::aim);
   Press("x");
   EXPECT_EQ(Record(ItemID::extraDamage)->readyButtonsCount, 0) << "and X fires again";
+}
+
+// The first level's lessons, played with the controller: the three guided placements by the
+// cursor and A, and the ultimate lesson, which stands the game still, answered with X.
+class GamepadLessonTest : public GamepadPlayTest {
+ protected:
+  GamepadLessonTest() { lessons = true; }
+};
+
+TEST_F(GamepadLessonTest, TheFirstLessonsArePlayedWithTheController) {
+  StartToLevel();
+  Step(30);
+  Connect();
+  GridController* grid = GridController::Instance();
+  const float lift = 0.9f * 960.0f / (2.0f * af::Camera::main()->orthographicSize);
+  auto drag = [&](const std::string& from, const std::string& to) {
+    ASSERT_TRUE(SteerTo(CentreOf(from)));
+    Down("a");
+    const UiElement cell = Find(to);
+    ASSERT_TRUE(SteerTo(af::PortraitToCanvas({cell.cx(), cell.cy() + lift})));
+    Step(12);
+    Up("a");
+    Step(40);
+  };
+  drag(OfferNamed(ItemID::glock), "cell/1,1");
+  drag(OfferNamed(ItemID::saw), "cell/3,2");
+  drag("item/3,2", "cell/2,1");
+  ASSERT_EQ(grid->items.size(), 2u) << "the lesson's placements";
+  ASSERT_TRUE(grid->CanStartBattle());
+
+  SyntheticKey("9");  // every item's ultimate, one charge each
+  Press("y");
+  Step(90);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  Stick("right", {0.0f, -1.0f});  // the first touch
+  Step(5);
+  Stick("right", af::Vec2(0.0f));
+  Step(5);
+  const UI_Tutorial_Ultimate* hint = UI_Tutorial_Ultimate::Instance();
+  ASSERT_NE(hint, nullptr);
+  MainAnchor::Instance()->transform().SetPosition({0.0f, -6.0f, 0.0f});  // deep enough
+  Step(3);
+  ASSERT_EQ(hint->_CG->alpha, 1.0f);
+  ASSERT_EQ(TimeController::timeScale(), 0.0f) << "the game waits for the lesson";
+  EXPECT_EQ(Controller().mode, GamepadController::Mode::cursor);
+  Press("x");
+  Step(3);
+  EXPECT_TRUE(Data().tutorialUltimateShown) << "X fired an ultimate";
+  EXPECT_EQ(hint->_CG->alpha, 0.0f);
+  EXPECT_GT(TimeController::timeScale(), 0.0f);
 }
 
 }  // namespace
