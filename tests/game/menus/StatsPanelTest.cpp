@@ -228,6 +228,23 @@ TEST_F(StatsPanelTest, AfterAVictoryThePanelShowsWhatTheBattleDidAndClosesAgain)
   EXPECT_TRUE(OnScreen("stats")) << "back on the victory screen";
 }
 
+TEST_F(StatsPanelTest, AWeaponUltimatesVolleysCountForItsOwnWeapon) {
+  // A pistol packed; the shotgun's ultimate fires two-handed volleys while the slot waits.
+  StartBattle();
+  Key("w");
+  ASSERT_TRUE(Until([&] { return WeaponDamage(ItemID::glock) > 0; }, 60 * 30));
+  UI_Weapons::Instance()->ActiveteWeaponUltimate(ItemID::shotgun);
+  ASSERT_TRUE(Until([&] { return WeaponDamage(ItemID::shotgun) > 0; }, 60 * 6))
+      << "the volleys' hits were not the shotgun's";
+  Key("v");
+  ASSERT_TRUE(Until([] { return UI_EndLevel_Victory::Instance()->shown; }));
+  Settle();
+  Tap("stats");
+  ASSERT_NE(RowOf(ItemID::shotgun), nullptr) << "a bar for the shotgun, though it has no slot";
+  ASSERT_NE(RowOf(ItemID::glock), nullptr);
+  ExpectBarsMatch(Panel(), WeaponTally::Instance()->damage, UpgradeTally::Instance()->damage);
+}
+
 TEST_F(StatsPanelTest, EveryEndScreenHasTheStatsButton) {
   struct Case {
     const char* name;
