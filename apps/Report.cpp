@@ -22,6 +22,7 @@
 #include "game/flow/MainAnchor.h"
 #include "game/menus/MenuReport.h"
 #include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/StatsReport.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
@@ -339,6 +340,7 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["menu"] = MenuReport();
   j["ending"] = EndingReport();
   j["unlock"] = UnlockReport();
+  j["stats"] = StatsReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
