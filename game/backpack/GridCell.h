@@ -24,7 +24,7 @@ class GridCell : public af::Component {
   static constexpr af::Color kRed{1.0f, 73.0f / 255.0f, 73.0f / 255.0f, 1.0f};
   static constexpr af::Color kSpace{0.0f, 0.0f, 0.0f, 37.0f / 255.0f};
   // With the colour-blind safe grid on, fit and refusal differ in hue, brightness and pattern:
-  // a bright sky blue, and a dark orange under a cross-hatch.
+  // a plain bright sky blue, and a dark orange under a hatch and a bold cross.
   static constexpr af::Color kSafeGreen{0.45f, 0.82f, 1.0f, 1.0f};
   static constexpr af::Color kSafeRed{0.80f, 0.36f, 0.06f, 1.0f};
   static constexpr int kOverlayOrderShown = 120;

@@ -7,6 +7,7 @@
 // that is not a boolean) gives the defaults with one warning line and is moved aside as
 // preferences.json.broken, so what the player had is not lost and the next write starts clean.
 // Unknown keys are ignored and missing ones keep their defaults, so files of other versions load.
+#include <cstddef>
 #include <string>
 
 class Preferences {
