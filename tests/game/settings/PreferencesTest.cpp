@@ -103,13 +103,13 @@ TEST_F(PreferencesFile, AFreshFolderGivesTheDefaultsQuietlyAndWritesNothing) {
 TEST_F(PreferencesFile, ABrokenFileFallsBackWithOneWarningAndIsKeptAside) {
   const std::string tooLarge(Preferences::kMaxFileSize + 1, ' ');
   const char* cases[] = {
-      "",                                   // empty
-      "{\"largeText\": true",               // cut short
-      "large text please",                  // not JSON
-      "[true, false]",                      // not an object
-      "{\"largeText\": 1}",                 // a number, not a boolean
-      "{\"screenShake\": \"off\"}",         // a string
-      "{\"colourBlindGrid\": null}",        // null
+      "",                                                   // empty
+      "{\"largeText\": true",                               // cut short
+      "large text please",                                  // not JSON
+      "[true, false]",                                      // not an object
+      "{\"largeText\": 1}",                                 // a number, not a boolean
+      "{\"screenShake\": \"off\"}",                         // a string
+      "{\"colourBlindGrid\": null}",                        // null
       "{\"reducedFlashes\": true, \"largeText\": [true]}",  // one good, one bad: all refused
   };
   std::vector<std::string> texts(std::begin(cases), std::end(cases));

@@ -45,7 +45,8 @@ class SettingsScreen : public af::test::MenuFixture {
  protected:
   static UI_SettingsTumbler* TumblerOf(StettingButtonType type) {
     for (af::Canvas* canvas : af::Canvas::rootCanvases())
-      for (UI_SettingsTumbler* t : canvas->gameObject().GetComponentsInChildren<UI_SettingsTumbler>())
+      for (UI_SettingsTumbler* t :
+           canvas->gameObject().GetComponentsInChildren<UI_SettingsTumbler>())
         if (t->type == type) return t;
     return nullptr;
   }
@@ -64,8 +65,8 @@ class SettingsScreen : public af::test::MenuFixture {
       UI_SettingsTumbler* t = TumblerOf(s.type);
       ASSERT_NE(t, nullptr) << s.name;
       const bool on = Preferences::Current().*s.option;
-      EXPECT_FLOAT_EQ(t->circle->anchoredPosition.x, on ? UI_SettingsTumbler::kKnobX
-                                                         : -UI_SettingsTumbler::kKnobX)
+      EXPECT_FLOAT_EQ(t->circle->anchoredPosition.x,
+                      on ? UI_SettingsTumbler::kKnobX : -UI_SettingsTumbler::kKnobX)
           << s.name << " " << when;
       EXPECT_FLOAT_EQ(t->greenImage->fillAmount, on ? 1.0f : 0.0f) << s.name << " " << when;
     }
