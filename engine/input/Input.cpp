@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/input/InputRecording.h"
 #include "engine/render/Screen.h"
 
 namespace af {
@@ -39,6 +40,7 @@ void InputSystem::BeginFrame() {
   frameEvents_.clear();
   frameEvents_.swap(queue_);
   for (const PointerEvent& e : frameEvents_) {
+    if (recorder_) recorder_->Pointer(frame_, e);
     position_ = e.position;
     if (e.kind == PointerEventKind::Down) {
       held_ = true;
@@ -53,6 +55,7 @@ void InputSystem::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   for (const KeyEvent& k : keyQueue_) {
+    if (recorder_) recorder_->Key(frame_, k.name, k.down);
     if (k.down) {
       if (keysHeld_.insert(k.name).second) keysDown_.insert(k.name);  // key repeat is not a press
     } else if (keysHeld_.erase(k.name)) {
@@ -60,6 +63,7 @@ void InputSystem::BeginFrame() {
     }
   }
   keyQueue_.clear();
+  ++frame_;
 }
 
 bool InputSystem::key(std::string_view n) const {

@@ -15,6 +15,8 @@
 
 namespace af {
 
+class InputRecorder;
+
 enum class PointerEventKind { Down, Move, Up };
 
 struct PointerEvent {
@@ -48,6 +50,10 @@ class InputSystem : public System {
   void QueueKey(std::string_view name, bool down);
 
   void BeginFrame() override;
+  // Frames begun so far: during BeginFrame, the number (from 0) of the frame being applied.
+  int64_t framesBegun() const { return frame_; }
+  // Sees every event as it is applied, whatever queued it (null: none).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   // This frame's state.
   bool held() const { return held_; }
@@ -73,6 +79,8 @@ class InputSystem : public System {
   std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
+  int64_t frame_ = 0;
+  InputRecorder* recorder_ = nullptr;
   InputSystem* previous_ = nullptr;
 };
 
