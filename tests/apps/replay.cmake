@@ -49,6 +49,21 @@ if(NOT recorded STREQUAL replayed)
   message(FATAL_ERROR "the replay differs from the recorded run:\n${recorded}\n---\n${replayed}")
 endif()
 
+# A run that goes on from a saved game (here the level left in progress above) takes that
+# save into its recording: the replay resumes the same level, not a new player's.
+run_game("the resumed run" --headless --autoplay --frames 600 --seed 5 --data-dir ${dir}/rec_data
+         --record-input ${dir}/resumed.jsonl --report ${dir}/resumed_recorded.json)
+file(STRINGS ${dir}/resumed.jsonl header LIMIT_COUNT 1)
+if(NOT header MATCHES "\"start\":{\"pl_data_[^\"]+\\.gd\":\"[A-Za-z0-9+/]")
+  message(FATAL_ERROR "the resumed run's recording holds no save:\n${header}")
+endif()
+run_game("its replay" --headless --replay ${dir}/resumed.jsonl --report ${dir}/resumed_replayed.json)
+report_without_timings(${dir}/resumed_recorded.json recorded)
+report_without_timings(${dir}/resumed_replayed.json replayed)
+if(NOT recorded STREQUAL replayed)
+  message(FATAL_ERROR "the resumed run's replay differs:\n${recorded}\n---\n${replayed}")
+endif()
+
 # A scripted-input run records the same way; a replay in a data folder of its own.
 run_game("the scripted run" --headless --frames 400 --seed 3 --input ${INPUT}
          --record-input ${dir}/script.jsonl --report ${dir}/script_recorded.json)
