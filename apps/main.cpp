@@ -177,8 +177,7 @@ int RunGame(Options o) {
   std::unique_ptr<af::FrameTimeOverlay> frameTimes;
   if (window) frameTimes = std::make_unique<af::FrameTimeOverlay>(rt, render, &input);
   render.SetKeepLastFrame(!o.screenshot.empty());
-  // A replay's input is the recording alone.
-  if (window && !replaying) window->SetInput(&input);
+  if (window) window->SetInput(&input);  // not heard during a replay (see InputReplay)
 
   // Recorded as the input system applies it, whatever its source: the run's whole input.
   af::InputRecorder recorder;

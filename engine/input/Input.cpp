@@ -28,9 +28,15 @@ InputSystem* InputSystem::current() {
 }
 
 void InputSystem::QueuePointer(PointerEventKind kind, Vec2 screen) {
-  queue_.push_back({kind, screen});
+  if (!playback_) EnqueuePointer(kind, screen);
 }
 void InputSystem::QueueKey(std::string_view name, bool down) {
+  if (!playback_) EnqueueKey(name, down);
+}
+void InputSystem::EnqueuePointer(PointerEventKind kind, Vec2 screen) {
+  queue_.push_back({kind, screen});
+}
+void InputSystem::EnqueueKey(std::string_view name, bool down) {
   keyQueue_.push_back({NormalizeKeyName(name), down});
 }
 

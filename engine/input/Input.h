@@ -16,6 +16,7 @@
 namespace af {
 
 class InputRecorder;
+class InputReplay;
 
 enum class PointerEventKind { Down, Move, Up };
 
@@ -46,6 +47,7 @@ class InputSystem : public System {
   // The input system made last and still alive, or null.
   static InputSystem* current();
 
+  // Ignored while a recording plays (see InputReplay): its events are the run's whole input.
   void QueuePointer(PointerEventKind kind, Vec2 screen);
   void QueueKey(std::string_view name, bool down);
 
@@ -70,6 +72,10 @@ class InputSystem : public System {
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
  private:
+  friend class InputReplay;
+  void EnqueuePointer(PointerEventKind kind, Vec2 screen);
+  void EnqueueKey(std::string_view name, bool down);
+
   struct KeyEvent {
     std::string name;
     bool down;
@@ -81,6 +87,7 @@ class InputSystem : public System {
   Vec2 position_{0.0f}, delta_{0.0f};
   int64_t frame_ = 0;
   InputRecorder* recorder_ = nullptr;
+  const InputReplay* playback_ = nullptr;
   InputSystem* previous_ = nullptr;
 };
 

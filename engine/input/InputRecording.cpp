@@ -372,7 +372,13 @@ InputReplay::InputReplay(InputSystem& input, const Recording& recording)
     : input_(&input),
       events_(recording.events),
       width_(recording.header.screenWidth),
-      height_(recording.header.screenHeight) {}
+      height_(recording.header.screenHeight) {
+  input_->playback_ = this;
+}
+
+InputReplay::~InputReplay() {
+  if (input_->playback_ == this) input_->playback_ = nullptr;
+}
 
 void InputReplay::BeginFrame() {
   // The input system's own count, so the events land in the frame they were applied in.
@@ -391,19 +397,19 @@ void InputReplay::BeginFrame() {
     }
     switch (e.kind) {
       case RecordedEvent::Kind::Down:
-        input_->QueuePointer(PointerEventKind::Down, at);
+        input_->EnqueuePointer(PointerEventKind::Down, at);
         break;
       case RecordedEvent::Kind::Move:
-        input_->QueuePointer(PointerEventKind::Move, at);
+        input_->EnqueuePointer(PointerEventKind::Move, at);
         break;
       case RecordedEvent::Kind::Up:
-        input_->QueuePointer(PointerEventKind::Up, at);
+        input_->EnqueuePointer(PointerEventKind::Up, at);
         break;
       case RecordedEvent::Kind::KeyDown:
-        input_->QueueKey(e.key, true);
+        input_->EnqueueKey(e.key, true);
         break;
       case RecordedEvent::Kind::KeyUp:
-        input_->QueueKey(e.key, false);
+        input_->EnqueueKey(e.key, false);
         break;
       case RecordedEvent::Kind::Screen:
         width_ = static_cast<int>(e.position.x);

@@ -90,11 +90,15 @@ class InputRecorder {
 };
 
 // Plays a recording's events into the input system at their frames, mapping positions through
-// the interface canvas when the output is not the size they were recorded at. Add it to the
-// runtime before the InputSystem, so a frame's events apply in that frame.
+// the interface canvas when the output is not the size they were recorded at. While it lives,
+// the input system ignores every other source (a device, a script, a synthetic player). Add it
+// to the runtime before the InputSystem, so a frame's events apply in that frame.
 class InputReplay : public System {
  public:
   InputReplay(InputSystem& input, const Recording& recording);
+  ~InputReplay() override;
+  InputReplay(const InputReplay&) = delete;
+  InputReplay& operator=(const InputReplay&) = delete;
   void BeginFrame() override;
   bool finished() const { return next_ >= events_.size(); }
 

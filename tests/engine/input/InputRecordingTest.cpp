@@ -151,9 +151,14 @@ TEST_F(InputRecording, ARecordedSessionPlaysBackToTheSameInputEveryFrame) {
   af::Screen::SetSize(540, 960);
   af::InputSystem input;
   af::InputReplay replay(input, rec);
+  // A device still feeding touches and keys during the replay is not heard.
+  af::SyntheticInput device(input);
   std::vector<FrameState> played;
   for (int f = 0; f < kFrames; ++f) {
     if (f == 5) af::Screen::SetSize(1080, 1920);
+    Queue(f, device);
+    device.Tap({10.0f, 10.0f});
+    device.KeyDown("left shift");
     replay.BeginFrame();
     input.BeginFrame();
     played.push_back(Look(input));
@@ -164,6 +169,22 @@ TEST_F(InputRecording, ARecordedSessionPlaysBackToTheSameInputEveryFrame) {
   // The session did something to compare: a press, a release and each key.
   EXPECT_TRUE(recorded[1].down && recorded[5].up && recorded[7].down && recorded[7].up);
   EXPECT_EQ(recorded[2].keysDown, (std::set<std::string>{"space", "`", "\""}));
+}
+
+TEST_F(InputRecording, TheInputSystemHearsOtherSourcesAgainOnceTheReplayIsGone) {
+  af::InputSystem input;
+  af::SyntheticInput device(input);
+  {
+    af::Recording rec;
+    rec.header = Header();
+    af::InputReplay replay(input, rec);
+    device.KeyDown("v");
+    input.BeginFrame();
+    EXPECT_FALSE(input.key("v"));
+  }
+  device.KeyDown("v");
+  input.BeginFrame();
+  EXPECT_TRUE(input.keyDown("v"));
 }
 
 TEST_F(InputRecording, APlaybackOnAnotherOutputSizeHitsTheSameSpotOfTheGameArea) {
