@@ -1,10 +1,12 @@
 # A window run steps the same game time as headless while it is recorded or replayed: the
 # scripted player recorded in a window replays headless to the same report, and that
-# recording replays in a window to it again (SDL's offscreen video stands in for a display).
+# recording replays in a window to it again (SDL's offscreen video stands in for a display; the
+# software renderer loads no GL driver, whose own allocations the leak checker would report).
 set(dir ${WORK_DIR}/replay_window)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
-set(window ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${EXE})
+set(window ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software
+           SDL_AUDIODRIVER=dummy ${EXE})
 
 function(run_game name)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
