@@ -231,18 +231,28 @@ int RunGame(Options o) {
             .count());
     audio.UseDevice(af::OpenSdlAudioDevice());
   });
+  const af::ReportInfo info{r, static_cast<unsigned long long>(o.seed), o.fps, player.get()};
   input.SetRecorder(nullptr);
-  if (recorder.open() && !recorder.Finish(r.frames)) {
+  if (recorder.open() && !recorder.Finish(r.frames, af::EndStateDigest(info))) {
     std::fprintf(stderr, "anchorfall: --record-input: cannot write %s\n", o.recordInput.c_str());
     return 1;
   }
+  // A replay of the whole run checks that it ended where the recorded run did.
+  bool diverged = false;
+  if (replaying && r.frames == recording.frames && !recording.endState.empty()) {
+    diverged = af::EndStateDigest(info) != recording.endState;
+    if (diverged)
+      std::fprintf(stderr,
+                   "anchorfall: the replay of %s ended otherwise than the recorded run (was the "
+                   "program changed without a new version?)\n",
+                   o.replay.c_str());
+    else
+      std::printf("anchorfall: the replay ended as the recorded run did\n");
+  }
   // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
-  const bool reported =
-      o.report.empty() ||
-      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps,
-                                               player.get()});
-  if (!shot || !reported) return 1;
+  const bool reported = o.report.empty() || af::WriteReport(o.report, info);
+  if (!shot || !reported || diverged) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,

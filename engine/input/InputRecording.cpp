@@ -40,8 +40,8 @@ std::string Hex(uint64_t v) {
   return buf;
 }
 
-std::string Checksum(uint64_t contentHash, int64_t frames) {
-  return "fnv1a64:" + Hex(Fnv1a64(std::to_string(frames), contentHash));
+std::string Checksum(uint64_t contentHash, int64_t frames, const std::string& endState) {
+  return "fnv1a64:" + Hex(Fnv1a64(std::to_string(frames) + '\0' + endState, contentHash));
 }
 
 bool Fail(std::string& error, size_t line, const std::string& what) {
@@ -254,9 +254,12 @@ bool ParseRecording(std::istream& in, const std::string& version, Recording& out
     if (j.is_discarded() || !j.is_object()) return Fail(error, line, "not a JSON object");
     if (j.contains("checksum")) {
       const auto sum = j.find("checksum");
-      if (!WholeFrom(j, "frames", 0, out.frames) || !sum->is_string())
+      const auto end = j.find("end");
+      if (!WholeFrom(j, "frames", 0, out.frames) || !sum->is_string() ||
+          (end != j.end() && !end->is_string()))
         return Fail(error, line, "the closing line needs \"frames\" and \"checksum\"");
-      if (sum->get<std::string>() != Checksum(hash, out.frames))
+      if (end != j.end()) out.endState = end->get<std::string>();
+      if (sum->get<std::string>() != Checksum(hash, out.frames, out.endState))
         return Fail(error, line,
                     "the checksum does not match the content (the file was edited or damaged)");
       if (!out.events.empty() && out.events.back().frame >= out.frames)
@@ -361,9 +364,13 @@ void InputRecorder::Key(int64_t frame, std::string_view name, bool down) {
        std::string(name)});
 }
 
-bool InputRecorder::Finish(int64_t frames) {
+bool InputRecorder::Finish(int64_t frames, const std::string& endState) {
   if (!out_.is_open()) return false;
-  out_ << Json{{"frames", frames}, {"checksum", Checksum(hash_, frames)}}.dump() << '\n';
+  Json j;
+  j["frames"] = frames;
+  if (!endState.empty()) j["end"] = endState;
+  j["checksum"] = Checksum(hash_, frames, endState);
+  out_ << j.dump() << '\n';
   out_.close();
   return !out_.fail();
 }

@@ -6,13 +6,14 @@
 //   {"frame": 12, "type": "down", "x": 270, "y": 700}      also "move" and "up"
 //   {"frame": 40, "type": "keydown", "key": "v"}           also "keyup"
 //   {"frame": 90, "type": "screen", "w": 1080, "h": 1920}  the output changed size
-//   {"frames": 3000, "checksum": "fnv1a64:0123456789abcdef"}
+//   {"frames": 3000, "end": "...", "checksum": "fnv1a64:0123456789abcdef"}
 //
 // Positions are the screen pixels the input system saw (origin bottom-left, y up), written so
 // they read back to the same float. The header carries what else decides the run: the caller's
 // version string, the seed, the simulated frame rate, the output size and the files the run
-// started from (name to bytes). The last line counts the run's frames and sums every byte
-// before it, so an edited, damaged or cut-short file is refused rather than played wrongly.
+// started from (name to bytes). The last line counts the run's frames, carries the caller's
+// digest of how the run ended (so a replay can tell that it went another way) and sums every
+// byte before it, so an edited, damaged or cut-short file is refused rather than played wrongly.
 #include <cstdint>
 #include <fstream>
 #include <istream>
@@ -47,6 +48,7 @@ struct Recording {
   RecordingHeader header;
   std::vector<RecordedEvent> events;
   int64_t frames = 0;
+  std::string endState;
 };
 
 // 64-bit FNV-1a, continued from `hash`.
@@ -79,7 +81,7 @@ class InputRecorder {
   void Pointer(int64_t frame, const PointerEvent& e);
   void Key(int64_t frame, std::string_view name, bool down);
   // Writes the closing line; false when the file could not be written completely.
-  bool Finish(int64_t frames);
+  bool Finish(int64_t frames, const std::string& endState = {});
   bool open() const { return out_.is_open(); }
 
  private:

@@ -102,7 +102,7 @@ class InputRecording : public ::testing::Test {
       input.BeginFrame();
       seen.push_back(Look(input));
     }
-    ASSERT_TRUE(recorder.Finish(kFrames));
+    ASSERT_TRUE(recorder.Finish(kFrames, "end 0042"));
   }
   static void Queue(int f, af::SyntheticInput& synth) {
     switch (f) {
@@ -147,6 +147,7 @@ TEST_F(InputRecording, ARecordedSessionPlaysBackToTheSameInputEveryFrame) {
   EXPECT_EQ(Bits(rec.header.fps), Bits(59.94f));
   EXPECT_EQ(rec.header.startFiles, Header().startFiles);
   EXPECT_EQ(rec.frames, kFrames);
+  EXPECT_EQ(rec.endState, "end 0042");
 
   af::Screen::SetSize(540, 960);
   af::InputSystem input;
@@ -258,6 +259,8 @@ TEST_F(InputRecording, ATamperedDamagedCutOrForeignRecordingIsRefused) {
       {"an edited key", replace("\"key\":\"`\"", "\"key\":\"v\""), version,
        "...the checksum does not match"},
       {"an edited frame count", replace("{\"frames\":9,", "{\"frames\":90,"), version,
+       "...the checksum does not match"},
+      {"an edited end state", replace("\"end\":\"end 0042\"", "\"end\":\"end 0043\""), version,
        "...the checksum does not match"},
       {"an edited seed", replace("18446744073709551557", "18446744073709551556"), version,
        "...the checksum does not match"},
