@@ -356,8 +356,7 @@ std::string EndStateDigest(const ReportInfo& info) {
   nlohmann::ordered_json j = BuildReport(plain);
   for (const char* clock : {"wallSeconds", "msPerFrame", "timings"}) j.erase(clock);
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx",
-                static_cast<unsigned long long>(Fnv1a64(j.dump())));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a64(j.dump())));
   return hex;
 }
 

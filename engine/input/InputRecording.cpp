@@ -244,9 +244,9 @@ bool ParseRecording(std::istream& in, const std::string& version, Recording& out
     if (line == 1) {
       if (!ParseHeader(text, out.header, why)) return Fail(error, line, why);
       if (!version.empty() && out.header.version != version)
-        return Fail(error, line,
-                    "recorded by another game version (" + out.header.version + "); this is " +
-                        version);
+        return Fail(
+            error, line,
+            "recorded by another game version (" + out.header.version + "); this is " + version);
       hash = Fnv1a64(text + '\n', hash);
       continue;
     }
@@ -272,8 +272,9 @@ bool ParseRecording(std::istream& in, const std::string& version, Recording& out
     RecordedEvent e;
     if (!ParseEvent(j, e, why)) return Fail(error, line, why);
     if (e.frame < last)
-      return Fail(error, line,
-                  "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
+      return Fail(
+          error, line,
+          "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
     last = e.frame;
     hash = Fnv1a64(text + '\n', hash);
     out.events.push_back(std::move(e));
@@ -322,8 +323,8 @@ bool InputRecorder::Open(const std::string& path, const RecordingHeader& header,
   j["screen"] = {header.screenWidth, header.screenHeight};
   Json start = Json::object();
   for (const auto& [name, bytes] : header.startFiles)
-    start[name] = base64::Encode(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    start[name] =
+        base64::Encode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   j["start"] = std::move(start);
   hash_ = kFnvOffset;
   width_ = header.screenWidth;
@@ -350,8 +351,10 @@ void InputRecorder::Pointer(int64_t frame, const PointerEvent& e) {
   if (Screen::width() != width_ || Screen::height() != height_) {
     width_ = Screen::width();
     height_ = Screen::height();
-    Add({frame, RecordedEvent::Kind::Screen,
-         Vec2(static_cast<float>(width_), static_cast<float>(height_)), {}});
+    Add({frame,
+         RecordedEvent::Kind::Screen,
+         Vec2(static_cast<float>(width_), static_cast<float>(height_)),
+         {}});
   }
   const RecordedEvent::Kind kind = e.kind == PointerEventKind::Down   ? RecordedEvent::Kind::Down
                                    : e.kind == PointerEventKind::Move ? RecordedEvent::Kind::Move

@@ -100,6 +100,13 @@ expect_refused(${dir}/other.jsonl "recorded by another game version (anchorfall 
 
 expect_refused(${dir}/missing.jsonl "cannot read ${dir}/missing.jsonl")
 
+# A replay starts from the recorded saves alone: a data folder that holds others is refused.
+execute_process(COMMAND ${EXE} --headless --replay ${dir}/autoplay.jsonl --data-dir ${dir}/rec_data
+                RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR NOT err MATCHES "data folder .*rec_data is not empty")
+  message(FATAL_ERROR "a replay into a used data folder: exit ${code}\n${err}")
+endif()
+
 execute_process(COMMAND ${EXE} --headless --replay ${dir}/autoplay.jsonl --seed 6
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 2 OR NOT err MATCHES "--seed 6 conflicts with the replay's seed 5")

@@ -56,8 +56,15 @@ uint32_t Bits(float f) {
 }
 
 FrameState Look(const af::InputSystem& in) {
-  FrameState s{{}, in.held(), in.pressedThisFrame(), in.releasedThisFrame(),
-               Bits(in.position().x), Bits(in.position().y), {}, {}, {}};
+  FrameState s{{},
+               in.held(),
+               in.pressedThisFrame(),
+               in.releasedThisFrame(),
+               Bits(in.position().x),
+               Bits(in.position().y),
+               {},
+               {},
+               {}};
   for (const af::PointerEvent& e : in.pointerEvents())
     s.events.emplace_back(static_cast<int>(e.kind), Bits(e.position.x), Bits(e.position.y));
   for (const char* k : {"space", "`", "\"", "left shift"}) {
@@ -287,8 +294,8 @@ TEST_F(InputRecording, ATamperedDamagedCutOrForeignRecordingIsRefused) {
       {"another game version", [](std::string s) { return s; }, "anchorfall 1.2.4, content 00ff",
        "line 1: recorded by another game version (anchorfall 1.2.3, content 00ff); this is "
        "anchorfall 1.2.4"},
-      {"more after the closing line", [](std::string s) { return s + "{\"frame\":1}\n"; },
-       version, "...more follows the closing line"},
+      {"more after the closing line", [](std::string s) { return s + "{\"frame\":1}\n"; }, version,
+       "...more follows the closing line"},
   };
   {
     std::istringstream in(good);
@@ -323,7 +330,8 @@ TEST(FolderDigest, ChangesWithAnyFileOfTheFolderAndOnlyThen) {
     const char* label;
     std::function<void()> change, undo;
   } cases[] = {
-      {"a changed byte", [&] { write("art/b.svg", "<svg/ >"); }, [&] { write("art/b.svg", "<svg/>"); }},
+      {"a changed byte", [&] { write("art/b.svg", "<svg/ >"); },
+       [&] { write("art/b.svg", "<svg/>"); }},
       {"a renamed file", [&] { fs::rename(dir / "a.json", dir / "c.json"); },
        [&] { fs::rename(dir / "c.json", dir / "a.json"); }},
       {"a new empty file", [&] { write("art/new.svg", ""); },
