@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
       ->check(af::WholeNumberIn(1, kMaxFrames));
   CLI::Option* seed = app.add_option("--seed", o.seed, "Seed of the game's random source");
   seed->check(af::UnsignedWholeNumber())->capture_default_str();
-  CLI::Option* fps = app.add_option("--fps", o.fps, "Simulated frame rate of a headless or recorded run");
+  CLI::Option* fps =
+      app.add_option("--fps", o.fps, "Simulated frame rate of a headless or recorded run");
   fps->check(af::NumberIn(1.0, 1000.0))->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
