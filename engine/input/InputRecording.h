@@ -67,7 +67,8 @@ bool LoadRecording(const std::string& path, const std::string& version, Recordin
                    std::string& error);
 
 // Writes a recording as the run goes: the header at Open, each event as it is applied (flushed,
-// so a run that dies still leaves its input), the closing line at Finish.
+// so a run that dies still leaves its input to read, though not to replay: it has no closing
+// line), the closing line at Finish.
 class InputRecorder {
  public:
   InputRecorder() = default;
@@ -93,8 +94,9 @@ class InputRecorder {
 
 // Plays a recording's events into the input system at their frames, mapping positions through
 // the interface canvas when the output is not the size they were recorded at. While it lives,
-// the input system ignores every other source (a device, a script, a synthetic player). Add it
-// to the runtime before the InputSystem, so a frame's events apply in that frame.
+// the input system ignores every other source (a device, a script, a synthetic player); the
+// input system must outlive it. Add it to the runtime before the InputSystem, so a frame's
+// events apply in that frame.
 class InputReplay : public System {
  public:
   InputReplay(InputSystem& input, const Recording& recording);
