@@ -101,6 +101,8 @@ class Autoplayer {
   int levels_ = 0;
   std::vector<LevelResult> results_;
   std::deque<PointerStep> steps_;
+  std::string spotKey_;
+  int spotTries_ = 0;
   int cooldown_ = 0;  // frames before the next look
 
   // The level scene being played, and what this attempt has seen.

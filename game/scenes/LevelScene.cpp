@@ -26,6 +26,7 @@
 #include "game/scenes/LevelProgressBar.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/Menu.h"
+#include "game/scenes/Tutorial.h"
 #include "game/scenes/Progression.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/Ultimates.h"
@@ -281,7 +282,7 @@ void BuildLevelScene(af::Scene& scene) {
   const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
   BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
   BuildUltimates(scene, battle, hud.canvas->gameObject());
-  BuildLevelSettings(scene);
+  BuildLevelTutorial(scene, BuildLevelSettings(scene));
   if (battle.character)
     BuildLevelProgressBar(scene, hud.canvas->gameObject(), battle.character->transform(),
                           cameraGo->transform());

@@ -43,6 +43,7 @@
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MenuWidgets.h"
+#include "game/scenes/Tutorial.h"
 
 using namespace menu_ui;
 
@@ -188,7 +189,7 @@ af::Text* Counter(af::GameObject& parent, const char* name, af::Vec2 pos, const 
   return t;
 }
 
-void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
+af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
   af::Canvas* canvas = MakeCanvas(scene, "SettingsCanvas", 60);
   af::CanvasGroup* group = nullptr;
   af::GameObject* root = Overlay(*canvas, "Settings", &group);
@@ -241,6 +242,7 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
     TopCorner(level->gameObject(), false);
     level->gameObject().AddComponent<UI_LevelNumber>()->text = level;
   }
+  return open;
 }
 
 void BuildBackground(af::GameObject& canvas, UI_LevelInfo& info, const OverviewValues& v) {
@@ -593,6 +595,7 @@ void BuildMenuScene(af::Scene& scene) {
   show->menu = menu;
 
   BuildTabs(main->gameObject(), v, *menu);
+  BuildMenuTutorialMask(scene);
 
   af::Canvas* top = MakeCanvas(scene, "TopBarCanvas", 4);
   af::Transform* gemPoint = nullptr;
@@ -617,7 +620,7 @@ void BuildMenuScene(af::Scene& scene) {
   popups->AddComponent<UI_Popups>()->UI_PopupTextPrefab = "UI_PopupText";
 }
 
-void BuildLevelSettings(af::Scene& scene) {
+af::Button* BuildLevelSettings(af::Scene& scene) {
   const MenuValues v = ReadMenuValues();
-  BuildSettingsScreen(scene, v.settings, true);
+  return BuildSettingsScreen(scene, v.settings, true);
 }
