@@ -15,6 +15,9 @@
 
 namespace af {
 
+class InputRecorder;
+class InputReplay;
+
 enum class PointerEventKind { Down, Move, Up };
 
 struct PointerEvent {
@@ -44,10 +47,15 @@ class InputSystem : public System {
   // The input system made last and still alive, or null.
   static InputSystem* current();
 
+  // Ignored while a recording plays (see InputReplay): its events are the run's whole input.
   void QueuePointer(PointerEventKind kind, Vec2 screen);
   void QueueKey(std::string_view name, bool down);
 
   void BeginFrame() override;
+  // Frames begun so far: during BeginFrame, the number (from 0) of the frame being applied.
+  int64_t framesBegun() const { return frame_; }
+  // Sees every event as it is applied, whatever queued it (null: none).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   // This frame's state.
   bool held() const { return held_; }
@@ -64,6 +72,10 @@ class InputSystem : public System {
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
  private:
+  friend class InputReplay;
+  void EnqueuePointer(PointerEventKind kind, Vec2 screen);
+  void EnqueueKey(std::string_view name, bool down);
+
   struct KeyEvent {
     std::string name;
     bool down;
@@ -73,6 +85,9 @@ class InputSystem : public System {
   std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
+  int64_t frame_ = 0;
+  InputRecorder* recorder_ = nullptr;
+  const InputReplay* playback_ = nullptr;
   InputSystem* previous_ = nullptr;
 };
 
