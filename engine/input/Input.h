@@ -16,6 +16,9 @@
 
 namespace af {
 
+class InputRecorder;
+class InputReplay;
+
 enum class PointerEventKind { Down, Move, Up };
 
 struct PointerEvent {
@@ -45,19 +48,29 @@ class InputSystem : public System {
   // The input system made last and still alive, or null.
   static InputSystem* current();
 
+  // Ignored while a recording plays (see InputReplay): its events are the run's whole input.
   void QueuePointer(PointerEventKind kind, Vec2 screen);
   void QueueKey(std::string_view name, bool down);
-  // Controllers by an id of the source's choosing; events of one not connected are dropped.
-  void QueueGamepadConnected(int pad) { gamepad_.QueueConnected(pad); }
-  void QueueGamepadDisconnected(int pad) { gamepad_.QueueDisconnected(pad); }
+  // Controllers by an id of the source's choosing; events of one not connected are dropped,
+  // and so is every controller event while a recording plays.
+  void QueueGamepadConnected(int pad) {
+    if (!playback_) gamepad_.QueueConnected(pad);
+  }
+  void QueueGamepadDisconnected(int pad) {
+    if (!playback_) gamepad_.QueueDisconnected(pad);
+  }
   void QueueGamepadButton(std::string_view name, bool down, int pad = 0) {
-    gamepad_.QueueButton(pad, name, down);
+    if (!playback_) gamepad_.QueueButton(pad, name, down);
   }
   void QueueGamepadAxis(std::string_view name, float value, int pad = 0) {
-    gamepad_.QueueAxis(pad, name, value);
+    if (!playback_) gamepad_.QueueAxis(pad, name, value);
   }
 
   void BeginFrame() override;
+  // Frames begun so far: during BeginFrame, the number (from 0) of the frame being applied.
+  int64_t framesBegun() const { return frame_; }
+  // Sees every event as it is applied, whatever queued it (null: none).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   // This frame's state.
   bool held() const { return held_; }
@@ -77,6 +90,10 @@ class InputSystem : public System {
   GamepadState& gamepad() { return gamepad_; }
 
  private:
+  friend class InputReplay;
+  void EnqueuePointer(PointerEventKind kind, Vec2 screen);
+  void EnqueueKey(std::string_view name, bool down);
+
   struct KeyEvent {
     std::string name;
     bool down;
@@ -87,6 +104,9 @@ class InputSystem : public System {
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
   GamepadState gamepad_;
+  int64_t frame_ = 0;
+  InputRecorder* recorder_ = nullptr;
+  const InputReplay* playback_ = nullptr;
   InputSystem* previous_ = nullptr;
 };
 

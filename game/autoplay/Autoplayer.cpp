@@ -27,7 +27,12 @@
 #include "game/enemies/EnemyEgg.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
+#include "game/menus/UI_Menu_ChestReward.h"
+#include "game/menus/UI_Menu_Weapons.h"
+#include "game/menus/UI_Menu_Weapons_Item.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -439,6 +444,7 @@ void Autoplayer::AfterFrame() {
 
 void Autoplayer::OnNewScene() {
   sceneFrames_ = 0;
+  shopTries_ = 0;
   sceneStart_ = af::Time::unscaledTime();
   recorded_ = firstTouch_ = revived_ = false;
   endFrames_ = rerolls_ = moves_ = failures_ = 0;
@@ -735,8 +741,8 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     }
     return;
   }
-  for (const char* name : {"reward/close", "info/close", "continue/yes"})
-    if (Tap(ui, name)) return;
+  if (Tap(ui, "reward/close") || Tap(ui, "continue/yes") || Shop(ui)) return;
+  if (Tap(ui, "info/close")) return;
   if (const UI_WeaponChoose* choose = UI_WeaponChoose::Instance(); choose && choose->shown()) {
     if (choose->canStart) {
       Tap(ui, "loadout/start");
@@ -761,6 +767,43 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     return;
   }
   if (!Tap(ui, "play")) Tap(ui, "tab/levels");
+}
+
+namespace {
+
+// An unlocked item of the arsenal with the copies for its next level, or none.
+ItemID Upgradable(const UI_Menu_Weapons& arsenal) {
+  PDM& d = DataManager<PDM>::Data();
+  for (const UI_Menu_Weapons_Item* e : arsenal.itemsList) {
+    const auto* s = e->itemData ? d.GetItemSaveData(e->itemData->itemID) : nullptr;
+    if (s && s->opened && s->itemCount >= UI_Menu_Weapons::RequiredItemCount(s->level)) return s->itemID;
+  }
+  return ItemID::none;
+}
+
+}  // namespace
+
+bool Autoplayer::Shop(const std::vector<UiElement>& ui) {
+  // Earned chests first, on the overview.
+  if (const UI_LevelInfo* li = UI_LevelInfo::Instance())
+    for (size_t i = 0; i < li->_ChestRewards.size(); ++i)
+      if (const UI_Menu_ChestReward* c = li->_ChestRewards[i]; c && c->available() && !c->opened())
+        if (Tap(ui, "chest/" + std::to_string(i))) return true;
+  const UI_Menu_Weapons* arsenal = UI_Menu_Weapons::Instance();
+  const UI_MainMenu* menu = UI_MainMenu::Instance();
+  if (!arsenal || !menu || shopTries_ > 12) return false;
+  if (arsenal->copiesInFlight() > 0) return true;  // watch the copies land
+  const ItemID upgrade = Upgradable(*arsenal);
+  const bool buy = Record().gems >= 100;
+  if (!buy && upgrade == ItemID::none) return false;
+  ++shopTries_;  // a locked arsenal, or a tap that changes nothing, is given up
+  if (menu->currentTab() == UI_MainMenu::kLevelsTab) return Tap(ui, "tab/arsenal");
+  if (buy) return Tap(ui, "buy/25");
+  const std::string id = af::content::EnumName(upgrade);
+  const UI_Weapon_Info* panel = UI_Weapon_Info::Instance();
+  if (panel && panel->opened && panel->itemData && panel->itemData->itemID == upgrade)
+    return Tap(ui, "upgrade/" + id);
+  return Tap(ui, "arsenal/" + id);
 }
 
 void Autoplayer::RecordEnding() {

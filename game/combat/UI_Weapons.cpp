@@ -166,7 +166,7 @@ af::Routine UI_Weapons::WeaponUltimate(const ItemData* item) {
                                : af::Instantiate(info->weapon().name, _weaponsTransform))
     gun = go->GetComponent<Weapon>();
   // Level 4 (2^3) and a fifth more than a slot's shot.
-  if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info);
+  if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info, item->itemID);
 
   auto ended = [] {
     const GameManager* gm = GameManager::Instance();

@@ -30,6 +30,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
 #include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/RunStats.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
@@ -273,6 +274,7 @@ void GameManager::DefeatAndGoMainMenu() {
 void GameManager::LoseLifeAndContinue() {
   // Gold still flying to the counter would be lost with the scene.
   if (auto* coins = UI_CoinManager::Instance()) coins->CheckAirCoins();
+  RunStats::CarryOver();
   DataManager<PDM>::Save();
   LoadScene(3);
 }
