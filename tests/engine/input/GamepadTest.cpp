@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace af {
@@ -167,6 +168,25 @@ TEST_F(GamepadTest, AStickKeepsItsDirectionAndReadsYUp) {
 
   input->gamepad().deadZone = 0.0f;
   EXPECT_NEAR(Input::GetGamepadStick("left").x, 0.1f, 1e-5f);
+}
+
+// A recording is the whole input of its replay: a controller plugged in meanwhile is not heard
+// (what it did when the run was recorded is in the recording, as touches and keys).
+TEST_F(GamepadTest, AReplayDoesNotHearAControllerUntilItIsOver) {
+  {
+    Recording rec;
+    InputReplay replay(*input, rec);
+    synth->GamepadConnect();
+    synth->GamepadButtonDown("a");
+    Step();
+    EXPECT_EQ(Input::gamepadCount(), 0);
+    EXPECT_FALSE(Input::GetGamepadButton("a"));
+  }
+  synth->GamepadConnect();
+  synth->GamepadButtonDown("a");
+  Step();
+  EXPECT_EQ(Input::gamepadCount(), 1);
+  EXPECT_TRUE(Input::GetGamepadButtonDown("a"));
 }
 
 TEST_F(GamepadTest, WithoutAnInputSystemEverythingRests) {
