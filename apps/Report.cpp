@@ -21,6 +21,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/gamepad/GamepadReport.h"
 #include "game/menus/MenuReport.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/StatsReport.h"
@@ -340,6 +341,7 @@ nlohmann::ordered_json BuildReport(const ReportInfo& info) {
   j["ending"] = EndingReport();
   j["unlock"] = UnlockReport();
   j["stats"] = StatsReport();
+  j["gamepad"] = GamepadReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});

@@ -70,6 +70,7 @@ void InputSystem::BeginFrame() {
   }
   keyQueue_.clear();
   ++frame_;
+  gamepad_.Apply();
 }
 
 bool InputSystem::key(std::string_view n) const {
@@ -130,6 +131,25 @@ bool Input::GetKeyUp(std::string_view n) {
 }
 bool Input::anyKeyDown() {
   return gCurrent && gCurrent->anyKeyDown();
+}
+
+int Input::gamepadCount() {
+  return gCurrent ? gCurrent->gamepad().count() : 0;
+}
+bool Input::GetGamepadButton(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().button(n);
+}
+bool Input::GetGamepadButtonDown(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().buttonDown(n);
+}
+bool Input::GetGamepadButtonUp(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().buttonUp(n);
+}
+float Input::GetGamepadAxis(std::string_view n) {
+  return gCurrent ? gCurrent->gamepad().axis(n) : 0.0f;
+}
+Vec2 Input::GetGamepadStick(std::string_view side) {
+  return gCurrent ? gCurrent->gamepad().stick(side) : Vec2(0.0f);
 }
 
 void SyntheticInput::PointerDownCanvas(Vec2 c) {

@@ -22,6 +22,7 @@
 #include "game/scenes/Backpack.h"
 #include "game/scenes/Battle.h"
 #include "game/scenes/EndScreens.h"
+#include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelProgressBar.h"
 #include "game/scenes/LevelWorld.h"
@@ -287,6 +288,7 @@ void BuildLevelScene(af::Scene& scene) {
     BuildLevelProgressBar(scene, hud.canvas->gameObject(), battle.character->transform(),
                           cameraGo->transform());
   BuildEndScreens(scene, cameraGo->transform(), hud.redGems);
+  BuildGamepad(scene);
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;

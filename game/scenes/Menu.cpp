@@ -37,6 +37,7 @@
 #include "game/menus/UI_Tab.h"
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/NewFeaturePanel.h"
@@ -630,6 +631,7 @@ void BuildMenuScene(af::Scene& scene) {
   af::Canvas* popupCanvas = MakeCanvas(scene, "PopupCanvas", 70);
   af::GameObject* popups = Rect(popupCanvas->gameObject(), "Popups", {0, 200}, {1000, 200});
   popups->AddComponent<UI_Popups>()->UI_PopupTextPrefab = "UI_PopupText";
+  BuildGamepad(scene);
 }
 
 af::Button* BuildLevelSettings(af::Scene& scene) {
