@@ -69,8 +69,8 @@ void InputSystem::BeginFrame() {
     }
   }
   keyQueue_.clear();
-  gamepad_.Apply();
   ++frame_;
+  gamepad_.Apply();
 }
 
 bool InputSystem::key(std::string_view n) const {

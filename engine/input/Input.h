@@ -103,10 +103,10 @@ class InputSystem : public System {
   std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
-  GamepadState gamepad_;
   int64_t frame_ = 0;
   InputRecorder* recorder_ = nullptr;
   const InputReplay* playback_ = nullptr;
+  GamepadState gamepad_;
   InputSystem* previous_ = nullptr;
 };
 
