@@ -37,10 +37,15 @@ void ShowRow(const UI_StatsPanel::Row& row, const UI_StatsPanel::Bar* bar) {
     row.icon->color.a = row.icon->sprite ? 1.0f : 0.0f;
   }
   if (row.fill) row.fill->fillAmount = bar->fill;
-  if (row.value) row.value->text = Tools::FormatN0(bar->damage);
+  if (row.value) row.value->text = UI_StatsPanel::Amount(bar->damage);
 }
 
 }  // namespace
+
+std::string UI_StatsPanel::Amount(float damage) {
+  // Seven characters at most, so the number keeps to its column.
+  return damage < 999999.5f ? Tools::FormatN0(damage) : Tools::Format(damage);
+}
 
 std::vector<UI_StatsPanel::Bar> UI_StatsPanel::Bars(const RunStats::Numbers& n, size_t weapons,
                                                     size_t upgrades) {
@@ -76,22 +81,26 @@ void UI_StatsPanel::Refresh() {
   for (const Bar& b : bars) nWeapons += b.weapon ? 1 : 0;
   const size_t nUpgrades = bars.size() - nWeapons;
 
-  // Heights first: the rows shrink before the panel grows past its limit.
+  // Heights first: the rows shrink before the panel grows past its limit. The frame's art
+  // stretches, its borders with it, so what goes inside is a share of its height.
   const int headers = (nWeapons > 0 ? 1 : 0) + (nUpgrades > 0 ? 1 : 0);
+  const float inside = 1.0f - kFrameTopShare - kFrameBottomShare;
   const float fixed = titleHeight + headerHeight * static_cast<float>(std::max(headers, 1)) +
                       totalsHeight + bottomMargin;
+  const float rows = static_cast<float>(bars.size());
   float row = rowHeight;
-  if (!bars.empty() && fixed + row * static_cast<float>(bars.size()) > maxHeight)
-    row = std::max(minRowHeight, (maxHeight - fixed) / static_cast<float>(bars.size()));
+  if (!bars.empty() && (fixed + row * rows) / inside > maxHeight)
+    row = std::max(minRowHeight, (maxHeight * inside - fixed) / rows);
   rowScale = row / rowHeight;
-  const float height = fixed + row * static_cast<float>(bars.size());
+  const float height = (fixed + row * rows) / inside;
   if (frame) frame->sizeDelta.y = height;
   const float top = height * 0.5f;
-  if (title) title->anchoredPosition.y = top - titleHeight * 0.5f;
   if (closeButton) closeButton->anchoredPosition.y = top - closeButton->sizeDelta.y * 0.3f;
+  float y = top - height * kFrameTopShare;
+  if (title) title->anchoredPosition.y = y - titleHeight * 0.5f;
+  y -= titleHeight;
 
   // Down the chart: a header, its rows, the next header.
-  float y = top - titleHeight;
   auto place = [&y](af::RectTransform* rt, float h, bool on) {
     if (!rt) return;
     rt->gameObject().SetActive(on);

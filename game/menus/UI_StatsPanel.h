@@ -5,6 +5,7 @@
 // cards taken and the battle's time. The panel grows to what it holds; its close button
 // ("stats/close") goes back to the screen under it. While shown it follows the numbers (gold
 // still landing after the end counts).
+#include <string>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -52,13 +53,18 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
   af::Text* cardsText = nullptr;
   af::Text* timeText = nullptr;
 
-  // Layout, canvas units from the top of the frame down.
-  float titleHeight = 170.0f;
+  // Of the frame art's height (ui/stats_panel.svg, 720 units), its top border with the
+  // highlight under it, and its bottom border.
+  static constexpr float kFrameTopShare = 52.0f / 720.0f;
+  static constexpr float kFrameBottomShare = 30.0f / 720.0f;
+
+  // Layout, canvas units from the inside of the frame's top border down.
+  float titleHeight = 130.0f;
   float headerHeight = 70.0f;
   float rowHeight = 100.0f;    // a row at full size
-  float minRowHeight = 64.0f;  // rows shrink to this before the panel outgrows maxHeight
+  float minRowHeight = 60.0f;  // rows shrink to this before the panel outgrows maxHeight
   float totalsHeight = 460.0f;
-  float bottomMargin = 50.0f;
+  float bottomMargin = 30.0f;
   float maxHeight = 1780.0f;
 
   bool shown = false;
@@ -70,6 +76,8 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
   void Hide();
   void Update() override;
 
+  // A bar's number: whole with group separators up to 999,999, then short ("1.2M").
+  static std::string Amount(float damage);
   // The chart for these numbers: at most `weapons` and `upgrades` bars, the smallest left out.
   static std::vector<Bar> Bars(const RunStats::Numbers& n, size_t weapons, size_t upgrades);
 

@@ -474,7 +474,9 @@ UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScr
       const std::string name = prefix + std::to_string(i);
       af::GameObject* go = nullptr;
       UI_StatsPanel::Row row;
-      row.rt = &Place(scene, *root, name.c_str(), {0, 0}, {inner, v.rowHeight}, &go);
+      // Pinned at its left end, so a row that shrinks stays under its header.
+      row.rt = &Place(scene, *root, name.c_str(), {-inner * 0.5f, 0}, {inner, v.rowHeight}, &go);
+      row.rt->pivot = {0.0f, 0.5f};
       row.icon = Art(scene, *go, "icon", {-inner * 0.5f + icon * 0.5f, 0}, {icon, icon}, nullptr);
       af::Image* track = Art(scene, *go, "bar", {barX, 0}, barSize, "ui/exp_bar_back.svg", false);
       row.fill = Art(scene, track->gameObject(), "fill", {0, 0}, barSize, fillArt, false);
