@@ -40,6 +40,25 @@ void ShowRow(const UI_StatsPanel::Row& row, const UI_StatsPanel::Bar* bar) {
   if (row.value) row.value->text = UI_StatsPanel::Amount(bar->damage);
 }
 
+// A row `s` times its full height: the icon and the number shrink, the bar grows into the room.
+void SizeRow(const UI_StatsPanel::Row& row, float height, float s) {
+  row.rt->sizeDelta.y = height;
+  const float left = -row.rt->sizeDelta.x * 0.5f;
+  const float icon = row.iconSize * s;
+  if (af::RectTransform* r = row.icon ? &row.icon->rectTransform() : nullptr) {
+    r->sizeDelta = {icon, icon};
+    r->anchoredPosition.x = left + icon * 0.5f;
+  }
+  if (row.bar) {
+    const float barLeft = left + icon + 16.0f;
+    row.bar->sizeDelta = {row.barRight - barLeft, row.barHeight * s};
+    row.bar->anchoredPosition.x = (barLeft + row.barRight) * 0.5f;
+    if (row.fill) row.fill->rectTransform().sizeDelta = row.bar->sizeDelta;
+  }
+  // The number shrinks less than the rest: it is what is read.
+  if (row.value) row.value->fontSize = row.fontSize * std::max(s, 0.8f);
+}
+
 }  // namespace
 
 std::string UI_StatsPanel::Amount(float damage) {
@@ -116,7 +135,7 @@ void UI_StatsPanel::Refresh() {
       if (b.weapon != weapon || used >= rows.size()) continue;
       const Row& r = rows[used++];
       ShowRow(r, &b);
-      r.rt->transform().localScale = af::Vec3(rowScale, rowScale, 1.0f);
+      SizeRow(r, row, rowScale);
       place(r.rt, row, true);
     }
     for (; used < rows.size(); ++used) ShowRow(rows[used], nullptr);

@@ -29,11 +29,18 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
     float fill = 0.0f;  // damage over the largest damage of both groups
   };
   // A chart row as built: the item's icon, the bar's fill and the number.
+  // Its sizes are those of a full-height row; a shrunk row keeps its width and the numbers'
+  // column and gives the bar what the smaller icon leaves.
   struct Row {
     af::RectTransform* rt = nullptr;
     af::Image* icon = nullptr;
+    af::RectTransform* bar = nullptr;  // the track; the fill is its child, of its size
     af::Image* fill = nullptr;
     af::Text* value = nullptr;
+    float iconSize = 86.0f;
+    float barHeight = 56.0f;
+    float barRight = 0.0f;  // from the row's centre
+    float fontSize = 48.0f;
   };
 
   // Authored references.
@@ -70,7 +77,7 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
   bool shown = false;
   RunStats::Numbers numbers;  // what the panel shows now
   std::vector<Bar> bars;      // top to bottom
-  float rowScale = 1.0f;      // of the rows, below 1 when many bars had to fit
+  float rowScale = 1.0f;      // of the rows' contents, below 1 when many bars had to fit
 
   void Show();
   void Hide();

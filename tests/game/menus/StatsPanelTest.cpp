@@ -430,9 +430,14 @@ TEST_F(StatsPanelTest, ManyBarsShrinkToFitAndNoDamageSaysSo) {
     }
     EXPECT_LE(r.max().y, frame.max().y + 40.0f) << part->gameObject().name;  // the close button
   }
-  // A shrunk row stays under its header, at the left.
-  EXPECT_NEAR(panel.weaponRows[0].rt->canvasRect().min().x,
+  // A shrunk row keeps its width: its icon under the header's start, its number at the right.
+  const UI_StatsPanel::Row& first = panel.weaponRows[0];
+  EXPECT_NEAR(first.icon->rectTransform().canvasRect().min().x,
               panel.weaponsHeader->canvasRect().min().x, 1.0f);
+  EXPECT_NEAR(first.value->rectTransform().canvasRect().max().x,
+              panel.weaponsHeader->canvasRect().max().x, 1.0f);
+  EXPECT_LT(first.icon->rectTransform().sizeDelta.y, first.iconSize);
+  EXPECT_LE(first.icon->rectTransform().canvasRect().max().x, first.bar->canvasRect().min().x);
   // Rows do not overlap: each one below the one before.
   for (size_t i = 1; i < panel.upgradeRows.size(); ++i)
     EXPECT_LE(panel.upgradeRows[i].rt->canvasRect().max().y,
