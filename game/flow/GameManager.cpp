@@ -77,6 +77,7 @@ void GameManager::Start() {
   // The order matters: generation needs the item levels, the time controller and the grid;
   // new items, enemies, chests and chunks need the generated level.
   if (auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->Init();
+  if (auto* tutorial = Tutorial_Game::Instance()) tutorial->Init();
   if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
   if (auto* tc = TimeController::Instance()) tc->Init();
   if (auto* grid = GridController::Instance()) grid->Init();
