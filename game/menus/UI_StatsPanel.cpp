@@ -37,10 +37,34 @@ void ShowRow(const UI_StatsPanel::Row& row, const UI_StatsPanel::Bar* bar) {
     row.icon->color.a = row.icon->sprite ? 1.0f : 0.0f;
   }
   if (row.fill) row.fill->fillAmount = bar->fill;
-  if (row.value) row.value->text = Tools::FormatN0(bar->damage);
+  if (row.value) row.value->text = UI_StatsPanel::Amount(bar->damage);
+}
+
+// A row `s` times its full height: the icon and the number shrink, the bar grows into the room.
+void SizeRow(const UI_StatsPanel::Row& row, float height, float s) {
+  row.rt->sizeDelta.y = height;
+  const float left = -row.rt->sizeDelta.x * 0.5f;
+  const float icon = row.iconSize * s;
+  if (af::RectTransform* r = row.icon ? &row.icon->rectTransform() : nullptr) {
+    r->sizeDelta = {icon, icon};
+    r->anchoredPosition.x = left + icon * 0.5f;
+  }
+  if (row.bar) {
+    const float barLeft = left + icon + 16.0f;
+    row.bar->sizeDelta = {row.barRight - barLeft, row.barHeight * s};
+    row.bar->anchoredPosition.x = (barLeft + row.barRight) * 0.5f;
+    if (row.fill) row.fill->rectTransform().sizeDelta = row.bar->sizeDelta;
+  }
+  // The number shrinks less than the rest: it is what is read.
+  if (row.value) row.value->fontSize = row.fontSize * std::max(s, 0.8f);
 }
 
 }  // namespace
+
+std::string UI_StatsPanel::Amount(float damage) {
+  // Seven characters at most, so the number keeps to its column.
+  return damage < 999999.5f ? Tools::FormatN0(damage) : Tools::Format(damage);
+}
 
 std::vector<UI_StatsPanel::Bar> UI_StatsPanel::Bars(const RunStats::Numbers& n, size_t weapons,
                                                     size_t upgrades) {
@@ -76,22 +100,26 @@ void UI_StatsPanel::Refresh() {
   for (const Bar& b : bars) nWeapons += b.weapon ? 1 : 0;
   const size_t nUpgrades = bars.size() - nWeapons;
 
-  // Heights first: the rows shrink before the panel grows past its limit.
+  // Heights first: the rows shrink before the panel grows past its limit. The frame's art
+  // stretches, its borders with it, so what goes inside is a share of its height.
   const int headers = (nWeapons > 0 ? 1 : 0) + (nUpgrades > 0 ? 1 : 0);
+  const float inside = 1.0f - kFrameTopShare - kFrameBottomShare;
   const float fixed = titleHeight + headerHeight * static_cast<float>(std::max(headers, 1)) +
                       totalsHeight + bottomMargin;
+  const float rows = static_cast<float>(bars.size());
   float row = rowHeight;
-  if (!bars.empty() && fixed + row * static_cast<float>(bars.size()) > maxHeight)
-    row = std::max(minRowHeight, (maxHeight - fixed) / static_cast<float>(bars.size()));
+  if (!bars.empty() && (fixed + row * rows) / inside > maxHeight)
+    row = std::max(minRowHeight, (maxHeight * inside - fixed) / rows);
   rowScale = row / rowHeight;
-  const float height = fixed + row * static_cast<float>(bars.size());
+  const float height = (fixed + row * rows) / inside;
   if (frame) frame->sizeDelta.y = height;
   const float top = height * 0.5f;
-  if (title) title->anchoredPosition.y = top - titleHeight * 0.5f;
   if (closeButton) closeButton->anchoredPosition.y = top - closeButton->sizeDelta.y * 0.3f;
+  float y = top - height * kFrameTopShare;
+  if (title) title->anchoredPosition.y = y - titleHeight * 0.5f;
+  y -= titleHeight;
 
   // Down the chart: a header, its rows, the next header.
-  float y = top - titleHeight;
   auto place = [&y](af::RectTransform* rt, float h, bool on) {
     if (!rt) return;
     rt->gameObject().SetActive(on);
@@ -107,7 +135,7 @@ void UI_StatsPanel::Refresh() {
       if (b.weapon != weapon || used >= rows.size()) continue;
       const Row& r = rows[used++];
       ShowRow(r, &b);
-      r.rt->transform().localScale = af::Vec3(rowScale, rowScale, 1.0f);
+      SizeRow(r, row, rowScale);
       place(r.rt, row, true);
     }
     for (; used < rows.size(); ++used) ShowRow(rows[used], nullptr);

@@ -5,6 +5,7 @@
 // cards taken and the battle's time. The panel grows to what it holds; its close button
 // ("stats/close") goes back to the screen under it. While shown it follows the numbers (gold
 // still landing after the end counts).
+#include <string>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -28,11 +29,18 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
     float fill = 0.0f;  // damage over the largest damage of both groups
   };
   // A chart row as built: the item's icon, the bar's fill and the number.
+  // Its sizes are those of a full-height row; a shrunk row keeps its width and the numbers'
+  // column and gives the bar what the smaller icon leaves.
   struct Row {
     af::RectTransform* rt = nullptr;
     af::Image* icon = nullptr;
+    af::RectTransform* bar = nullptr;  // the track; the fill is its child, of its size
     af::Image* fill = nullptr;
     af::Text* value = nullptr;
+    float iconSize = 86.0f;
+    float barHeight = 56.0f;
+    float barRight = 0.0f;  // from the row's centre
+    float fontSize = 48.0f;
   };
 
   // Authored references.
@@ -52,24 +60,31 @@ class UI_StatsPanel : public af::Singleton<UI_StatsPanel> {
   af::Text* cardsText = nullptr;
   af::Text* timeText = nullptr;
 
-  // Layout, canvas units from the top of the frame down.
-  float titleHeight = 170.0f;
+  // Of the frame art's height (ui/stats_panel.svg, 720 units), its top border with the
+  // highlight under it, and its bottom border.
+  static constexpr float kFrameTopShare = 52.0f / 720.0f;
+  static constexpr float kFrameBottomShare = 30.0f / 720.0f;
+
+  // Layout, canvas units from the inside of the frame's top border down.
+  float titleHeight = 130.0f;
   float headerHeight = 70.0f;
   float rowHeight = 100.0f;    // a row at full size
-  float minRowHeight = 64.0f;  // rows shrink to this before the panel outgrows maxHeight
+  float minRowHeight = 60.0f;  // rows shrink to this before the panel outgrows maxHeight
   float totalsHeight = 460.0f;
-  float bottomMargin = 50.0f;
+  float bottomMargin = 30.0f;
   float maxHeight = 1780.0f;
 
   bool shown = false;
   RunStats::Numbers numbers;  // what the panel shows now
   std::vector<Bar> bars;      // top to bottom
-  float rowScale = 1.0f;      // of the rows, below 1 when many bars had to fit
+  float rowScale = 1.0f;      // of the rows' contents, below 1 when many bars had to fit
 
   void Show();
   void Hide();
   void Update() override;
 
+  // A bar's number: whole with group separators up to 999,999, then short ("1.2M").
+  static std::string Amount(float damage);
   // The chart for these numbers: at most `weapons` and `upgrades` bars, the smallest left out.
   static std::vector<Bar> Bars(const RunStats::Numbers& n, size_t weapons, size_t upgrades);
 

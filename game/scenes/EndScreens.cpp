@@ -477,6 +477,11 @@ UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScr
       row.rt = &Place(scene, *root, name.c_str(), {0, 0}, {inner, v.rowHeight}, &go);
       row.icon = Art(scene, *go, "icon", {-inner * 0.5f + icon * 0.5f, 0}, {icon, icon}, nullptr);
       af::Image* track = Art(scene, *go, "bar", {barX, 0}, barSize, "ui/exp_bar_back.svg", false);
+      row.bar = &track->rectTransform();
+      row.iconSize = icon;
+      row.barHeight = barSize.y;
+      row.barRight = barRight;
+      row.fontSize = v.valueFontSize;
       row.fill = Art(scene, track->gameObject(), "fill", {0, 0}, barSize, fillArt, false);
       row.fill->type = af::Image::Type::Filled;
       row.fill->fillMethod = af::Image::FillMethod::Horizontal;

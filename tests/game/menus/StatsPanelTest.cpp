@@ -136,7 +136,7 @@ void ExpectBarsMatch(const UI_StatsPanel& panel, const std::map<ItemID, float>& 
     EXPECT_FLOAT_EQ(b.damage, tally.at(b.id));
     EXPECT_TRUE(row.rt->gameObject().activeInHierarchy());
     EXPECT_NEAR(row.fill->fillAmount, tally.at(b.id) / largest, 1e-5f);
-    EXPECT_EQ(row.value->text, Tools::FormatN0(tally.at(b.id)));
+    EXPECT_EQ(row.value->text, UI_StatsPanel::Amount(tally.at(b.id)));
     EXPECT_NE(row.icon->sprite, nullptr) << "the item's icon";
   }
   EXPECT_EQ(w + u, weapons.size() + upgrades.size()) << "one bar for each that dealt damage";
@@ -146,6 +146,25 @@ void ExpectBarsMatch(const UI_StatsPanel& panel, const std::map<ItemID, float>& 
     const auto& b = panel.bars[i];
     EXPECT_TRUE(a.weapon > b.weapon || (a.weapon == b.weapon && a.damage >= b.damage));
   }
+}
+
+TEST(StatsPanelNumbers, ABarsNumberKeepsToSevenCharacters) {
+  struct Case {
+    float damage;
+    const char* text;
+  } cases[] = {{0.0f, "0"},          {50.0f, "50"},
+               {2860.4f, "2,860"},   {999999.0f, "999,999"},
+               {1234567.0f, "1.2M"}, {56780000.0f, "56.7M"}};
+  for (const Case& c : cases) EXPECT_EQ(UI_StatsPanel::Amount(c.damage), c.text) << c.damage;
+}
+
+TEST(StatsPanelNumbers, TheBattleClockReadsMinutesAndSeconds) {
+  struct Case {
+    float seconds;
+    const char* text;
+  } cases[] = {{0.0f, "0:00"},    {9.99f, "0:09"},    {61.0f, "1:01"},
+               {600.0f, "10:00"}, {3725.0f, "62:05"}, {-3.0f, "0:00"}};
+  for (const Case& c : cases) EXPECT_EQ(RunStats::Clock(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(StatsPanelTest, AfterAVictoryThePanelShowsWhatTheBattleDidAndClosesAgain) {
@@ -333,7 +352,7 @@ TEST_F(StatsPanelTest, ARevivedOrContinuedLevelKeepsCountingFromWhereItStood) {
     const float both = first.weaponDamage.at(ItemID::glock) + WeaponDamage(ItemID::glock);
     ASSERT_FALSE(Panel().bars.empty());
     EXPECT_FLOAT_EQ(Panel().bars[0].damage, both);
-    EXPECT_EQ(Panel().weaponRows[0].value->text, Tools::FormatN0(both));
+    EXPECT_EQ(Panel().weaponRows[0].value->text, UI_StatsPanel::Amount(both));
     EXPECT_EQ(Panel().rocksText->text,
               Tools::FormatN0(first.rocksBroken + RocksBroken(SummarizeLevel())));
     EXPECT_GT(Panel().numbers.battleSeconds, first.battleSeconds);
@@ -405,8 +424,20 @@ TEST_F(StatsPanelTest, ManyBarsShrinkToFitAndNoDamageSaysSo) {
   for (af::RectTransform* part : parts) {
     const af::Rect r = part->canvasRect();
     EXPECT_GE(r.min().y, frame.min().y - 1.0f) << part->gameObject().name;
+    if (part != panel.closeButton) {
+      EXPECT_GE(r.min().x, frame.min().x) << part->gameObject().name;
+      EXPECT_LE(r.max().x, frame.max().x) << part->gameObject().name;
+    }
     EXPECT_LE(r.max().y, frame.max().y + 40.0f) << part->gameObject().name;  // the close button
   }
+  // A shrunk row keeps its width: its icon under the header's start, its number at the right.
+  const UI_StatsPanel::Row& first = panel.weaponRows[0];
+  EXPECT_NEAR(first.icon->rectTransform().canvasRect().min().x,
+              panel.weaponsHeader->canvasRect().min().x, 1.0f);
+  EXPECT_NEAR(first.value->rectTransform().canvasRect().max().x,
+              panel.weaponsHeader->canvasRect().max().x, 1.0f);
+  EXPECT_LT(first.icon->rectTransform().sizeDelta.y, first.iconSize);
+  EXPECT_LE(first.icon->rectTransform().canvasRect().max().x, first.bar->canvasRect().min().x);
   // Rows do not overlap: each one below the one before.
   for (size_t i = 1; i < panel.upgradeRows.size(); ++i)
     EXPECT_LE(panel.upgradeRows[i].rt->canvasRect().max().y,
