@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/content/JsonWrite.h"
+#include "engine/input/InputRecording.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "game/autoplay/Autoplayer.h"
@@ -20,8 +21,10 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/gamepad/GamepadReport.h"
 #include "game/menus/MenuReport.h"
 #include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/StatsReport.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
@@ -287,9 +290,7 @@ nlohmann::ordered_json UnlockReport() {
   return u;
 }
 
-}  // namespace
-
-bool WriteReport(const std::string& path, const ReportInfo& info) {
+nlohmann::ordered_json BuildReport(const ReportInfo& info) {
   nlohmann::ordered_json j;
   const GameManager* gm = GameManager::Instance();
   std::string outcome = "none";
@@ -339,6 +340,8 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   j["menu"] = MenuReport();
   j["ending"] = EndingReport();
   j["unlock"] = UnlockReport();
+  j["stats"] = StatsReport();
+  j["gamepad"] = GamepadReport();
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
@@ -346,7 +349,23 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
   if (info.autoplayer) j["autoplay"] = info.autoplayer->Report();
   j["player"] =
       content::JsonWriter::Write(DataManagement::DataManager<DataManagement::PDM>::Data());
+  return j;
+}
 
+}  // namespace
+
+std::string EndStateDigest(const ReportInfo& info) {
+  ReportInfo plain = info;
+  plain.autoplayer = nullptr;
+  nlohmann::ordered_json j = BuildReport(plain);
+  for (const char* clock : {"wallSeconds", "msPerFrame", "timings"}) j.erase(clock);
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a64(j.dump())));
+  return hex;
+}
+
+bool WriteReport(const std::string& path, const ReportInfo& info) {
+  const nlohmann::ordered_json j = BuildReport(info);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     std::fprintf(stderr, "anchorfall: cannot write the report %s\n", path.c_str());

@@ -20,5 +20,8 @@ struct ReportInfo {
 
 // False (and a message on stderr) when the file cannot be written.
 bool WriteReport(const std::string& path, const ReportInfo& info);
+// 16 hex digits of the report's content without the wall-clock timings and the scripted
+// player's notes: two runs that went the same way give the same digest.
+std::string EndStateDigest(const ReportInfo& info);
 
 }  // namespace af

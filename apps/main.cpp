@@ -9,6 +9,7 @@
 
 #include "apps/CommandRegistry.h"
 #include "apps/FlagChecks.h"
+#include "apps/Replay.h"
 #include "apps/Report.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
@@ -18,9 +19,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
@@ -51,24 +54,65 @@ struct Options {
   std::string report;
   std::string screenshot;
   std::string input;
+  std::string recordInput;
+  std::string replay;
+  bool seedGiven = false, fpsGiven = false;
   bool verbose = false;
   bool demo = false;
   bool autoplay = false;
   int levels = 0;  // with --autoplay: stop after this many finished levels (0: no limit)
 };
 
-int RunGame(const Options& o) {
+// Reads the recording and takes the run's settings from it; 0, or the exit code of a refusal.
+int LoadReplay(Options& o, af::Recording& rec) {
+  std::string error;
+  if (!af::LoadRecording(o.replay, af::GameVersion(), rec, error)) {
+    std::fprintf(stderr, "anchorfall: --replay %s\n", error.c_str());
+    return 2;
+  }
+  if (o.seedGiven && o.seed != rec.header.seed) {
+    std::fprintf(stderr, "anchorfall: --seed %llu conflicts with the replay's seed %llu\n",
+                 static_cast<unsigned long long>(o.seed),
+                 static_cast<unsigned long long>(rec.header.seed));
+    return 2;
+  }
+  if (o.fpsGiven && o.fps != rec.header.fps) {
+    std::fprintf(stderr, "anchorfall: --fps %g conflicts with the replay's fps %g\n", o.fps,
+                 rec.header.fps);
+    return 2;
+  }
+  if (rec.frames < 1) {
+    std::fprintf(stderr, "anchorfall: --replay %s holds no frames to play\n", o.replay.c_str());
+    return 2;
+  }
+  o.seed = rec.header.seed;
+  o.fps = rec.header.fps;
+  return 0;
+}
+
+int RunGame(Options o) {
   if (o.verbose) af::log::SetMinimumLevel(af::log::Level::Debug);
+  af::Recording recording;
+  if (!o.replay.empty()) {
+    if (const int code = LoadReplay(o, recording)) return code;
+  }
+  const bool replaying = !o.replay.empty();
   af::Runtime rt(o.seed);
   // A window run keeps its saves in the XDG data folder; a headless one only where told, and
   // otherwise in a fresh temporary folder, so automated runs never touch a player's save.
-  if (o.headless) {
+  // A replay, in a window too, starts from the saves it recorded, in such a folder.
+  if (o.headless || replaying) {
     std::string dir = o.dataDir;
     if (dir.empty()) {
       std::string tmpl = (std::filesystem::temp_directory_path() / "anchorfall-XXXXXX").string();
       if (char* made = mkdtemp(tmpl.data())) dir = made;
     }
     if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
+    std::string error;
+    if (replaying && !af::WriteStartFiles(dir, recording.header.startFiles, error)) {
+      std::fprintf(stderr, "anchorfall: --replay: %s\n", error.c_str());
+      return 2;
+    }
   } else if (!af::PreparePersistentDataPath(o.dataDir)) {
     return 1;
   }
@@ -93,10 +137,14 @@ int RunGame(const Options& o) {
       return 1;
     }
     device = window->CreateRenderDevice();
-  } else if (!o.screenshot.empty()) {
-    device = af::CreateOffscreenDevice();  // frames to look at without a display
   } else {
-    device = af::CreateNullDevice();
+    // A replay sees the output size it was recorded at.
+    const int w = replaying ? recording.header.screenWidth : 540;
+    const int h = replaying ? recording.header.screenHeight : 960;
+    if (!o.screenshot.empty())
+      device = af::CreateOffscreenDevice(w, h);  // frames to look at without a display
+    else
+      device = af::CreateNullDevice(w, h);
   }
   // The sound device opens after the first frame is on screen (opening it can take a tenth of
   // a second or more); until then the mix goes nowhere, as headless.
@@ -115,6 +163,11 @@ int RunGame(const Options& o) {
     script = std::make_unique<af::InputScript>(input, std::move(events));
     rt.AddSystem(script.get());
   }
+  std::unique_ptr<af::InputReplay> replay;
+  if (replaying) {
+    replay = std::make_unique<af::InputReplay>(input, recording);
+    rt.AddSystem(replay.get());
+  }
   std::unique_ptr<autoplay::Autoplayer> player;
   if (o.autoplay && !o.demo)
     player = std::make_unique<autoplay::Autoplayer>(input, o.seed, o.levels);
@@ -124,7 +177,25 @@ int RunGame(const Options& o) {
   std::unique_ptr<af::FrameTimeOverlay> frameTimes;
   if (window) frameTimes = std::make_unique<af::FrameTimeOverlay>(rt, render, &input);
   render.SetKeepLastFrame(!o.screenshot.empty());
-  if (window) window->SetInput(&input);
+  if (window) window->SetInput(&input);  // not heard during a replay (see InputReplay)
+
+  // Recorded as the input system applies it, whatever its source: the run's whole input.
+  af::InputRecorder recorder;
+  if (!o.recordInput.empty()) {
+    af::RecordingHeader header;
+    header.version = af::GameVersion();
+    header.seed = o.seed;
+    header.fps = o.fps;
+    header.screenWidth = af::Screen::width();
+    header.screenHeight = af::Screen::height();
+    std::string error;
+    if (!af::ReadStartFiles(af::Paths::PersistentDataPath(), header.startFiles, error) ||
+        !recorder.Open(o.recordInput, header, error)) {
+      std::fprintf(stderr, "anchorfall: --record-input: %s\n", error.c_str());
+      return 1;
+    }
+    input.SetRecorder(&recorder);
+  }
 
   af::PhysicsWorld physics(rt);
   af::SceneManager scenes(rt);
@@ -134,11 +205,20 @@ int RunGame(const Options& o) {
   else
     StartGame(scenes);
   af::HeadlessBackend headless(o.fps);
-  af::Backend& backend = window ? static_cast<af::Backend&>(*window) : headless;
-  af::App app(rt, backend);
-  // A scripted player told how many levels to play runs until it has played them.
-  const int64_t frames =
-      o.frames > 0 ? o.frames : (o.headless && !(player && o.levels > 0) ? 600 : 0);
+  af::Backend* backend = &headless;
+  // A recorded or replayed window run steps the simulated frame time, as headless, so that
+  // the game time of each frame is in the recording.
+  std::unique_ptr<af::FixedStepBackend> fixed;
+  if (window && (replaying || !o.recordInput.empty()))
+    backend = (fixed = std::make_unique<af::FixedStepBackend>(*window, o.fps)).get();
+  else if (window)
+    backend = window.get();
+  af::App app(rt, *backend);
+  // A scripted player told how many levels to play runs until it has played them; a replay
+  // as long as the recorded run.
+  const int64_t frames = o.frames > 0 ? o.frames
+                         : replaying  ? recording.frames
+                                      : (o.headless && !(player && o.levels > 0) ? 600 : 0);
   const af::RunResult r = app.Run(frames, [&](int64_t frame) {
     if (player) {
       player->AfterFrame();
@@ -151,13 +231,28 @@ int RunGame(const Options& o) {
             .count());
     audio.UseDevice(af::OpenSdlAudioDevice());
   });
+  const af::ReportInfo info{r, static_cast<unsigned long long>(o.seed), o.fps, player.get()};
+  input.SetRecorder(nullptr);
+  if (recorder.open() && !recorder.Finish(r.frames, af::EndStateDigest(info))) {
+    std::fprintf(stderr, "anchorfall: --record-input: cannot write %s\n", o.recordInput.c_str());
+    return 1;
+  }
+  // A replay of the whole run checks that it ended where the recorded run did.
+  bool diverged = false;
+  if (replaying && r.frames == recording.frames && !recording.endState.empty()) {
+    diverged = af::EndStateDigest(info) != recording.endState;
+    if (diverged)
+      std::fprintf(stderr,
+                   "anchorfall: the replay of %s ended otherwise than the recorded run (was the "
+                   "program changed without a new version?)\n",
+                   o.replay.c_str());
+    else
+      std::printf("anchorfall: the replay ended as the recorded run did\n");
+  }
   // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
-  const bool reported =
-      o.report.empty() ||
-      af::WriteReport(o.report, af::ReportInfo{r, static_cast<unsigned long long>(o.seed), o.fps,
-                                               player.get()});
-  if (!shot || !reported) return 1;
+  const bool reported = o.report.empty() || af::WriteReport(o.report, info);
+  if (!shot || !reported || diverged) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
@@ -175,12 +270,11 @@ int main(int argc, char** argv) {
   app.add_option("--frames", o.frames,
                  "Stop after N frames (headless default: 600; window: until closed)")
       ->check(af::WholeNumberIn(1, kMaxFrames));
-  app.add_option("--seed", o.seed, "Seed of the game's random source")
-      ->check(af::UnsignedWholeNumber())
-      ->capture_default_str();
-  app.add_option("--fps", o.fps, "Simulated frame rate of a headless run")
-      ->check(af::NumberIn(1.0, 1000.0))
-      ->capture_default_str();
+  CLI::Option* seed = app.add_option("--seed", o.seed, "Seed of the game's random source");
+  seed->check(af::UnsignedWholeNumber())->capture_default_str();
+  CLI::Option* fps =
+      app.add_option("--fps", o.fps, "Simulated frame rate of a headless or recorded run");
+  fps->check(af::NumberIn(1.0, 1000.0))->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
       ->check(af::OutputFile());
@@ -188,6 +282,11 @@ int main(int argc, char** argv) {
       ->check(af::OutputFile());
   app.add_option("--input", o.input,
                  "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
+  app.add_option("--record-input", o.recordInput,
+                 "Record every input event of the run, and what decides it, to FILE")
+      ->check(af::OutputFile());
+  app.add_option("--replay", o.replay,
+                 "Play the run recorded in FILE again, exactly (its seed, fps and saves)");
   app.add_flag("-v,--verbose", o.verbose, "Log debug lines too");
   app.add_flag("--demo", o.demo, "Show the platform demonstration scene");
   CLI::Option* autoplay = app.add_flag("--autoplay", o.autoplay,
@@ -206,5 +305,13 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (!app.get_subcommands().empty()) return af::CommandExit();
+  o.seedGiven = seed->count() > 0;
+  o.fpsGiven = fps->count() > 0;
+  const std::string wrong = af::ReplayFlagProblem(
+      {!o.replay.empty(), !o.recordInput.empty(), !o.input.empty(), o.autoplay, o.demo});
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "anchorfall: %s\n", wrong.c_str());
+    return 2;
+  }
   return RunGame(o);
 }

@@ -3,9 +3,10 @@
 # undefined-behaviour sanitizers, with several seeds, and every sanitizer report is counted.
 #   scripts/soak.sh [LEVELS] [SEED...]   LEVELS per seed (default 100), seeds 1 2 3 4 by default
 #   scripts/soak.sh --short              the CI form: 3 levels with seeds 1 and 2
-# Builds the asan preset's program if needed (AF_SOAK_EXE names another program). Logs and
-# reports go to build/soak/. Ends with one summary line; exits 1 on any error or leak, or when
-# a run did not finish its levels.
+# Builds the asan preset's program if needed (AF_SOAK_EXE names another program). Logs, reports
+# and each run's input recording go to build/soak/; a failing run's line is followed by the
+# command that replays it exactly. Ends with one summary line; exits 1 on any error or leak, or
+# when a run did not finish its levels.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 levels=100
@@ -37,7 +38,8 @@ run() {
   local seed=$1
   local start=$SECONDS code=0
   "$exe" --headless --autoplay --levels "$levels" --seed "$seed" --data-dir "$out/data_$seed" \
-    --report "$out/report_$seed.json" >"$out/out_$seed.log" 2>"$out/err_$seed.log" || code=$?
+    --report "$out/report_$seed.json" --record-input "$out/input_$seed.jsonl" \
+    >"$out/out_$seed.log" 2>"$out/err_$seed.log" || code=$?
   echo "$code $((SECONDS - start))" >"$out/status_$seed"
 }
 
@@ -72,6 +74,10 @@ for seed in "${seeds[@]}"; do
   fi
   printf 'seed %s: %s levels (%s victories, %s defeats, %s out of ammunition), %s errors, %s leaks, %ss, %s\n' \
     "$seed" "$p" "$v" "$d" "$n" "$e" "$l" "$secs" "$status"
+  if [ "$status" != ok ] || [ "$e" -gt 0 ] || [ "$l" -gt 0 ]; then
+    printf '  replay: %q --headless --replay %q --report %q\n' \
+      "$exe" "$out/input_$seed.jsonl" "$out/replay_$seed.json"
+  fi
   errors=$((errors + e)) leaks=$((leaks + l)) played=$((played + p))
   victories=$((victories + v)) defeats=$((defeats + d)) noammo=$((noammo + n))
 done

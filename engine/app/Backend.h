@@ -32,4 +32,22 @@ class HeadlessBackend : public Backend {
   float frameTime_;
 };
 
+// Another backend's events, presentation and pacing, but every frame the same simulated
+// duration: a window run whose game time must not depend on how fast the machine is.
+class FixedStepBackend : public Backend {
+ public:
+  FixedStepBackend(Backend& inner, float fps) : inner_(inner), frameTime_(1.0f / fps) {}
+  bool PumpEvents(Runtime& rt) override { return inner_.PumpEvents(rt); }
+  float NextFrameTime() override {
+    inner_.NextFrameTime();  // keeps the inner pacing's frame start
+    return frameTime_;
+  }
+  void Present(Runtime& rt) override { inner_.Present(rt); }
+  bool headless() const override { return inner_.headless(); }
+
+ private:
+  Backend& inner_;
+  float frameTime_;
+};
+
 }  // namespace af

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/input/InputRecording.h"
 #include "engine/render/Screen.h"
 
 namespace af {
@@ -27,9 +28,15 @@ InputSystem* InputSystem::current() {
 }
 
 void InputSystem::QueuePointer(PointerEventKind kind, Vec2 screen) {
-  queue_.push_back({kind, screen});
+  if (!playback_) EnqueuePointer(kind, screen);
 }
 void InputSystem::QueueKey(std::string_view name, bool down) {
+  if (!playback_) EnqueueKey(name, down);
+}
+void InputSystem::EnqueuePointer(PointerEventKind kind, Vec2 screen) {
+  queue_.push_back({kind, screen});
+}
+void InputSystem::EnqueueKey(std::string_view name, bool down) {
   keyQueue_.push_back({NormalizeKeyName(name), down});
 }
 
@@ -39,6 +46,7 @@ void InputSystem::BeginFrame() {
   frameEvents_.clear();
   frameEvents_.swap(queue_);
   for (const PointerEvent& e : frameEvents_) {
+    if (recorder_) recorder_->Pointer(frame_, e);
     position_ = e.position;
     if (e.kind == PointerEventKind::Down) {
       held_ = true;
@@ -53,6 +61,7 @@ void InputSystem::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   for (const KeyEvent& k : keyQueue_) {
+    if (recorder_) recorder_->Key(frame_, k.name, k.down);
     if (k.down) {
       if (keysHeld_.insert(k.name).second) keysDown_.insert(k.name);  // key repeat is not a press
     } else if (keysHeld_.erase(k.name)) {
@@ -60,6 +69,8 @@ void InputSystem::BeginFrame() {
     }
   }
   keyQueue_.clear();
+  ++frame_;
+  gamepad_.Apply();
 }
 
 bool InputSystem::key(std::string_view n) const {
@@ -120,6 +131,25 @@ bool Input::GetKeyUp(std::string_view n) {
 }
 bool Input::anyKeyDown() {
   return gCurrent && gCurrent->anyKeyDown();
+}
+
+int Input::gamepadCount() {
+  return gCurrent ? gCurrent->gamepad().count() : 0;
+}
+bool Input::GetGamepadButton(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().button(n);
+}
+bool Input::GetGamepadButtonDown(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().buttonDown(n);
+}
+bool Input::GetGamepadButtonUp(std::string_view n) {
+  return gCurrent && gCurrent->gamepad().buttonUp(n);
+}
+float Input::GetGamepadAxis(std::string_view n) {
+  return gCurrent ? gCurrent->gamepad().axis(n) : 0.0f;
+}
+Vec2 Input::GetGamepadStick(std::string_view side) {
+  return gCurrent ? gCurrent->gamepad().stick(side) : Vec2(0.0f);
 }
 
 void SyntheticInput::PointerDownCanvas(Vec2 c) {

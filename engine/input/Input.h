@@ -1,8 +1,8 @@
 #pragma once
-// Input as the game reads it: the primary touch (from the mouse or a touch screen) and
-// keyboard keys by name. Backends and synthetic sources queue events into the InputSystem;
-// it applies them at the start of the next frame, so a person, a test and the autoplayer all
-// take the same path.
+// Input as the game reads it: the primary touch (from the mouse or a touch screen),
+// keyboard keys by name and the game controllers' buttons and axes (engine/input/Gamepad.h).
+// Backends and synthetic sources queue events into the InputSystem; it applies them at the
+// start of the next frame, so a person, a test and the autoplayer all take the same path.
 //
 // Positions are screen pixels, origin bottom-left, y up (see Screen); canvas positions are
 // in the 1080 x 1920 interface canvas.
@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Gamepad.h"
 
 namespace af {
+
+class InputRecorder;
+class InputReplay;
 
 enum class PointerEventKind { Down, Move, Up };
 
@@ -44,10 +48,24 @@ class InputSystem : public System {
   // The input system made last and still alive, or null.
   static InputSystem* current();
 
+  // Ignored while a recording plays (see InputReplay): its events are the run's whole input.
   void QueuePointer(PointerEventKind kind, Vec2 screen);
   void QueueKey(std::string_view name, bool down);
+  // Controllers by an id of the source's choosing; events of one not connected are dropped.
+  void QueueGamepadConnected(int pad) { gamepad_.QueueConnected(pad); }
+  void QueueGamepadDisconnected(int pad) { gamepad_.QueueDisconnected(pad); }
+  void QueueGamepadButton(std::string_view name, bool down, int pad = 0) {
+    gamepad_.QueueButton(pad, name, down);
+  }
+  void QueueGamepadAxis(std::string_view name, float value, int pad = 0) {
+    gamepad_.QueueAxis(pad, name, value);
+  }
 
   void BeginFrame() override;
+  // Frames begun so far: during BeginFrame, the number (from 0) of the frame being applied.
+  int64_t framesBegun() const { return frame_; }
+  // Sees every event as it is applied, whatever queued it (null: none).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   // This frame's state.
   bool held() const { return held_; }
@@ -63,7 +81,14 @@ class InputSystem : public System {
   bool keyUp(std::string_view name) const;
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
+  const GamepadState& gamepad() const { return gamepad_; }
+  GamepadState& gamepad() { return gamepad_; }
+
  private:
+  friend class InputReplay;
+  void EnqueuePointer(PointerEventKind kind, Vec2 screen);
+  void EnqueueKey(std::string_view name, bool down);
+
   struct KeyEvent {
     std::string name;
     bool down;
@@ -73,6 +98,10 @@ class InputSystem : public System {
   std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_;
   bool held_ = false, down_ = false, up_ = false;
   Vec2 position_{0.0f}, delta_{0.0f};
+  int64_t frame_ = 0;
+  InputRecorder* recorder_ = nullptr;
+  const InputReplay* playback_ = nullptr;
+  GamepadState gamepad_;
   InputSystem* previous_ = nullptr;
 };
 
@@ -93,6 +122,14 @@ class Input {
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
   static bool anyKeyDown();
+
+  // The game controllers, read as one (see GamepadState).
+  static int gamepadCount();
+  static bool GetGamepadButton(std::string_view name);
+  static bool GetGamepadButtonDown(std::string_view name);
+  static bool GetGamepadButtonUp(std::string_view name);
+  static float GetGamepadAxis(std::string_view name);
+  static Vec2 GetGamepadStick(std::string_view side);
 };
 
 // Drives the input system like a person would: tests and the autoplayer use it.
@@ -113,6 +150,18 @@ class SyntheticInput {
   }
   void KeyDown(std::string_view name) { input_->QueueKey(name, true); }
   void KeyUp(std::string_view name) { input_->QueueKey(name, false); }
+  // A controller plugged in, pressed, pushed and unplugged.
+  void GamepadConnect(int pad = 0) { input_->QueueGamepadConnected(pad); }
+  void GamepadDisconnect(int pad = 0) { input_->QueueGamepadDisconnected(pad); }
+  void GamepadButtonDown(std::string_view name, int pad = 0) {
+    input_->QueueGamepadButton(name, true, pad);
+  }
+  void GamepadButtonUp(std::string_view name, int pad = 0) {
+    input_->QueueGamepadButton(name, false, pad);
+  }
+  void GamepadAxis(std::string_view name, float value, int pad = 0) {
+    input_->QueueGamepadAxis(name, value, pad);
+  }
 
  private:
   InputSystem* input_;

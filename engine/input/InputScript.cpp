@@ -33,6 +33,52 @@ bool Coordinate(const nlohmann::json& j, const char* name, float limit, float& o
   return true;
 }
 
+// A controller line: exactly one of "connected" (bool), "button" with "down" (bool), or "axis"
+// with "value" (a number from -1 to 1).
+bool ParsePad(const nlohmann::json& j, ScriptedEvent& e, std::string& why) {
+  const auto connected = j.find("connected"), button = j.find("button"), axis = j.find("axis");
+  const int given = (connected != j.end()) + (button != j.end()) + (axis != j.end());
+  if (given != 1) {
+    why = "a pad event needs one of \"connected\", \"button\" or \"axis\"";
+    return false;
+  }
+  if (connected != j.end()) {
+    if (!connected->is_boolean()) {
+      why = "\"connected\" must be true or false";
+      return false;
+    }
+    e.kind = connected->get<bool>() ? ScriptedEvent::Kind::PadConnected
+                                    : ScriptedEvent::Kind::PadDisconnected;
+    return true;
+  }
+  const auto& name = button != j.end() ? *button : *axis;
+  if (!name.is_string() || name.get<std::string>().empty()) {
+    why = std::string("\"") + (button != j.end() ? "button" : "axis") +
+          "\" must name one, such as \"" + (button != j.end() ? "a" : "leftx") + "\"";
+    return false;
+  }
+  e.key = NormalizeKeyName(name.get<std::string>());
+  if (button != j.end()) {
+    const auto down = j.find("down");
+    if (down == j.end() || !down->is_boolean()) {
+      why = "a button event needs \"down\": true or false";
+      return false;
+    }
+    e.kind = ScriptedEvent::Kind::PadButton;
+    e.down = down->get<bool>();
+    return true;
+  }
+  const auto value = j.find("value");
+  if (value == j.end() || !value->is_number() || !std::isfinite(value->get<double>()) ||
+      std::abs(value->get<double>()) > 1.0) {
+    why = "an axis event needs \"value\", a number from -1 to 1";
+    return false;
+  }
+  e.kind = ScriptedEvent::Kind::PadAxis;
+  e.value = value->get<float>();
+  return true;
+}
+
 }  // namespace
 
 bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::string& error) {
@@ -55,9 +101,12 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
                   "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
     const auto type = j.find("type");
     if (type == j.end() || !type->is_string())
-      return Fail(error, line, "\"type\" must be \"down\", \"move\", \"up\" or \"key\"");
+      return Fail(error, line, "\"type\" must be \"down\", \"move\", \"up\", \"key\" or \"pad\"");
     const std::string t = type->get<std::string>();
-    if (t == "key") {
+    if (t == "pad") {
+      std::string why;
+      if (!ParsePad(j, e, why)) return Fail(error, line, why);
+    } else if (t == "key") {
       const auto key = j.find("key");
       if (key == j.end() || !key->is_string() || key->get<std::string>().empty())
         return Fail(error, line, "a key event needs \"key\", a key name such as \"v\"");
@@ -71,7 +120,7 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
       else if (t == "up")
         e.kind = ScriptedEvent::Kind::Up;
       else
-        return Fail(error, line, "unknown type \"" + t + "\" (down, move, up or key)");
+        return Fail(error, line, "unknown type \"" + t + "\" (down, move, up, key or pad)");
       std::string why;
       if (!Coordinate(j, "x", 540.0f, e.position.x, why) ||
           !Coordinate(j, "y", 960.0f, e.position.y, why))
@@ -120,6 +169,18 @@ void InputScript::BeginFrame() {
       case ScriptedEvent::Kind::Key:
         input_->QueueKey(e.key, true);
         pendingKeyUps_.push_back(e.key);
+        break;
+      case ScriptedEvent::Kind::PadConnected:
+        input_->QueueGamepadConnected(0);
+        break;
+      case ScriptedEvent::Kind::PadDisconnected:
+        input_->QueueGamepadDisconnected(0);
+        break;
+      case ScriptedEvent::Kind::PadButton:
+        input_->QueueGamepadButton(e.key, e.down);
+        break;
+      case ScriptedEvent::Kind::PadAxis:
+        input_->QueueGamepadAxis(e.key, e.value);
         break;
     }
   }

@@ -4,6 +4,9 @@
 //
 //   {"frame": 12, "type": "down", "x": 270, "y": 700}     also "move" and "up"
 //   {"frame": 40, "type": "key", "key": "v"}              pressed at 40, released at 41
+//   {"frame": 50, "type": "pad", "connected": true}        a game controller plugged in (or out)
+//   {"frame": 52, "type": "pad", "axis": "leftx", "value": 0.5}   held until the next value
+//   {"frame": 60, "type": "pad", "button": "a", "down": true}     held until "down": false
 //
 // Positions are portrait pixels: the 540 x 960 canvas, origin at the top-left, y down.
 // Frames count the run's frames from 0 and may not go backwards.
@@ -19,11 +22,13 @@ namespace af {
 class InputSystem;
 
 struct ScriptedEvent {
-  enum class Kind { Down, Move, Up, Key };
+  enum class Kind { Down, Move, Up, Key, PadConnected, PadDisconnected, PadButton, PadAxis };
   int64_t frame = 0;
   Kind kind = Kind::Down;
   Vec2 position{0.0f};  // portrait pixels
-  std::string key;
+  std::string key;      // also the controller's button or axis
+  bool down = false;    // a controller button
+  float value = 0.0f;   // a controller axis, -1..1
 };
 
 // Reads every line; on the first bad line returns false with "line N: what is wrong".

@@ -114,12 +114,35 @@ void Image::Populate(GeometryBuilder& out, const Rect& rect) {
   }
 }
 
+float Text::globalScale = 1.0f;
+
+float Text::DrawnFontSize(Vec2 box) const {
+  if (globalScale == 1.0f || fontSize <= 0.0f) return fontSize;
+  const float key[5] = {fontSize, globalScale, box.x, box.y, bold ? 1.0f : 0.0f};
+  if (std::equal(key, key + 5, fitFor_) && fitText_ == text) return fitSize_;
+  const float want = fontSize * globalScale;
+  float size = want;
+  const int px = std::max(1, static_cast<int>(std::lround(want)));
+  int w = 0, h = 0;
+  if (TextCache::Measure(text, px, bold, w, h) && w > 0 && h > 0) {
+    const float k = want / static_cast<float>(px);
+    // A little below the exact fit: glyph metrics do not scale quite linearly.
+    const float fit = std::min({1.0f, box.x / (w * k), box.y / (h * k)});
+    if (fit < 1.0f) size = std::max(fontSize, want * fit * 0.98f);
+  }
+  std::copy(key, key + 5, fitFor_);
+  fitText_ = text;
+  fitSize_ = size;
+  return size;
+}
+
 void Text::Populate(GeometryBuilder& out, const Rect& r) {
   if (text.empty() || fontSize <= 0.0f) return;
-  const int px = std::clamp(static_cast<int>(std::lround(fontSize * out.pixelsPerUnit)), 6, 200);
+  const float size = DrawnFontSize(r.size());
+  const int px = std::clamp(static_cast<int>(std::lround(size * out.pixelsPerUnit)), 6, 200);
   const TextImage* img = TextCache::Render(text, px, color, richText, bold, AlignmentOf(alignment));
   if (!img) return;
-  const float k = fontSize / px;
+  const float k = size / px;
   const float w = img->width * k, h = img->height * k;
   const Vec2 pivot = AnchorPivot(alignment);
   const Vec2 anchor = r.min() + pivot * r.size();

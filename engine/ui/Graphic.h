@@ -56,7 +56,19 @@ class Text : public Graphic {
   bool richText = true;
   bool bold = false;
 
+  // Every label is drawn this much larger (a player's large-text option). A label that would
+  // then overflow its box shrinks back to fit, though never below its own fontSize.
+  static float globalScale;
+  // The size the label is drawn at in a box of `box` canvas units.
+  float DrawnFontSize(Vec2 box) const;
+
   void Populate(GeometryBuilder& out, const Rect& rect) override;
+
+ private:
+  // The last fit, so a label measures only when its text, size or box changes.
+  mutable std::string fitText_;
+  mutable float fitFor_[5] = {-1, 0, 0, 0, 0};  // fontSize, scale, box w, box h, bold
+  mutable float fitSize_ = 0.0f;
 };
 
 }  // namespace af

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,32 @@ struct WindowBackend::Impl {
   bool fingerDown = false;
   WallClock::time_point frameStart{};
   bool first = true;
+  bool controllersInit = false;
+  std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers;  // by instance id
+
+  void OpenController(int deviceIndex) {
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+      log::Warning("Game controller {} not opened: {}", deviceIndex, SDL_GetError());
+      return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (!controllers.emplace(id, c).second) {
+      SDL_GameControllerClose(c);  // announced twice (at start-up SDL may): already open
+      return;
+    }
+    const char* name = SDL_GameControllerName(c);
+    log::Info("Game controller connected: {}", name ? name : "unnamed");
+    if (input) input->QueueGamepadConnected(id);
+  }
+  void CloseController(SDL_JoystickID id) {
+    const auto it = controllers.find(id);
+    if (it == controllers.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers.erase(it);
+    log::Info("Game controller disconnected");
+    if (input) input->QueueGamepadDisconnected(id);
+  }
 
   // Window coordinates (y down) to screen pixels (y up); HiDPI outputs have more pixels.
   Vec2 ToScreen(int x, int y) const {
@@ -94,12 +121,18 @@ WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Im
     return;
   }
   Application::SetUrlOpener(&Application::OpenInBrowser);
+  // Controllers plugged in already are announced as added by SDL's first event pump.
+  m.controllersInit = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!m.controllersInit) log::Warning("No game controllers: {}", SDL_GetError());
   log::Info("Window {}x{}, renderer {}", o.width, o.height, rendererName());
 }
 
 WindowBackend::~WindowBackend() {
   Impl& m = *impl_;
   Application::SetUrlOpener(nullptr);
+  for (const auto& [id, c] : m.controllers) SDL_GameControllerClose(c);
+  m.controllers.clear();
+  if (m.controllersInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
   if (m.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -113,6 +146,12 @@ const std::string& WindowBackend::error() const {
 }
 void WindowBackend::SetInput(InputSystem* input) {
   impl_->input = input;
+  if (input)
+    for (const auto& [id, c] : impl_->controllers) input->QueueGamepadConnected(id);
+}
+
+int WindowBackend::controllerCount() const {
+  return static_cast<int>(impl_->controllers.size());
 }
 
 std::unique_ptr<RenderDevice> WindowBackend::CreateRenderDevice() {
@@ -229,6 +268,28 @@ bool WindowBackend::PumpEvents(Runtime& rt) {
         break;
       case SDL_KEYUP:
         if (m.input) m.input->QueueKey(SDL_GetKeyName(e.key.keysym.sym), false);
+        break;
+      // Plugged in while running (hot-plug) or before the start: opened, and closed on removal.
+      case SDL_CONTROLLERDEVICEADDED:
+        m.OpenController(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        m.CloseController(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (m.input && m.controllers.count(e.cbutton.which))
+          if (const char* name = SDL_GameControllerGetStringForButton(
+                  static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            m.input->QueueGamepadButton(name, e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (m.input && m.controllers.count(e.caxis.which))
+          if (const char* name = SDL_GameControllerGetStringForAxis(
+                  static_cast<SDL_GameControllerAxis>(e.caxis.axis)))
+            m.input->QueueGamepadAxis(
+                name, e.caxis.value >= 0 ? e.caxis.value / 32767.0f : e.caxis.value / 32768.0f,
+                e.caxis.which);
         break;
       default:
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL window: a resizable portrait window whose renderer draws the frame, the mouse and
-// touch screen as the primary touch, keys, focus, minimise and quit, F11 or Alt+Enter for
-// full screen, and frame pacing to Application::targetFrameRate with vsync off.
+// touch screen as the primary touch, keys, game controllers (opened when plugged in, closed when
+// unplugged), focus, minimise and quit, F11 or Alt+Enter for full screen, and frame pacing to
+// Application::targetFrameRate with vsync off.
 #include <memory>
 #include <string>
 
@@ -33,8 +34,10 @@ class WindowBackend : public Backend {
   const std::string& error() const;
   // The device drawing into this window. Destroy it (the RenderSystem) before the backend.
   std::unique_ptr<RenderDevice> CreateRenderDevice();
-  // Where touches and keys go.
+  // Where touches, keys and controller events go.
   void SetInput(InputSystem* input);
+  // Game controllers open now.
+  int controllerCount() const;
 
   bool PumpEvents(Runtime& rt) override;
   float NextFrameTime() override;

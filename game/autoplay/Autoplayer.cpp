@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,12 @@
 #include "game/enemies/EnemyEgg.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
+#include "game/menus/UI_Menu_ChestReward.h"
+#include "game/menus/UI_Menu_Weapons.h"
+#include "game/menus/UI_Menu_Weapons_Item.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -438,6 +444,7 @@ void Autoplayer::AfterFrame() {
 
 void Autoplayer::OnNewScene() {
   sceneFrames_ = 0;
+  shopTries_ = 0;
   sceneStart_ = af::Time::unscaledTime();
   recorded_ = firstTouch_ = revived_ = false;
   endFrames_ = rerolls_ = moves_ = failures_ = 0;
@@ -447,8 +454,61 @@ void Autoplayer::OnNewScene() {
   cooldown_ = 0;
 }
 
+namespace {
+
+const UiElement* Under(const std::vector<UiElement>& ui, const UiElement& point, const char* kind) {
+  const af::Vec2 p = Centre(point);
+  for (const UiElement& e : ui)
+    if (e.kind == kind && p.x >= e.x && p.x <= e.x + e.w && p.y >= e.y && p.y <= e.y + e.h)
+      return &e;
+  return nullptr;
+}
+
+// The move a tutorial's sliding finger shows: the item under where it starts, dropped with
+// its anchor on the cell where it ends (onto the item there when one is).
+bool HintedMove(const std::vector<UiElement>& ui, const BackpackView& view, Move& m) {
+  const UiElement* from = FindUiElement(ui, "tutorial/from");
+  const UiElement* to = FindUiElement(ui, "tutorial/to");
+  if (!from || !to) return false;
+  const UiElement* item = Under(ui, *from, "item");
+  const UiElement* cell = Under(ui, *to, "cell");
+  if (!item || !cell) return false;
+  int x = 0, y = 0;
+  if (std::sscanf(cell->name.c_str(), "cell/%d,%d", &x, &y) != 2) return false;
+  m = Move{};
+  m.anchor = {x, y};
+  if (int i = 0; std::sscanf(item->name.c_str(), "offer/%d", &i) == 1) {
+    if (i < 0 || i >= static_cast<int>(view.offers.size())) return false;
+    m.source = i;
+  } else {
+    for (size_t k = 0; k < view.placed.size(); ++k)
+      if ("item/" + Adress(view.placed[k].anchor) == item->name) m.source = static_cast<int>(k);
+    if (m.source < 0) return false;
+    m.fromGrid = true;
+  }
+  const Piece& piece = m.fromGrid ? view.placed[m.source] : view.offers[m.source];
+  for (size_t k = 0; k < view.placed.size(); ++k)
+    if (view.placed[k].anchor == m.anchor && !(m.fromGrid && static_cast<int>(k) == m.source))
+      m.target = static_cast<int>(k);
+  m.kind = m.target >= 0 ? MoveKind::merge : piece.space ? MoveKind::openSpace : MoveKind::place;
+  return true;
+}
+
+}  // namespace
+
 void Autoplayer::OnBackpack(const std::vector<UiElement>& ui) {
+  // A tutorial's hand says what to do, as it would to a person.
   const BackpackView view = LookAtBackpack(ui);
+  if (const UiElement* tap = FindUiElement(ui, "tutorial/tap")) {
+    const UiElement* start = FindUiElement(ui, "start");
+    const bool onStart = start && glm::length(Centre(*start) - Centre(*tap)) < 1.0f;
+    PlayMove(Only(onStart ? MoveKind::start : MoveKind::reroll), view, ui);
+    return;
+  }
+  if (Move hinted; HintedMove(ui, view, hinted)) {
+    PlayMove(hinted, view, ui);
+    return;
+  }
   const std::string look = Fingerprint(view);
   if (look == lastLook_)
     ++failures_;
@@ -666,8 +726,23 @@ void Autoplayer::OnLevelEnded(const std::vector<UiElement>& ui) {
 
 void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
   cooldown_ = kBattleLook;
-  for (const char* name : {"newFeature/close", "reward/close", "info/close", "continue/yes"})
-    if (Tap(ui, name)) return;
+  if (Tap(ui, "newFeature/close")) return;
+  // A spotlight lets only its control be touched: do what it shows; one that changes nothing
+  // after a few tries (too few gems, too few copies) is waved away on the darkness.
+  if (const UiElement* spot = FindUiElement(ui, "tutorial/spot")) {
+    const std::string key = std::to_string(int(spot->x)) + "," + std::to_string(int(spot->y));
+    spotTries_ = key == spotKey_ ? spotTries_ + 1 : 0;
+    spotKey_ = key;
+    if (spotTries_ < 3) {
+      TapAt(Centre(*spot));
+    } else {
+      const float x = spot->x > 40.0f ? spot->x * 0.5f : (spot->x + spot->w + 540.0f) * 0.5f;
+      TapAt({x, spot->cy()});
+    }
+    return;
+  }
+  if (Tap(ui, "reward/close") || Tap(ui, "continue/yes") || Shop(ui)) return;
+  if (Tap(ui, "info/close")) return;
   if (const UI_WeaponChoose* choose = UI_WeaponChoose::Instance(); choose && choose->shown()) {
     if (choose->canStart) {
       Tap(ui, "loadout/start");
@@ -691,7 +766,44 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     Tap(ui, "loadout/back");
     return;
   }
-  Tap(ui, "play");
+  if (!Tap(ui, "play")) Tap(ui, "tab/levels");
+}
+
+namespace {
+
+// An unlocked item of the arsenal with the copies for its next level, or none.
+ItemID Upgradable(const UI_Menu_Weapons& arsenal) {
+  PDM& d = DataManager<PDM>::Data();
+  for (const UI_Menu_Weapons_Item* e : arsenal.itemsList) {
+    const auto* s = e->itemData ? d.GetItemSaveData(e->itemData->itemID) : nullptr;
+    if (s && s->opened && s->itemCount >= UI_Menu_Weapons::RequiredItemCount(s->level)) return s->itemID;
+  }
+  return ItemID::none;
+}
+
+}  // namespace
+
+bool Autoplayer::Shop(const std::vector<UiElement>& ui) {
+  // Earned chests first, on the overview.
+  if (const UI_LevelInfo* li = UI_LevelInfo::Instance())
+    for (size_t i = 0; i < li->_ChestRewards.size(); ++i)
+      if (const UI_Menu_ChestReward* c = li->_ChestRewards[i]; c && c->available() && !c->opened())
+        if (Tap(ui, "chest/" + std::to_string(i))) return true;
+  const UI_Menu_Weapons* arsenal = UI_Menu_Weapons::Instance();
+  const UI_MainMenu* menu = UI_MainMenu::Instance();
+  if (!arsenal || !menu || shopTries_ > 12) return false;
+  if (arsenal->copiesInFlight() > 0) return true;  // watch the copies land
+  const ItemID upgrade = Upgradable(*arsenal);
+  const bool buy = Record().gems >= 100;
+  if (!buy && upgrade == ItemID::none) return false;
+  ++shopTries_;  // a locked arsenal, or a tap that changes nothing, is given up
+  if (menu->currentTab() == UI_MainMenu::kLevelsTab) return Tap(ui, "tab/arsenal");
+  if (buy) return Tap(ui, "buy/25");
+  const std::string id = af::content::EnumName(upgrade);
+  const UI_Weapon_Info* panel = UI_Weapon_Info::Instance();
+  if (panel && panel->opened && panel->itemData && panel->itemData->itemID == upgrade)
+    return Tap(ui, "upgrade/" + id);
+  return Tap(ui, "arsenal/" + id);
 }
 
 void Autoplayer::RecordEnding() {

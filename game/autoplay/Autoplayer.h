@@ -86,6 +86,8 @@ class Autoplayer {
   void OnLevelEnded(const std::vector<UiElement>& ui);
   // The main menu: announcements closed, a finished chest's rewards taken, the loadout filled,
   // then play.
+  // Opens earned chests, buys copies and upgrades items; false when there is nothing to do.
+  bool Shop(const std::vector<UiElement>& ui);
   void OnMenu(const std::vector<UiElement>& ui);
 
   void RecordEnding();
@@ -101,6 +103,9 @@ class Autoplayer {
   int levels_ = 0;
   std::vector<LevelResult> results_;
   std::deque<PointerStep> steps_;
+  std::string spotKey_;
+  int shopTries_ = 0;
+  int spotTries_ = 0;
   int cooldown_ = 0;  // frames before the next look
 
   // The level scene being played, and what this attempt has seen.

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "game/backpack/Item.h"
+#include "game/settings/Preferences.h"
 
 void GridCell::SetBlock(bool blocked) {
   isBlocked = blocked;
@@ -14,23 +15,27 @@ void GridCell::SetBlock(bool blocked) {
   if (!blocked && look_ == Look::Space) SetColorDefault();
 }
 
-void GridCell::ShowOverlay(const af::Color& c, Look look) {
+void GridCell::ShowOverlay(const af::Color& c, Look look, const af::SpritePtr& sprite) {
   look_ = look;
   if (!lableSpriteRenderer) return;
+  if (sprite) lableSpriteRenderer->sprite = sprite;
   lableSpriteRenderer->SetEnabled(true);
   lableSpriteRenderer->sortingOrder = kOverlayOrderShown;
   lableSpriteRenderer->color = c;
 }
 
 void GridCell::SetColorGreen() {
-  ShowOverlay(kGreen, Look::Green);
+  ShowOverlay(Preferences::Current().colourBlindGrid ? kSafeGreen : kGreen, Look::Green,
+              lableSprite);
 }
 void GridCell::SetColorRed() {
-  ShowOverlay(kRed, Look::Red);
+  const bool safe = Preferences::Current().colourBlindGrid;
+  ShowOverlay(safe ? kSafeRed : kRed, Look::Red,
+              safe && lableHatchedSprite ? lableHatchedSprite : lableSprite);
 }
 void GridCell::SetColorSpace() {
   if (!isBlocked) return;
-  ShowOverlay(kSpace, Look::Space);
+  ShowOverlay(kSpace, Look::Space, lableSprite);
 }
 void GridCell::SetColorDefault() {
   look_ = Look::Default;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 
 namespace af {
 class SpriteRenderer;
@@ -22,6 +23,10 @@ class GridCell : public af::Component {
   static constexpr af::Color kGreen{110.0f / 255.0f, 233.0f / 255.0f, 85.0f / 255.0f, 1.0f};
   static constexpr af::Color kRed{1.0f, 73.0f / 255.0f, 73.0f / 255.0f, 1.0f};
   static constexpr af::Color kSpace{0.0f, 0.0f, 0.0f, 37.0f / 255.0f};
+  // With the colour-blind safe grid on, fit and refusal differ in hue, brightness and pattern:
+  // a plain bright sky blue, and a dark orange under a hatch and a bold cross.
+  static constexpr af::Color kSafeGreen{0.45f, 0.82f, 1.0f, 1.0f};
+  static constexpr af::Color kSafeRed{0.80f, 0.36f, 0.06f, 1.0f};
   static constexpr int kOverlayOrderShown = 120;
   static constexpr int kOverlayOrderHidden = 10;
 
@@ -30,6 +35,8 @@ class GridCell : public af::Component {
   af::SpriteRenderer* lockedSpriteRenderer = nullptr;      // the locked look, drawn while locked
   af::SpriteRenderer* lableSpriteRenderer = nullptr;       // drag feedback colours
   af::SpriteRenderer* highlightSpriteRenderer = nullptr;
+  af::SpritePtr lableSprite;         // the plain overlay
+  af::SpritePtr lableHatchedSprite;  // the refusal of the colour-blind safe grid
   af::Color HilightColor{1.0f, 0.87f, 0.46f, 1.0f};
   af::Ref<Item> item;
   bool isBlocked = false;
@@ -48,7 +55,7 @@ class GridCell : public af::Component {
   Look look() const { return look_; }
 
  private:
-  void ShowOverlay(const af::Color& c, Look look);
+  void ShowOverlay(const af::Color& c, Look look, const af::SpritePtr& sprite);
   af::Routine HighlightRoutine();
   af::RoutineHandle highlight_;
   Look look_ = Look::Default;

@@ -171,7 +171,7 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
   if (grid->draggingItem && grid->draggingItem.get() != this) return;
   if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) return;
 
-  const Tutorial_Game* tutorial = Tutorial_Game::Instance();
+  Tutorial_Game* tutorial = Tutorial_Game::Instance();
   const int stage = Tutorial_Game::StageNum();
   if (stage > 0) {
     if (itemData->itemID != tutorial->requiredItemID ||
@@ -182,10 +182,13 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
     startGridCell = adressGridCell;
   }
   const PDM& d = DataManager<PDM>::Data();
-  // In the first game only what a stage asks for moves (when the lesson is there to ask).
-  if (tutorial && stage == 0 && d.tryCount == 0 && d.level == 0) return;
+  // Between a lesson's stages nothing moves, and in the first game only what a stage asks for.
+  if (stage < 0) return;
+  if (tutorial && tutorial->LocksFirstGame() && stage == 0 && d.tryCount == 0 && d.level == 0)
+    return;
   const int reroll = Tutorial_Game::RerollStageNum();
-  if (reroll == 1 || reroll == 2) return;
+  if (reroll == 2 || (reroll == 1 && !(Tutorial_Game::OnlyOffersMove() && isItNewItem()))) return;
+  if (stage > 0 && tutorial) tutorial->HideTutorials(true);
 
   grid->draggingItem = this;
   StopAllRoutines();
@@ -299,7 +302,7 @@ void Item::OnEndDrag(bool cancel) {
   const GridPlacement r = grid->DropItem(this, nullptr);
   if (r.ok && r.anchor) {
     if (r.mergeTarget) {
-      if (stage > 0 && stage != 2 && stage != 4) {
+      if ((stage > 0 && stage != 2 && stage != 4) || Tutorial_Game::OnlyOffersMove()) {
         ReturnItem();
         FinishDrop();
         return;
@@ -376,6 +379,7 @@ void Item::OnEndDrag(bool cancel) {
     if (nim) nim->RemoveNewItem(this);
     const GridPlacement again = grid->DropItem(this, at);
     if (again.ok && !again.mergeTarget && again.anchor) {
+      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, again.anchor);
       PlaceOnCells(again.cells, again.anchor);
       FinishDrop();
       return;
@@ -395,6 +399,8 @@ void Item::ReturnItem() {
 }
 
 void Item::FinishDrop() {
+  if (Tutorial_Game* tutorial = Tutorial_Game::Instance(); tutorial && tutorial->stage_num > 0)
+    tutorial->HideTutorials(false);
   GridController* grid = GridController::Instance();
   if (grid) grid->CheckGreenUpgradeItems();
   if (NewItemsManager* nim = NewItemsManager::Instance()) {

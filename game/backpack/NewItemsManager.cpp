@@ -144,7 +144,8 @@ void NewItemsManager::CreateNewItems(bool firstTime) {
   for (const ItemData* item : GetNewItemsList(firstTime)) {
     int level = 0;
     if (!firstTime) {
-      level = ldm ? ldm->GetNewItemLevel(*item) : 0;
+      // The lesson's reroll brings the pistol it merges: at the level of the one packed.
+      if (Tutorial_Game::RerollStageNum() == 0) level = ldm ? ldm->GetNewItemLevel(*item) : 0;
       d.createdNewItemsCount += 1;
     }
     d.newItems.emplace_back(item->itemID, level);

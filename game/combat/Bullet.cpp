@@ -13,6 +13,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/WeaponTally.h"
 #include "game/content/PM.h"
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
@@ -86,7 +87,10 @@ void BulletDamageController::OnTriggerEnter(af::Collider& other) {
 void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
   if (!unit || isDead) return;
   const float before = damage;
-  const DamageResult r = unit->GetDamage(HitAmount(), damageAnimType);
+  const float amount = HitAmount();
+  const bool wasDead = unit->isDead();
+  const DamageResult r = unit->GetDamage(amount, damageAnimType);
+  if (!wasDead) WeaponTally::CountDamage(weapon, amount);
   if (unit->ShowsDamageNumbers()) {
     const PM* pm = PM::Instance();
     if (pm && pm->Data && !pm->Data->damageText().empty()) {

@@ -4,6 +4,7 @@
 // by the unit's maximum hit points, so a strong bullet passes through weak rocks.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/content/ItemID.h"
 #include "game/world/DamageTypes.h"
 
 namespace af {
@@ -24,6 +25,7 @@ class Bullet : public af::Component {
   bool inited = false;
   bool firstHitDone = false;
   double creationTime = 0.0;
+  ItemID weapon = ItemID::none;  // the gun that fired it, for the tally
 
   virtual void Init(af::Vec3 direction, float damage);
   virtual void DoDamage(Unit* unit, DamageAnimType damageAnimType);

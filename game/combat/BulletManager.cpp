@@ -30,7 +30,7 @@ af::Vec3 Rotate(af::Vec3 v, float degrees) {
 }  // namespace
 
 void BulletManager::Volley(const std::string& bulletPrefab, float damage, int count, float angle,
-                           float randomAngle, bool left) {
+                           float randomAngle, bool left, ItemID weapon) {
   const Aim_Controller* aim = Aim_Controller::Instance();
   const Character_Controller* ch = Character_Controller::Instance();
   if (!aim || !ch) return;
@@ -45,6 +45,7 @@ void BulletManager::Volley(const std::string& bulletPrefab, float damage, int co
     Bullet* b = go ? go->GetComponent<Bullet>() : nullptr;
     if (!b) continue;
     b->Init(Rotate(dir, deg), damage);
+    b->weapon = weapon;
     bullets.push_back(b);
     ++spawned;
   }
@@ -53,8 +54,8 @@ void BulletManager::Volley(const std::string& bulletPrefab, float damage, int co
 bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ultimate,
                                         float damage, int count, float angle, float randomAngle,
                                         float doubleShotChance, float forceBackValue,
-                                        AudioType audioType) {
-  Volley(bulletPrefab, damage, count, angle, randomAngle, false);
+                                        AudioType audioType, ItemID weapon) {
+  Volley(bulletPrefab, damage, count, angle, randomAngle, false, weapon);
   if (audioType != AudioType::none) AudioManager::PlayClip(audioType);
   af::Haptics::Light();
 
@@ -65,13 +66,13 @@ bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ul
   const bool doubled = p < threshold;
   if (doubled)
     StartRoutine(DoubleShot(bulletPrefab, damage, count, angle, randomAngle, forceBackValue,
-                            audioType));
+                            audioType, weapon));
   const float k = doubled ? 0.5f : 1.0f;
   Character_Controller* ch = Character_Controller::Instance();
   const Aim_Controller* aim = Aim_Controller::Instance();
   if (ch && aim) ch->Shoot(-aim->GetDirectionR() * forceBackValue * k);
   if (ultimate) {
-    Volley(bulletPrefab, damage, count, angle, randomAngle, true);
+    Volley(bulletPrefab, damage, count, angle, randomAngle, true, weapon);
     if (ch && aim) ch->Shoot(-aim->GetDirectionL() * forceBackValue * k);
   }
   return true;
@@ -79,10 +80,10 @@ bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ul
 
 af::Routine BulletManager::DoubleShot(std::string bulletPrefab, float damage, int count,
                                       float angle, float randomAngle, float forceBackValue,
-                                      AudioType audioType) {
+                                      AudioType audioType, ItemID weapon) {
   co_await af::WaitSeconds(0.1f);
-  SpawnMultipleBullet(bulletPrefab, false, damage, count, angle, randomAngle, -1.0f,
-                      forceBackValue, audioType);
+  SpawnMultipleBullet(bulletPrefab, false, damage, count, angle, randomAngle, -1.0f, forceBackValue,
+                      audioType, weapon);
   const PM* pm = PM::Instance();
   const Character_Controller* ch = Character_Controller::Instance();
   if (pm && pm->Data && ch) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "game/content/ItemID.h"
 #include "game/feedback/AudioInfo.h"
 
 namespace af {
@@ -19,15 +20,17 @@ class BulletManager : public af::Singleton<BulletManager> {
   // Counts for the run's report.
   int spawned = 0;
 
+  // `weapon`: the gun the bullets' damage is counted for.
   bool SpawnMultipleBullet(const std::string& bulletPrefab, bool ultimate, float damage, int count,
                            float angle, float randomAngle, float doubleShotChance,
-                           float forceBackValue, AudioType audioType);
+                           float forceBackValue, AudioType audioType, ItemID weapon = ItemID::none);
   void RemoveBullet(Bullet* bullet);
 
  private:
   // One volley from one hand; false when there is no aim or shooting point.
   void Volley(const std::string& bulletPrefab, float damage, int count, float angle,
-              float randomAngle, bool left);
+              float randomAngle, bool left, ItemID weapon);
   af::Routine DoubleShot(std::string bulletPrefab, float damage, int count, float angle,
-                         float randomAngle, float forceBackValue, AudioType audioType);
+                         float randomAngle, float forceBackValue, AudioType audioType,
+                         ItemID weapon);
 };

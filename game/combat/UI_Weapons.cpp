@@ -1,5 +1,7 @@
 #include "game/combat/UI_Weapons.h"
 
+#include "game/tutorial/Tutorial_Game.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -81,6 +83,7 @@ af::Routine UI_Weapons::OrderRoutine() {
   PDM& d = DataManager<PDM>::Data();
   if (!d.tutorialTapToAimShown) d.tutorialTapToAimShown = true;
   shootingStarted = true;
+  if (Tutorial_Game* tutorial = Tutorial_Game::Instance()) tutorial->CheckTutorialUltimate();
   if (TapToAim* hint = TapToAim::Instance()) hint->Hide();
   if (currentWeapon) {
     currentWeapon->SetGroups(1.0f);
@@ -163,7 +166,7 @@ af::Routine UI_Weapons::WeaponUltimate(const ItemData* item) {
                                : af::Instantiate(info->weapon().name, _weaponsTransform))
     gun = go->GetComponent<Weapon>();
   // Level 4 (2^3) and a fifth more than a slot's shot.
-  if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info);
+  if (gun) gun->SetUltimateInfo(8.0f * 1.2f * info->basicDamage(), info, item->itemID);
 
   auto ended = [] {
     const GameManager* gm = GameManager::Instance();

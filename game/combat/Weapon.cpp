@@ -2,6 +2,7 @@
 
 #include "game/combat/BulletManager.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/content/ItemData.h"
 #include "game/content/WeaponInfo.h"
 #include "game/flow/Tools.h"
 #include "game/persistence/DataManager.h"
@@ -25,7 +26,8 @@ void Weapon::ShootWith(const Fire& f) {
                               : 0.0f;
   bm->SpawnMultipleBullet(bulletPrefab, false, ui_weapon->damage * (1.0f + g + f.cardDamage),
                           f.pellets, f.angle, f.randomAngle, ui_weapon->doubleShotChance, forceBack,
-                          f.sound);
+                          f.sound,
+                          ui_weapon->itemData ? ui_weapon->itemData->itemID : ItemID::none);
 }
 
 void Weapon::ShootUltimateWith(const Fire& f) {
@@ -34,7 +36,7 @@ void Weapon::ShootUltimateWith(const Fire& f) {
   const float g = Stats().damage;
   bm->SpawnMultipleBullet(bulletPrefab, true, damage * (1.0f + g + f.cardDamage), f.pellets,
                           f.angle, f.randomAngle, 0.0f,
-                          weaponInfo ? weaponInfo->forceBackValue() : 0.0f, f.sound);
+                          weaponInfo ? weaponInfo->forceBackValue() : 0.0f, f.sound, ultimateItem);
 }
 
 Weapon::Fire Weapon_Glock::Make() const {

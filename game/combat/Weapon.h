@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/content/ItemID.h"
 #include "game/feedback/AudioInfo.h"
 
 class UI_Weapon;
@@ -14,14 +15,16 @@ class Weapon : public af::Component {
   UI_Weapon* ui_weapon = nullptr;
   const WeaponInfo* weaponInfo = nullptr;  // the weapon ultimate's gun only
   float damage = 0.0f;                     // the weapon ultimate's gun only
+  ItemID ultimateItem = ItemID::none;      // the weapon ultimate's gun only: whose it is
   std::string bulletPrefab;
 
   virtual void Shoot() {}
   virtual void ShootUltimate() {}
   virtual void SetUltimateInfo() {}
-  void SetUltimateInfo(float ultimateDamage, const WeaponInfo* info) {
+  void SetUltimateInfo(float ultimateDamage, const WeaponInfo* info, ItemID item) {
     damage = ultimateDamage;
     weaponInfo = info;
+    ultimateItem = item;
   }
   void Init(UI_Weapon* slot) { ui_weapon = slot; }
 

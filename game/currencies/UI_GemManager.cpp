@@ -15,6 +15,7 @@ void UI_GemManager::UpdateGems() {
 
 void UI_GemManager::AddGems(int amount) {
   DataManager<PDM>::Data().gems += amount;
+  gemsEarned += amount;
   onUpdateGem.Invoke();
   UpdateGems();
 }

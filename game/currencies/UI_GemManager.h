@@ -13,6 +13,7 @@ class UI_GemManager : public af::Singleton<UI_GemManager> {
   af::Transform* Point = nullptr;  // where flying gems go
   af::Event<> onUpdateGem;
   af::Text* gemCountText = nullptr;
+  int gemsEarned = 0;  // added in this scene, for the level's statistics
 
   void Init() { UpdateGems(); }
   void UpdateGems();

@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
+#include "game/settings/Preferences.h"
 
 void EnemyFlash::Capture() {
   base_.clear();
@@ -28,11 +29,15 @@ void EnemyFlash::Grey() {
 }
 
 af::Routine EnemyFlash::FlashRoutine() {
+  // Reduced flashes: the sprites only lean towards the flash colour.
+  const float strength = Preferences::HitFlashStrength();
   float t = 0.0f;
   for (;;) {
     t = std::clamp(t + af::Time::deltaTime() / duration, 0.0f, 1.0f);
     for (size_t i = 0; i < sprites.size(); ++i)
-      if (sprites[i]) sprites[i]->color = af::Color::Lerp(flashColor, base_[i], t);
+      if (sprites[i])
+        sprites[i]->color =
+            af::Color::Lerp(af::Color::Lerp(base_[i], flashColor, strength), base_[i], t);
     if (t >= 1.0f) break;
     co_await af::NextFrame();
   }

@@ -30,6 +30,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
 #include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/RunStats.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
@@ -76,6 +77,7 @@ void GameManager::Start() {
   // The order matters: generation needs the item levels, the time controller and the grid;
   // new items, enemies, chests and chunks need the generated level.
   if (auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->Init();
+  if (auto* tutorial = Tutorial_Game::Instance()) tutorial->Init();
   if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
   if (auto* tc = TimeController::Instance()) tc->Init();
   if (auto* grid = GridController::Instance()) grid->Init();
@@ -272,6 +274,7 @@ void GameManager::DefeatAndGoMainMenu() {
 void GameManager::LoseLifeAndContinue() {
   // Gold still flying to the counter would be lost with the scene.
   if (auto* coins = UI_CoinManager::Instance()) coins->CheckAirCoins();
+  RunStats::CarryOver();
   DataManager<PDM>::Save();
   LoadScene(3);
 }

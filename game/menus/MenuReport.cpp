@@ -14,6 +14,7 @@
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/settings/Preferences.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -34,6 +35,11 @@ Json MenuReport() {
   m["settings"] = {{"music", d.settings_music_on},
                    {"sound", d.settings_sound_on},
                    {"vibration", d.settings_vibro_on}};
+  const Preferences& p = Preferences::Current();
+  m["preferences"] = {{"screenShake", p.screenShake},
+                      {"reducedFlashes", p.reducedFlashes},
+                      {"largeText", p.largeText},
+                      {"colourBlindGrid", p.colourBlindGrid}};
   const UI_MainMenu* menu = UI_MainMenu::Instance();
   if (!menu) return m;
   m["tab"] = menu->currentTab();

@@ -17,6 +17,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/menus/UI_NewFeature.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -29,6 +30,7 @@ void UI_MainMenu::Start() {
   for (UI_Tab* tab : uI_Tabs)
     if (tab) tab->Init();
   if (auto* features = UI_NewFeature::Instance()) features->Init();
+  if (auto* mask = UI_TutorialMask::Instance()) mask->ShowAfterAnnouncements();
   if (auto* gems = UI_GemManager::Instance()) gems->Init();
   if (auto* levels = UI_LevelInfo::Instance()) levels->Init();
   if (auto* weapons = UI_Menu_Weapons::Instance()) weapons->Init();

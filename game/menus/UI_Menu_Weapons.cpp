@@ -22,6 +22,7 @@
 #include "game/menus/UI_Menu_Weapons_Item.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -226,4 +227,9 @@ void UI_Menu_Weapons::Buy(int count, int price, af::Image* button) {
     fly->Init(item, entry ? &entry->gameObject().transform() : nullptr);
   }
   DataManager<PDM>::Data().buyWeaponsButtonUsed = true;
+  if (count == kCount25)
+    if (auto* mask = UI_TutorialMask::Instance()) {
+      mask->Hide(TutorialMaskType::weapons_Buy);
+      mask->Show(TutorialMaskType::glock_click);
+    }
 }

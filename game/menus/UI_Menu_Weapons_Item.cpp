@@ -15,6 +15,7 @@
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -75,6 +76,10 @@ void UI_Menu_Weapons_Item::Click() {
   itemSaveData = DataManager<PDM>::Data().GetItemSaveData(itemData->itemID);
   if (itemSaveData && itemSaveData->opened) {
     if (auto* info = UI_Weapon_Info::Instance()) info->Open(itemData);
+    if (auto* mask = UI_TutorialMask::Instance()) {
+      mask->Hide(TutorialMaskType::glock_click);
+      mask->Show(TutorialMaskType::glock_upgrade);
+    }
     return;
   }
   const int at = UI_Menu_Weapons::UnlockLevel(itemData);

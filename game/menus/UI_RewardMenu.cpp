@@ -26,6 +26,7 @@
 #include "game/menus/UI_Tab.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -86,6 +87,7 @@ std::vector<RewardItemInfo> UI_RewardMenu::PayOut() {
 }
 
 void UI_RewardMenu::Open(af::Transform* chestStartPoint) {
+  if (auto* mask = UI_TutorialMask::Instance()) mask->Hide(TutorialMaskType::chest);
   lastRewards = PayOut();
   PDM& d = DataManager<PDM>::Data();
   for (const RewardItemInfo& r : lastRewards) {
@@ -188,6 +190,7 @@ af::Routine UI_RewardMenu::Opening(bool fromChest, af::Vec2 start) {
 
 void UI_RewardMenu::Close() {
   if (!openedState) return;
+  if (auto* mask = UI_TutorialMask::Instance()) mask->Show(TutorialMaskType::weapons_Tab);
   openedState = false;
   StopRoutine(routine_);
   routine_ = StartRoutine(Closing());

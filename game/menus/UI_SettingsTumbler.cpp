@@ -7,12 +7,22 @@
 #include "game/feedback/AudioManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/settings/Preferences.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
 
 bool& UI_SettingsTumbler::Setting(PDM& d, StettingButtonType type) {
+  Preferences& p = Preferences::Current();
   switch (type) {
+    case StettingButtonType::screenShake:
+      return p.screenShake;
+    case StettingButtonType::reducedFlashes:
+      return p.reducedFlashes;
+    case StettingButtonType::largeText:
+      return p.largeText;
+    case StettingButtonType::colourBlindGrid:
+      return p.colourBlindGrid;
     case StettingButtonType::sound:
       return d.settings_sound_on;
     case StettingButtonType::haptic:
@@ -36,6 +46,12 @@ void UI_SettingsTumbler::Apply(StettingButtonType type, bool on) {
       // The player asked for no vibration: the game's pulses stop too.
       af::Haptics::SetEnabled(on);
       break;
+    case StettingButtonType::screenShake:
+    case StettingButtonType::reducedFlashes:
+    case StettingButtonType::largeText:
+    case StettingButtonType::colourBlindGrid:
+      Preferences::Apply();
+      break;
   }
 }
 
@@ -43,6 +59,7 @@ void UI_SettingsTumbler::ApplyAll(const PDM& d) {
   Apply(StettingButtonType::music, d.settings_music_on);
   Apply(StettingButtonType::sound, d.settings_sound_on);
   Apply(StettingButtonType::haptic, d.settings_vibro_on);
+  Preferences::Apply();
 }
 
 void UI_SettingsTumbler::SetInfo() {
@@ -56,6 +73,8 @@ void UI_SettingsTumbler::Click() {
   setting = !setting;
   const bool on = setting;
   Apply(type, on);
+  // The player record waits for the next save; the preferences file is written at once.
+  if (IsPreference(type)) Preferences::Save();
   AudioManager::PlayClip(on ? AudioType::click1 : AudioType::click2);
   af::Haptics::Light();
   StopRoutine(anim_);

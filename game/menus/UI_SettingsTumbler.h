@@ -1,5 +1,6 @@
 #pragma once
-// One switch of the settings screen: music, sound effects or vibration.
+// One switch of the settings screen: music, sound effects, vibration, or one of the comfort
+// options of the preferences file.
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 #include "game/menus/StettingButtonType.h"
@@ -24,9 +25,14 @@ class UI_SettingsTumbler : public af::Component {
   void SetInfo();
   void Click();
 
+  // The switch's flag: in the player record, or in the preferences in use.
   static bool& Setting(DataManagement::PDM& d, StettingButtonType type);
+  static bool IsPreference(StettingButtonType type) {
+    return static_cast<int32_t>(type) >= static_cast<int32_t>(StettingButtonType::screenShake);
+  }
   // Mutes what the setting governs, or lets it play: the music, the sound effects, or the
-  // haptic pulses.
+  // haptic pulses. The comfort options are read where they act; large text is pushed to the
+  // engine here.
   static void Apply(StettingButtonType type, bool on);
   static void ApplyAll(const DataManagement::PDM& d);
 

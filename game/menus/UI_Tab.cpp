@@ -13,6 +13,7 @@
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -97,6 +98,11 @@ void UI_Tab_Weapons::Init() {
 }
 
 void UI_Tab_Weapons::Open(bool open) {
+  if (open)
+    if (auto* mask = UI_TutorialMask::Instance()) {
+      mask->Hide(TutorialMaskType::weapons_Tab);
+      mask->Show(TutorialMaskType::weapons_Buy);
+    }
   UI_Menu_Weapons* weapons = UI_Menu_Weapons::Instance();
   if (weapons) weapons->Open(open);
   if (!open)

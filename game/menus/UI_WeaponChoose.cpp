@@ -20,6 +20,7 @@
 #include "game/menus/UI_WeaponChoose_Item.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -111,6 +112,10 @@ void UI_WeaponChoose::Open() {
   UpdateStartButton();
   StopRoutine(timer_);
   timer_ = StartRoutine(ButtonTimer());
+  if (auto* mask = UI_TutorialMask::Instance()) {
+    mask->Show(TutorialMaskType::weapon_choose_1);
+    mask->Show(TutorialMaskType::machinegun_1);
+  }
 }
 
 af::Routine UI_WeaponChoose::ButtonTimer() {
@@ -129,6 +134,14 @@ void UI_WeaponChoose::Close() {
 
 void UI_WeaponChoose::Click(UI_WeaponChoose_Item* item) {
   if (!item || !item->itemData) return;
+  if (auto* mask = UI_TutorialMask::Instance()) {
+    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_1, TutorialMaskType::weapon_choose_2,
+                               TutorialMaskType::machinegun_1, TutorialMaskType::machinegun_2})
+      mask->Hide(t);
+    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_2, TutorialMaskType::weapon_choose_3,
+                               TutorialMaskType::machinegun_2})
+      mask->Show(t);
+  }
   PDM& d = DataManager<PDM>::Data();
   auto fields = Fields(d);
   const bool wasChosen =
@@ -199,6 +212,7 @@ void UI_WeaponChoose::UpdateStartButton() {
 }
 
 void UI_WeaponChoose::StartButtonClick() {
+  if (auto* mask = UI_TutorialMask::Instance()) mask->Hide(TutorialMaskType::weapon_choose_3);
   UpdateStartButton();
   if (canStart) {
     if (auto* menu = UI_MainMenu::Instance()) menu->StartButton();

@@ -28,6 +28,7 @@
 #include "game/persistence/PDM.h"
 #include "game/progression/FX_LevelUp.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -208,4 +209,5 @@ void UI_Weapon_Info::UpgradeButtonClick() {
   UpdateInfo(itemData);
   if (auto* fx = FX_LevelUp::Instance()) fx->Play();
   AudioManager::PlayClip(AudioType::levelUp);
+  if (auto* mask = UI_TutorialMask::Instance()) mask->Hide(TutorialMaskType::glock_upgrade);
 }

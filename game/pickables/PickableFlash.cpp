@@ -6,8 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Progress.h"
+#include "game/settings/Preferences.h"
 
 void PickableFlash::Show(af::Vec3 at) {
+  if (!Preferences::ScreenFlashesOn()) return;
   if (af::FindTemplate(kTemplate)) af::Instantiate(kTemplate, nullptr, at);
 }
 

@@ -25,6 +25,7 @@
 #include "game/combat/UI_TouchManager.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/combat/WeaponCircle.h"
+#include "game/combat/WeaponTally.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
@@ -109,6 +110,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
   scene.CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();
+  scene.CreateGameObject("WeaponTally")->AddComponent<WeaponTally>();
 
   // The hook carries the chain's top: a kinematic body that follows the anchor.
   auto* hookBody = hook.gameObject().AddComponent<af::Rigidbody>();

@@ -12,12 +12,14 @@
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/NewWeaponUnlockManager.h"
+#include "game/menus/RunStats.h"
 #include "game/menus/UI_ButtonPulse.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/menus/UI_ExitLevel.h"
 #include "game/menus/UI_LifeManager.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/menus/UI_WeaponReveal.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/UiBuild.h"
@@ -108,6 +110,52 @@ struct ExitValues {
   }
 };
 
+struct StatsValues {
+  ButtonValues button;  // on each of the three end screens
+  float width = 960.0f;
+  std::string title;
+  std::string weapons;
+  std::string upgrades;
+  std::string nothing;
+  std::string rocks;
+  std::string coins;
+  std::string gems;
+  std::string cards;
+  std::string time;
+  int weaponRows = 5;
+  int upgradeRows = 8;
+  float rowHeight = 100.0f;
+  float minRowHeight = 64.0f;
+  float maxHeight = 1780.0f;
+  float valueFontSize = 48.0f;
+  float countFontSize = 60.0f;
+  float labelFontSize = 36.0f;
+  af::Color labelColor{0.45f, 0.36f, 0.42f, 1.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("button", button);
+    v("width", width);
+    v("title", title);
+    v("weapons", weapons);
+    v("upgrades", upgrades);
+    v("nothing", nothing);
+    v("rocks", rocks);
+    v("coins", coins);
+    v("gems", gems);
+    v("cards", cards);
+    v("time", time);
+    v("weaponRows", weaponRows);
+    v("upgradeRows", upgradeRows);
+    v("rowHeight", rowHeight);
+    v("minRowHeight", minRowHeight);
+    v("maxHeight", maxHeight);
+    v("valueFontSize", valueFontSize);
+    v("countFontSize", countFontSize);
+    v("labelFontSize", labelFontSize);
+    v("labelColor", labelColor);
+  }
+};
+
 struct EndScreenValues {
   int canvasSortingOrder = 30;
   af::Color dim{0.1f, 0.08f, 0.14f, 0.82f};
@@ -116,6 +164,7 @@ struct EndScreenValues {
   DefeatValues defeat;
   NoAmmoValues noAmmo;
   ExitValues exit;
+  StatsValues stats;
   template <class V>
   void Fields(V& v) {
     v("canvasSortingOrder", canvasSortingOrder);
@@ -125,6 +174,7 @@ struct EndScreenValues {
     v("defeat", defeat);
     v("noAmmo", noAmmo);
     v("exit", exit);
+    v("stats", stats);
   }
 };
 
@@ -162,6 +212,21 @@ void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
   af::Text* t = Words(scene, button, "amount", at + af::Vec2(size * 1.15f, 0.0f),
                       {size * 1.6f, size}, size * 0.8f, kWhite, amount);
   t->alignment = af::TextAnchor::MiddleLeft;
+}
+
+// The small button that opens the level's statistics: a chart icon beside its caption.
+void StatsButton(af::Scene& scene, af::GameObject& screen, const StatsValues& v) {
+  const ButtonValues& b = v.button;
+  af::Button* button = MakeButton(scene, screen, "stats", b, "ui/button_blue.svg");
+  af::GameObject& label = *button->gameObject().children().back();
+  af::RectTransform::Of(label).anchoredPosition.x = b.size.y * 0.3f;
+  const float icon = b.size.y * 0.62f;
+  Art(scene, button->gameObject(), "icon",
+      {-b.size.x * 0.5f + icon * 0.5f + b.size.y * 0.22f, b.size.y * 0.06f}, {icon, icon},
+      "ui/stats.svg");
+  button->onClick.AddListener([] {
+    if (UI_StatsPanel* panel = UI_StatsPanel::Instance()) panel->Show();
+  });
 }
 
 af::ParticleSystem* Confetti(af::Scene& scene, af::Transform& view, const char* name, af::Vec3 at,
@@ -259,6 +324,7 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
   screen->ContinueButtonRT = &af::RectTransform::Of(screen->ContinueButton->gameObject());
   screen->ContinueButtonRT->transform().localScale = af::Vec3(0.0f);
   screen->ContinueButton->onClick.AddListener([screen] { screen->Continue(); });
+  StatsButton(scene, *panel, all.stats);
 
   screen->_confetti1 =
       Confetti(scene, view, "Confetti1", v.confettiPosition + af::Vec3(-2.2f, -2.0f, 0), 70.0f);
@@ -308,6 +374,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);
   giveUp->onClick.AddListener([screen] { screen->Continue(); });
+  StatsButton(scene, *panel, all.stats);
   return screen;
 }
 
@@ -335,7 +402,112 @@ UI_EndLevel_NoAmmo* BuildNoAmmo(af::Scene& scene, af::GameObject& canvas,
   Words(scene, *panel, "hint",
         v.continueButton.anchoredPosition - af::Vec2(0, v.continueButton.size.y * 0.5f + 60),
         {1000, 70}, 44, {0.85f, 0.8f, 0.9f, 1.0f}, v.hint);
+  StatsButton(scene, *panel, all.stats);
   return screen;
+}
+
+// One count under the chart: its icon, the number and what it counts.
+af::Text* Count(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 at,
+                const char* art, const std::string& label, const StatsValues& v, af::Color ink) {
+  af::GameObject* box = nullptr;
+  Place(scene, parent, name, at, {400, 130}, &box);
+  Art(scene, *box, "icon", {-145, 0}, {104, 104}, art);
+  af::Text* value = Words(scene, *box, "value", {60, 18}, {290, 72}, v.countFontSize, ink, "0");
+  value->alignment = af::TextAnchor::MiddleLeft;
+  af::Text* what =
+      Words(scene, *box, "label", {60, -38}, {290, 46}, v.labelFontSize, v.labelColor, label);
+  what->alignment = af::TextAnchor::MiddleLeft;
+  return value;
+}
+
+UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScreenValues& all) {
+  const StatsValues& v = all.stats;
+  af::CanvasGroup* group = nullptr;
+  af::GameObject* root = Screen(scene, canvas, "UI_StatsPanel", all.dim, &group);
+  auto* panel = root->AddComponent<UI_StatsPanel>();
+  panel->canvasGroup = group;
+  panel->rowHeight = v.rowHeight;
+  panel->minRowHeight = v.minRowHeight;
+  panel->maxHeight = v.maxHeight;
+
+  const float w = v.width;
+  panel->frame =
+      &Art(scene, *root, "frame", {0, 0}, {w, 1200}, "ui/stats_panel.svg", false)->rectTransform();
+  panel->title = &Words(scene, *root, "title", {0, 0}, {w - 260, panel->titleHeight * 0.7f}, 76,
+                        all.ink, v.title)
+                      ->rectTransform();
+
+  af::GameObject* close = nullptr;
+  const float closeSize = 130.0f;
+  panel->closeButton = &Place(scene, *root, "stats/close", {w * 0.5f - closeSize * 0.45f, 0},
+                              {closeSize, closeSize}, &close);
+  auto* closeImage = close->AddComponent<af::Image>();
+  closeImage->sprite = af::Art::LoadSprite("menu/close.svg");
+  closeImage->preserveAspect = true;
+  auto* closeButton = close->AddComponent<af::Button>();
+  closeButton->targetGraphic = closeImage;
+  closeButton->onClick.AddListener([panel] { panel->Hide(); });
+
+  const float inner = w - 200.0f;  // rows and headers, inside the frame's border
+  auto header = [&](const char* name, const std::string& text) {
+    af::Text* t = Words(scene, *root, name, {0, 0}, {inner, panel->headerHeight * 0.8f}, 46,
+                        v.labelColor, text);
+    t->alignment = af::TextAnchor::MiddleLeft;
+    return &t->rectTransform();
+  };
+  panel->nothingText = header("nothing", v.nothing);
+  af::Text* nothing = panel->nothingText->gameObject().GetComponent<af::Text>();
+  nothing->alignment = af::TextAnchor::MiddleCenter;
+  panel->weaponsHeader = header("weapons", v.weapons);
+  panel->upgradesHeader = header("upgrades", v.upgrades);
+
+  // Rows: the icon, the bar (its track and the fill cut by the share) and the number.
+  const float icon = v.rowHeight * 0.86f;
+  const float valueWidth = 240.0f;
+  const float barLeft = -inner * 0.5f + icon + 16.0f;
+  const float barRight = inner * 0.5f - valueWidth - 14.0f;
+  const af::Vec2 barSize{barRight - barLeft, v.rowHeight * 0.56f};
+  const float barX = (barLeft + barRight) * 0.5f;
+  auto rows = [&](const char* prefix, int count, const char* fillArt,
+                  std::vector<UI_StatsPanel::Row>& out) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = prefix + std::to_string(i);
+      af::GameObject* go = nullptr;
+      UI_StatsPanel::Row row;
+      row.rt = &Place(scene, *root, name.c_str(), {0, 0}, {inner, v.rowHeight}, &go);
+      row.icon = Art(scene, *go, "icon", {-inner * 0.5f + icon * 0.5f, 0}, {icon, icon}, nullptr);
+      af::Image* track = Art(scene, *go, "bar", {barX, 0}, barSize, "ui/exp_bar_back.svg", false);
+      row.fill = Art(scene, track->gameObject(), "fill", {0, 0}, barSize, fillArt, false);
+      row.fill->type = af::Image::Type::Filled;
+      row.fill->fillMethod = af::Image::FillMethod::Horizontal;
+      row.fill->fillAmount = 0.0f;
+      row.value = Words(scene, *go, "value", {inner * 0.5f - valueWidth * 0.5f, 0},
+                        {valueWidth, v.rowHeight * 0.7f}, v.valueFontSize, all.ink, "0");
+      row.value->alignment = af::TextAnchor::MiddleRight;
+      go->SetActive(false);
+      out.push_back(row);
+    }
+  };
+  rows("weapon", v.weaponRows, "ui/stats_bar_weapon.svg", panel->weaponRows);
+  rows("upgrade", v.upgradeRows, "ui/stats_bar_upgrade.svg", panel->upgradeRows);
+
+  // The counts in two columns, the battle's time last.
+  af::GameObject* totals = nullptr;
+  panel->totals = &Place(scene, *root, "totals", {0, 0}, {inner, panel->totalsHeight}, &totals);
+  const float h = panel->totalsHeight;
+  Art(scene, *totals, "rule", {0, h * 0.5f - 14}, {inner, 8}, nullptr)->color = v.labelColor;
+  const float colX = inner * 0.25f;
+  panel->rocksText =
+      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock.svg", v.rocks, v, all.ink);
+  panel->coinsText =
+      Count(scene, *totals, "coins", {colX, h * 0.5f - 100}, "ui/coin.svg", v.coins, v, all.ink);
+  panel->gemsText =
+      Count(scene, *totals, "gems", {-colX, h * 0.5f - 240}, "ui/gem.svg", v.gems, v, all.ink);
+  panel->cardsText = Count(scene, *totals, "cards", {colX, h * 0.5f - 240}, "ui/card_small.svg",
+                           v.cards, v, all.ink);
+  panel->timeText =
+      Count(scene, *totals, "time", {-colX, h * 0.5f - 380}, "ui/clock.svg", v.time, v, all.ink);
+  return panel;
 }
 
 UI_ExitLevel* BuildExit(af::Scene& scene, af::GameObject& canvas, const EndScreenValues& all) {
@@ -360,6 +532,7 @@ EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManag
   EndScreenValues values;
   ReadSceneValues("end_screens.json", values);
   scene.CreateGameObject("NewWeaponUnlockManager")->AddComponent<NewWeaponUnlockManager>();
+  scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
 
   af::GameObject* canvasObject = scene.CreateGameObject("EndCanvas");
   af::RectTransform::Of(*canvasObject);
@@ -378,5 +551,7 @@ EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManag
   lives->AddComponent<UI_LifeManager>();
   RegisterEndScreenTemplates();
   if (redGems) redGems->transform().SetParent(&canvasObject->transform(), false);
+  // Over everything on the canvas, the red-gem counter too.
+  BuildStats(scene, *canvasObject, values);
   return out;
 }

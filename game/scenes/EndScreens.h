@@ -2,7 +2,8 @@
 // The level's end-of-level screens (victory, defeat, no ammunition) and the exit-level screen,
 // on a canvas of their own over the level's interface, hidden until the level flow shows
 // them; their buttons are named "next", "revive", "giveUp", "continue", "quit" and "stay".
-// Placed from assets/scenes/end_screens.json.
+// Each of the three end screens also has "stats", which opens the level's statistics panel
+// over it (closed by "stats/close"). Placed from assets/scenes/end_screens.json.
 namespace af {
 class Scene;
 class Transform;

@@ -22,10 +22,12 @@
 #include "game/scenes/Backpack.h"
 #include "game/scenes/Battle.h"
 #include "game/scenes/EndScreens.h"
+#include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelProgressBar.h"
 #include "game/scenes/LevelWorld.h"
 #include "game/scenes/Menu.h"
+#include "game/scenes/Tutorial.h"
 #include "game/scenes/Progression.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/Ultimates.h"
@@ -281,11 +283,12 @@ void BuildLevelScene(af::Scene& scene) {
   const Battle battle = BuildBattle(scene, *hook, cameraGo->transform(), hud.canvas->gameObject());
   BuildProgression(scene, hud.canvas->gameObject(), cameraGo->transform());
   BuildUltimates(scene, battle, hud.canvas->gameObject());
-  BuildLevelSettings(scene);
+  BuildLevelTutorial(scene, BuildLevelSettings(scene));
   if (battle.character)
     BuildLevelProgressBar(scene, hud.canvas->gameObject(), battle.character->transform(),
                           cameraGo->transform());
   BuildEndScreens(scene, cameraGo->transform(), hud.redGems);
+  BuildGamepad(scene);
   if (GameManager* gm = managers->GetComponent<GameManager>()) {
     gm->ArrowTransform = backpack.startArrow;
     gm->TouchPanel = battle.touchPanel;

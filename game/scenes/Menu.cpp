@@ -37,12 +37,14 @@
 #include "game/menus/UI_Tab.h"
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneValues.h"
 #include "game/scenes/NewFeaturePanel.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MenuWidgets.h"
+#include "game/scenes/Tutorial.h"
 
 using namespace menu_ui;
 
@@ -188,28 +190,40 @@ af::Text* Counter(af::GameObject& parent, const char* name, af::Vec2 pos, const 
   return t;
 }
 
-void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
+af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel) {
   af::Canvas* canvas = MakeCanvas(scene, "SettingsCanvas", 60);
   af::CanvasGroup* group = nullptr;
   af::GameObject* root = Overlay(*canvas, "Settings", &group);
   auto* menu = root->AddComponent<UI_SettingsMenu>();
   menu->canvasGroup = group;
   menu->privacyPolicyUrl = v.privacyPolicyUrl;
-  Picture(*root, "panel", {0, 40}, {860, 1000}, "menu/panel_dark.svg")->preserveAspect = false;
-  Label(*root, "title", {0, 420}, {700, 110}, 80, kCream, inLevel ? "PAUSED" : "SETTINGS");
+  // Seven switches in two groups (sound and touch, then comfort), the privacy link below.
+  Picture(*root, "panel", {0, -25}, {960, 1470}, "menu/panel_dark.svg")->preserveAspect = false;
+  Label(*root, "title", {0, 615}, {700, 110}, 80, kCream, inLevel ? "PAUSED" : "SETTINGS");
   struct Row {
     const char* name;
     const char* title;
     StettingButtonType type;
   };
-  const Row rows[] = {{"settings/music", "Music", StettingButtonType::music},
-                      {"settings/sound", "Sound", StettingButtonType::sound},
-                      {"settings/vibration", "Vibration", StettingButtonType::haptic}};
-  float y = 230.0f;
+  const Row rows[] = {
+      {"settings/music", "Music", StettingButtonType::music},
+      {"settings/sound", "Sound", StettingButtonType::sound},
+      {"settings/vibration", "Vibration", StettingButtonType::haptic},
+      {"settings/shake", "Screen shake", StettingButtonType::screenShake},
+      {"settings/flashes", "Reduce flashes", StettingButtonType::reducedFlashes},
+      {"settings/largeText", "Large text", StettingButtonType::largeText},
+      {"settings/colourBlind", "Colour-blind grid", StettingButtonType::colourBlindGrid}};
+  float y = 470.0f;
   for (const Row& r : rows) {
-    af::Text* label = Label(*root, std::string(r.name) + "/label", {-170, y}, {400, 90}, 60, kCream, r.title);
+    if (r.type == StettingButtonType::screenShake) {
+      // The comfort group under a thin rule.
+      Picture(*root, "settings/rule", {0, y + 45}, {820, 6}, "", {0.96f, 0.9f, 0.8f, 0.25f})
+          ->raycastTarget = false;
+      y -= 50.0f;
+    }
+    af::Text* label = Label(*root, std::string(r.name) + "/label", {-125, y}, {540, 100}, 54, kCream, r.title);
     label->alignment = af::TextAnchor::MiddleLeft;
-    af::Button* b = MakeButton(*root, r.name, {230, y}, {250, 110}, "menu/tile.svg", {},
+    af::Button* b = MakeButton(*root, r.name, {290, y}, {250, 110}, "menu/tile.svg", {},
                                {0.35f, 0.3f, 0.42f, 1});
     auto* tumbler = b->gameObject().AddComponent<UI_SettingsTumbler>();
     b->onClick.AddListener([tumbler] { tumbler->Click(); });
@@ -221,12 +235,12 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
     tumbler->circle = &af::RectTransform::Of(Picture(b->gameObject(), "knob", {62, 0}, {104, 104}, "menu/knob.svg")->gameObject());
-    y -= 170.0f;
+    y -= 140.0f;
   }
-  af::Button* privacy = MakeButton(*root, "settings/privacy", {0, -290}, {560, 130}, "ui/button.svg",
+  af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130}, "ui/button.svg",
                                    [menu] { menu->PrivacyPolicy(); });
   Label(privacy->gameObject(), "label", {0, 6}, {520, 100}, 46, kCream, "Privacy policy");
-  MakeButton(*root, "settings/close", {360, 470}, {120, 120}, "menu/close.svg",
+  MakeButton(*root, "settings/close", {360, 640}, {120, 120}, "menu/close.svg",
              [menu] { menu->Open(false); });
 
   // The button that opens it, in the top-right corner.
@@ -241,6 +255,7 @@ void BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool inLevel
     TopCorner(level->gameObject(), false);
     level->gameObject().AddComponent<UI_LevelNumber>()->text = level;
   }
+  return open;
 }
 
 void BuildBackground(af::GameObject& canvas, UI_LevelInfo& info, const OverviewValues& v) {
@@ -593,6 +608,7 @@ void BuildMenuScene(af::Scene& scene) {
   show->menu = menu;
 
   BuildTabs(main->gameObject(), v, *menu);
+  BuildMenuTutorialMask(scene);
 
   af::Canvas* top = MakeCanvas(scene, "TopBarCanvas", 4);
   af::Transform* gemPoint = nullptr;
@@ -615,9 +631,10 @@ void BuildMenuScene(af::Scene& scene) {
   af::Canvas* popupCanvas = MakeCanvas(scene, "PopupCanvas", 70);
   af::GameObject* popups = Rect(popupCanvas->gameObject(), "Popups", {0, 200}, {1000, 200});
   popups->AddComponent<UI_Popups>()->UI_PopupTextPrefab = "UI_PopupText";
+  BuildGamepad(scene);
 }
 
-void BuildLevelSettings(af::Scene& scene) {
+af::Button* BuildLevelSettings(af::Scene& scene) {
   const MenuValues v = ReadMenuValues();
-  BuildSettingsScreen(scene, v.settings, true);
+  return BuildSettingsScreen(scene, v.settings, true);
 }

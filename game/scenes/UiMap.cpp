@@ -16,6 +16,9 @@
 #include "game/backpack/Item.h"
 #include "game/backpack/ItemObject.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/tutorial/TutorialFinger.h"
+#include "game/tutorial/Tutorial_Game.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 namespace {
 
@@ -85,6 +88,24 @@ std::vector<UiElement> CollectUiElements() {
         FromWorld(c->transform(), {0.0f, 0.0f}, {half / std::max(grid->cellSize, 1e-3f),
                                                    half / std::max(grid->cellSize, 1e-3f)},
                   "cell/" + Adress(c->adress), "cell", out);
+  }
+  // The tutorial's hands, as a player sees them: where a finger slides from and to, and the
+  // button a finger taps.
+  if (const UI_TutorialMask* mask = UI_TutorialMask::Instance()) {
+    af::Vec2 lo, hi;
+    if (mask->SpotRect(lo, hi)) out.push_back(FromCanvas("tutorial/spot", "hint", lo, hi));
+  }
+  if (const Tutorial_Game* tutorial = Tutorial_Game::Instance()) {
+    af::Vec2 a, b;
+    if (const TutorialFinger* f = tutorial->shownFinger(); f && f->Ends(a, b)) {
+      const af::Vec2 pad(20.0f);
+      out.push_back(FromCanvas("tutorial/from", "hint", a - pad, a + pad));
+      out.push_back(FromCanvas("tutorial/to", "hint", b - pad, b + pad));
+    }
+    if (const TutorialTapFinger* f = tutorial->tapFinger(); f && f->button) {
+      const af::Rect r = f->button->canvasRect();
+      out.push_back(FromCanvas("tutorial/tap", "hint", r.min(), r.max()));
+    }
   }
   return out;
 }

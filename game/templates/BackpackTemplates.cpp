@@ -41,6 +41,9 @@ void BuildGridCell(af::GameObject& root) {
   cell->lableSpriteRenderer = Child(root, "lable", "backpack/cell_overlay.svg", kCellSide,
                                     GridCell::kOverlayOrderHidden);
   cell->lableSpriteRenderer->SetEnabled(false);
+  cell->lableSprite = cell->lableSpriteRenderer->sprite;
+  cell->lableHatchedSprite =
+      af::Art::LoadSprite("backpack/cell_overlay_hatched.svg", 256.0f / kCellSide, 0.75f);
   cell->highlightSpriteRenderer =
       Child(root, "highlight", "backpack/cell_highlight.svg", kCellSide, 119);
   cell->highlightSpriteRenderer->SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "game/templates/UltimateTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -26,4 +27,5 @@ void RegisterGameTemplates() {
   RegisterMenuTemplates();
   RegisterUpgradeTemplatesA();
   RegisterEndScreenTemplates();
+  RegisterTutorialTemplates();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Progress.h"
+#include "game/settings/Preferences.h"
 #include "game/world/RockMeshPool.h"
 
 int RockMeshController::DamageFloatID() {
@@ -51,19 +52,21 @@ void RockMeshController::OnGetDamage(DamageAnimType damageAnimType) {
 }
 
 af::Routine RockMeshController::DamagePermanentAnim() {
-  SetFloat(DamageFloatID(), 1.0f);
+  const float peak = Preferences::HitFlashStrength();
+  SetFloat(DamageFloatID(), peak);
   af::Progress p{0.2f};
   while (!p.done()) {
     co_await af::NextFrame();
-    SetFloat(DamageFloatID(), 1.0f - p.Step(af::Time::deltaTime()));
+    SetFloat(DamageFloatID(), peak * (1.0f - p.Step(af::Time::deltaTime())));
   }
   co_await af::WaitSeconds(0.1f);
 }
 
 af::Routine RockMeshController::DamageFrameAnim() {
+  const float peak = Preferences::HitFlashStrength();
   af::Progress p{0.4f};
   while (!p.done()) {
-    SetFloat(DamageFloatID(), 1.0f - p.Step(af::Time::deltaTime()));
+    SetFloat(DamageFloatID(), peak * (1.0f - p.Step(af::Time::deltaTime())));
     co_await af::NextFrame();
   }
 }
@@ -84,12 +87,13 @@ void RockMeshController::OnDeath() {
 
 af::Routine RockMeshController::Break() {
   const af::Vec3 s = transform().localScale;
+  const float peak = Preferences::HitFlashStrength();
   af::Progress p{0.1f};
   while (!p.done()) {
     co_await af::NextFrame();
     p.Step(af::Time::deltaTime());
     transform().localScale = s * (1.0f + 0.3f * p.t);
-    SetFloat(DamageFloatID(), 1.0f - 0.9f * p.t);
+    SetFloat(DamageFloatID(), peak * (1.0f - 0.9f * p.t));
   }
   Destroy();
 }

@@ -1,4 +1,5 @@
-# A scripted drag places the offered pistol on the grid: the report shows it at its cell.
+# A scripted drag places the offered pistol where the first lesson asks (1,1): the report
+# shows it at its cell.
 set(report ${WORK_DIR}/input_play_report.json)
 file(REMOVE ${report})
 execute_process(COMMAND ${EXE} --headless --frames 200 --input ${INPUT} --report ${report}
@@ -14,6 +15,6 @@ endif()
 string(JSON id GET "${json}" backpack items 0 id)
 string(JSON x GET "${json}" backpack items 0 anchor 0)
 string(JSON y GET "${json}" backpack items 0 anchor 1)
-if(NOT id STREQUAL "glock" OR NOT x EQUAL 2 OR NOT y EQUAL 1)
-  message(FATAL_ERROR "expected the pistol at 2,1, got ${id} at ${x},${y}")
+if(NOT id STREQUAL "glock" OR NOT x EQUAL 1 OR NOT y EQUAL 1)
+  message(FATAL_ERROR "expected the pistol at 1,1, got ${id} at ${x},${y}")
 endif()

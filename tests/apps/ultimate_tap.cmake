@@ -1,6 +1,7 @@
-# The developer key grants every ultimate; the battle starts; a first run's report tells where
-# the shield's button is, and a second run taps it there: the report's ultimates section shows
-# the shield up, its charge spent and the ultimate counted.
+# The first lesson's three placements, then the developer key grants every ultimate and the
+# battle starts; a first run's report tells where the shield's button is, and a second run taps
+# it there: the report's ultimates section shows the shield up, its charge spent and the
+# ultimate counted.
 set(first ${WORK_DIR}/ultimate_tap_1.json)
 set(second ${WORK_DIR}/ultimate_tap_2.json)
 set(tap ${WORK_DIR}/ultimate_tap.jsonl)
@@ -14,7 +15,7 @@ function(run frames input report)
     message(FATAL_ERROR "exit ${code}: ${out}${err}")
   endif()
 endfunction()
-run(330 ${INPUT} ${first})
+run(450 ${INPUT} ${first})
 file(READ ${first} json)
 string(JSON buttons LENGTH "${json}" ultimates buttons)
 if(buttons LESS 4)
@@ -45,9 +46,9 @@ string(REGEX REPLACE "\\..*" "" wi "${w}")
 string(REGEX REPLACE "\\..*" "" hi "${h}")
 math(EXPR cx "${xi} + ${wi} / 2")
 math(EXPR cy "${yi} + ${hi} / 2")
-file(APPEND ${tap} "{\"frame\": 340, \"type\": \"down\", \"x\": ${cx}, \"y\": ${cy}}\n")
-file(APPEND ${tap} "{\"frame\": 342, \"type\": \"up\", \"x\": ${cx}, \"y\": ${cy}}\n")
-run(360 ${tap} ${second})
+file(APPEND ${tap} "{\"frame\": 460, \"type\": \"down\", \"x\": ${cx}, \"y\": ${cy}}\n")
+file(APPEND ${tap} "{\"frame\": 462, \"type\": \"up\", \"x\": ${cx}, \"y\": ${cy}}\n")
+run(480 ${tap} ${second})
 file(READ ${second} json)
 string(JSON shielded GET "${json}" ultimates shieldUltimateIsActive)
 string(JSON fired GET "${json}" upgrades ultimatesFired shield)

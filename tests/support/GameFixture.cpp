@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/settings/Preferences.h"
 
 namespace af::test {
 
@@ -19,11 +20,13 @@ void GameFixture::SetUp() {
   Paths::SetPersistentDataPath(dataDir.string());
   RuntimeFixture::SetUp();
   DataManagement::DataManager<DataManagement::PDM>::Clear();
+  Preferences::Reset();
 }
 
 void GameFixture::TearDown() {
   RuntimeFixture::TearDown();
   DataManagement::DataManager<DataManagement::PDM>::Clear();
+  Preferences::Reset();  // an option switched on must not outlive its test
   Paths::SetPersistentDataPath(previousDataPath_);
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);

@@ -51,7 +51,15 @@ void LevelFixture::TearDown() {
   GameFixture::TearDown();
 }
 
+void LevelFixture::PassLessons() {
+  if (lessons) return;
+  auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = true;
+  for (auto& mask : d.tutorialMaskSaveDatas) mask.shown = true;
+}
+
 void LevelFixture::StartToLevel() {
+  PassLessons();
   StartGame(*scenes);
   for (int i = 0; i < 600 && !GameManager::Instance(); ++i) Step();
   ASSERT_NE(GameManager::Instance(), nullptr) << "the level scene never opened";

@@ -26,8 +26,12 @@ class LevelFixture : public GameFixture {
   ~LevelFixture() override;
   void SetUp() override;
   void TearDown() override;
-  // Starts the game from its first scene and runs until the level scene is up.
+  // Starts the game from its first scene and runs until the level scene is up. Unless
+  // `lessons` is set, the player has been through the tutorials.
   void StartToLevel();
+  bool lessons = false;
+  // Marks every lesson and spotlight as seen, unless `lessons` is set.
+  void PassLessons();
   // Ends this run as quitting does and starts a new one on the same data folder.
   void RestartApp();
 

@@ -51,6 +51,44 @@ TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
   }
 }
 
+TEST(InputScriptParse, ControllerLinesPlugInPressAndPush) {
+  std::istringstream in(
+      R"({"frame": 0, "type": "pad", "connected": true})" "\n"
+      R"({"frame": 1, "type": "pad", "button": "A", "down": true})" "\n"
+      R"({"frame": 1, "type": "pad", "axis": "leftx", "value": -0.75})" "\n"
+      R"({"frame": 2, "type": "pad", "connected": false})" "\n");
+  std::vector<af::ScriptedEvent> events;
+  std::string error;
+  ASSERT_TRUE(af::ParseInputScript(in, events, error)) << error;
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].kind, af::ScriptedEvent::Kind::PadConnected);
+  EXPECT_EQ(events[1].kind, af::ScriptedEvent::Kind::PadButton);
+  EXPECT_EQ(events[1].key, "a");
+  EXPECT_TRUE(events[1].down);
+  EXPECT_EQ(events[2].kind, af::ScriptedEvent::Kind::PadAxis);
+  EXPECT_FLOAT_EQ(events[2].value, -0.75f);
+  EXPECT_EQ(events[3].kind, af::ScriptedEvent::Kind::PadDisconnected);
+
+  const struct {
+    std::string line, message;
+  } bad[] = {
+      {R"({"frame": 6, "type": "pad"})", "a pad event needs one of"},
+      {R"({"frame": 6, "type": "pad", "connected": true, "button": "a"})",
+       "a pad event needs one of"},
+      {R"({"frame": 6, "type": "pad", "connected": 1})", "\"connected\" must be true or false"},
+      {R"({"frame": 6, "type": "pad", "button": "", "down": true})", "\"button\" must name one"},
+      {R"({"frame": 6, "type": "pad", "button": "a"})", "a button event needs \"down\""},
+      {R"({"frame": 6, "type": "pad", "axis": "leftx", "value": 1.5})", "an axis event needs"},
+      {R"({"frame": 6, "type": "pad", "axis": "leftx"})", "an axis event needs"},
+      {R"({"frame": 6, "type": "pad", "axis": 3, "value": 0})", "\"axis\" must name one"},
+  };
+  for (const auto& c : bad) {
+    std::istringstream one(c.line + "\n");
+    EXPECT_FALSE(af::ParseInputScript(one, events, error)) << c.line;
+    EXPECT_EQ(error.rfind("line 1: " + c.message, 0), 0u) << c.line << " gave: " << error;
+  }
+}
+
 TEST(InputScriptParse, PortraitPixelsMapToTheCanvasAndBack) {
   EXPECT_EQ(af::PortraitToCanvas({0, 0}), af::Vec2(0, 1920));
   EXPECT_EQ(af::PortraitToCanvas({540, 960}), af::Vec2(1080, 0));
@@ -81,6 +119,31 @@ TEST_F(InputScriptPlay, EventsArriveInTheFrameTheyNameAndKeysAreReleasedNext) {
   EXPECT_EQ(keys, std::vector<int>{4});
   EXPECT_EQ(keysHeld, std::vector<int>{4});
   EXPECT_TRUE(script.finished());
+  rt->RemoveSystem(&input);
+  rt->RemoveSystem(&script);
+}
+
+TEST_F(InputScriptPlay, ControllerEventsArriveInTheirFramesAndStayUntilChanged) {
+  af::InputSystem input;
+  std::vector<af::ScriptedEvent> events(5);
+  events[0].kind = af::ScriptedEvent::Kind::PadConnected;
+  events[1] = {1, af::ScriptedEvent::Kind::PadButton, {}, "a", true, 0.0f};
+  events[2] = {1, af::ScriptedEvent::Kind::PadAxis, {}, "lefty", false, 1.0f};
+  events[3] = {3, af::ScriptedEvent::Kind::PadButton, {}, "a", false, 0.0f};
+  events[4] = {4, af::ScriptedEvent::Kind::PadDisconnected, {}, "", false, 0.0f};
+  af::InputScript script(input, events);
+  rt->AddSystem(&script);
+  rt->AddSystem(&input);
+  std::vector<int> held, pushed, connected;
+  for (int f = 0; f < 6; ++f) {
+    Step();
+    if (input.gamepad().button("a")) held.push_back(f);
+    if (input.gamepad().axis("lefty") > 0.99f) pushed.push_back(f);
+    if (input.gamepad().count() == 1) connected.push_back(f);
+  }
+  EXPECT_EQ(held, (std::vector<int>{1, 2}));
+  EXPECT_EQ(pushed, (std::vector<int>{1, 2, 3})) << "until the controller is unplugged";
+  EXPECT_EQ(connected, (std::vector<int>{0, 1, 2, 3}));
   rt->RemoveSystem(&input);
   rt->RemoveSystem(&script);
 }

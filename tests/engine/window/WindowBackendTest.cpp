@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -165,6 +166,96 @@ TEST_P(WindowTest, FullScreenLetterboxesTheGameAndItsInterface) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, ::testing::Values("software", "opengl"));
+
+// Controllers through SDL's own virtual device, plugged in and out while the window runs.
+class WindowControllerTest : public WindowTest {
+ protected:
+  struct Rumbles {
+    std::vector<std::pair<Uint16, Uint16>> got;
+  };
+  static int Rumble(void* user, Uint16 low, Uint16 high) {
+    static_cast<Rumbles*>(user)->got.emplace_back(low, high);
+    return 0;
+  }
+  // Plugs in a controller with every button and axis; returns its device index.
+  int Plug(Rumbles& rumbles) {
+    SDL_VirtualJoystickDesc d{};
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    d.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    d.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    d.name = "test pad";
+    d.userdata = &rumbles;
+    d.Rumble = &WindowControllerTest::Rumble;
+    const int index = SDL_JoystickAttachVirtualEx(&d);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    return index;
+  }
+  // Events of the SDL side in, applied to the input state.
+  void Pump() {
+    ASSERT_TRUE(window->PumpEvents(*rt));
+    Step();
+  }
+};
+
+TEST_P(WindowControllerTest, APluggedControllerIsReadRumblesAndIsReleasedWhenUnplugged) {
+  Rumbles rumbles;
+  const int index = Plug(rumbles);
+  ASSERT_GE(index, 0);
+  Pump();
+  ASSERT_EQ(window->controllerCount(), 1);
+  EXPECT_EQ(Input::gamepadCount(), 1);
+  SDL_Joystick* joy = SDL_JoystickOpen(index);
+  ASSERT_NE(joy, nullptr) << SDL_GetError();
+
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  Pump();
+  EXPECT_TRUE(Input::GetGamepadButtonDown("a"));
+  EXPECT_TRUE(Input::GetGamepadButton("dpup"));
+  EXPECT_FALSE(Input::GetGamepadButton("b"));
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis("leftx"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis("lefty"), -1.0f) << "pushed up, as SDL reports it";
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis("righttrigger"), 1.0f);
+  EXPECT_GT(Input::GetGamepadStick("left").y, 0.0f) << "the stick reads y up";
+
+  // The haptic pulses go to the controller's motors.
+  ASSERT_TRUE(Haptics::UseControllers(true));
+  Haptics::Medium();
+  ASSERT_EQ(rumbles.got.size(), 1u);
+  EXPECT_GT(rumbles.got[0].first, 0);
+  EXPECT_GT(rumbles.got[0].second, 0);
+
+  SDL_JoystickClose(joy);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+  Pump();
+  EXPECT_EQ(window->controllerCount(), 0);
+  EXPECT_EQ(Input::gamepadCount(), 0);
+  EXPECT_TRUE(Input::GetGamepadButtonUp("a")) << "unplugging releases what was held";
+  EXPECT_FALSE(Input::GetGamepadButton("dpup"));
+  EXPECT_EQ(Input::GetGamepadAxis("leftx"), 0.0f);
+
+  // Plugged in again while running: a new controller, and it is the one that rumbles.
+  Rumbles second;
+  const int again = Plug(second);
+  ASSERT_GE(again, 0);
+  Pump();
+  EXPECT_EQ(Input::gamepadCount(), 1);
+  Haptics::Light();
+  EXPECT_EQ(second.got.size(), 1u);
+  EXPECT_EQ(rumbles.got.size(), 1u);
+  EXPECT_TRUE(Haptics::UseControllers(false));
+  SDL_JoystickDetachVirtual(again);
+  Pump();
+  EXPECT_EQ(Input::gamepadCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Software, WindowControllerTest, ::testing::Values("software"));
 
 }  // namespace
 }  // namespace af

@@ -15,6 +15,7 @@
 #include "game/combat/Character_Controller.h"
 #include "game/combat/Character_Sprites.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/combat/WeaponTally.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
@@ -221,6 +222,32 @@ TEST_F(CombatTest, PelletsFanEvenlyRoundTheAim) {
   }
   const float want[] = {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(angles[i], want[i], 1e-3f) << i;
+}
+
+TEST_F(CombatTest, BulletsCountTheirDamageForTheWeaponThatFiredThem) {
+  auto* tally = Make("Tally")->AddComponent<WeaponTally>();
+  Unit* a = UnitAt({0, -1, 0}, 10);
+  Unit* b = UnitAt({0, -2, 0}, 10);
+  Unit* c = UnitAt({0, -3, 0}, 20);
+  Unit* far = UnitAt({0, -4, 0}, 5);
+  // A certain double shot: its copy, a tenth of a second later, is the uzi's too.
+  bullets->SpawnMultipleBullet("BulletPistolBullet", false, 30.0f, 1, 0.0f, 0.0f, 1.0f, 0.0f,
+                               AudioType::none, ItemID::uzi);
+  Step(60);
+  EXPECT_EQ(bullets->spawned, 2);
+  ASSERT_TRUE(a->isDead() && b->isDead() && c->isDead() && far->isDead());
+  // The first takes 30, 20 and 10 from a, b and c; the second passes the dead a and b without
+  // a count, then gives c 30 and the far one the 10 left.
+  EXPECT_FLOAT_EQ(tally->damage[ItemID::uzi], 100.0f);
+  EXPECT_EQ(tally->hits[ItemID::uzi], 5);
+  EXPECT_EQ(tally->damage.size(), 1u) << "nothing counted for any other weapon";
+
+  // A bullet of no weapon (made outside a slot) counts for none.
+  UnitAt({0, -1, 0}, 10);
+  Fire(30.0f);
+  Step(30);
+  EXPECT_EQ(tally->damage.size(), 1u);
+  EXPECT_EQ(tally->hits[ItemID::uzi], 5);
 }
 
 // A slot fires a level-1 pistol: clips and waits counted in game time.

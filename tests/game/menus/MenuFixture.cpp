@@ -28,6 +28,7 @@ PDM& MenuFixture::Player(int level, int gems) {
 }
 
 void MenuFixture::StartToMenu() {
+  PassLessons();
   StartGame(*scenes);
   for (int i = 0; i < 600 && !UI_MainMenu::Instance(); ++i) Step();
   ASSERT_NE(UI_MainMenu::Instance(), nullptr) << "the menu never opened";

@@ -110,6 +110,7 @@ class ContinueTest : public af::test::MenuFixture {
     d.levelStarted = true;
     d.coins = 33;
     d.nextScene = 1;
+    PassLessons();
     DataManager<PDM>::Save();
     StartGame(*scenes);
     scenes->LoadScene(2);

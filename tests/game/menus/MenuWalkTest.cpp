@@ -17,6 +17,7 @@
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/settings/Preferences.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace {
@@ -45,10 +46,12 @@ class MenuWalkTest : public af::test::MenuFixture {
         if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
         if (af::CanvasGroup::StateOf(t->gameObject()).alpha <= 0.0f || t->color.a <= 0.0f) continue;
         int w = 0, h = 0;
-        const int px = static_cast<int>(t->fontSize);
-        if (!af::TextCache::Measure(af::StripRichText(t->text), px, t->bold, w, h)) continue;
         const af::Vec2 box = t->rectTransform().rect().size();
-        const float k = t->fontSize / static_cast<float>(px);
+        // The size it is drawn at: larger with the large-text option, where its box has room.
+        const float size = t->DrawnFontSize(box);
+        const int px = static_cast<int>(size);
+        if (!af::TextCache::Measure(af::StripRichText(t->text), px, t->bold, w, h)) continue;
+        const float k = size / static_cast<float>(px);
         if (w * k > box.x + 2.0f || h * k > box.y + 2.0f)
           out.push_back(t->gameObject().name + " \"" + t->text + "\" " + std::to_string(w) + "x" +
                         std::to_string(h) + " in " + std::to_string(static_cast<int>(box.x)) + "x" +
@@ -56,6 +59,9 @@ class MenuWalkTest : public af::test::MenuFixture {
       }
     return out;
   }
+
+  // Every screen of the menu in turn, each one's labels measured.
+  void WalkEveryScreen();
 
   void ExpectLabelsFit(const std::string& screen) {
     EXPECT_EQ(Screen(), screen);
@@ -111,6 +117,17 @@ TEST_F(MenuWalkTest, ChestPurchaseUpgradeLoadoutAndIntoTheLevel) {
 }
 
 TEST_F(MenuWalkTest, EveryScreenKeepsItsLabelsInsideTheirBoxes) {
+  WalkEveryScreen();
+}
+
+TEST_F(MenuWalkTest, EveryScreenKeepsItsLabelsInsideTheirBoxesWithLargeText) {
+  Preferences::Current().largeText = true;
+  ASSERT_TRUE(Preferences::Save());  // read back when the game starts
+  WalkEveryScreen();
+  EXPECT_FLOAT_EQ(af::Text::globalScale, Preferences::kLargeTextScale);
+}
+
+void MenuWalkTest::WalkEveryScreen() {
   Veteran();
   Record().levelStarted = false;
   StartToMenu();

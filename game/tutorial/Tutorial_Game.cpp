@@ -1,0 +1,277 @@
+#include "game/tutorial/Tutorial_Game.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/backpack/GridController.h"
+#include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
+#include "game/backpack/UI_Inventory.h"
+#include "game/content/PM.h"
+#include "game/content/ItemData.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TimeController.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
+#include "game/tutorial/TutorialFinger.h"
+#include "game/tutorial/Tutorial_Game_Object.h"
+#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/flow/MainAnchor.h"
+
+using DataManagement::DataManager;
+using DataManagement::PDM;
+
+namespace {
+
+PDM& Record() {
+  return DataManager<PDM>::Data();
+}
+
+const PM_Info* Catalog() {
+  const PM* pm = PM::Instance();
+  return pm ? pm->Data : nullptr;
+}
+
+void RefreshButtons() {
+  if (UI_Inventory* inventory = UI_Inventory::Instance()) {
+    inventory->UpdateStartButton();
+    inventory->UpdateRerollButton();
+  }
+  if (NewItemsManager* offers = NewItemsManager::Instance()) offers->UpdateRerollButton();
+}
+
+Item* OfferOf(ItemID id) {
+  if (NewItemsManager* offers = NewItemsManager::Instance())
+    for (Item* item : offers->items)
+      if (item->itemData && item->itemData->itemID == id) return item;
+  return nullptr;
+}
+
+Item* PlacedOf(ItemID id) {
+  if (GridController* grid = GridController::Instance())
+    for (Item* item : grid->items)
+      if (item->itemData && item->itemData->itemID == id) return item;
+  return nullptr;
+}
+
+}  // namespace
+
+void Tutorial_Game::Init() {
+  PDM& d = Record();
+  if (d.level == 0 && !d.tutorialGameShown) {
+    d.ClearLevel();
+    firstGame_ = true;
+    StartRoutine(GameTutorial());
+  }
+  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown) StartRoutine(RerollTutorial());
+}
+
+bool Tutorial_Game::TryToPlaceItem(ItemID itemID, const GridCell* gridCell) {
+  if (stage_num <= 0) return true;
+  if (itemID != requiredItemID || !gridCell || !(gridCell->adress == requiredAdress)) return false;
+  stage_num = -1;
+  return true;
+}
+
+void Tutorial_Game::HideTutorials(bool hide) {
+  for (Tutorial_Game_Object* set : {_tutorial_Game_Object, _tutorial_2_Game_Object}) {
+    if (!set) continue;
+    for (int s = 1; s <= set->stages; ++s)
+      if (TutorialFinger* f = set->Finger(s)) f->gameObject().SetActive(false);
+  }
+  if (hide || !current_) return;
+  if (TutorialFinger* f = current_->Finger(stage_num)) f->gameObject().SetActive(true);
+}
+
+const TutorialFinger* Tutorial_Game::shownFinger() const {
+  const TutorialFinger* f = current_ ? current_->Finger(stage_num) : nullptr;
+  return f && f->gameObject().activeInHierarchy() ? f : nullptr;
+}
+
+const TutorialTapFinger* Tutorial_Game::tapFinger() const {
+  return finger_ && finger_->activeInHierarchy() ? finger_->GetComponent<TutorialTapFinger>() : nullptr;
+}
+
+void Tutorial_Game::Require(ItemID id, bool fromRow, GridAdress at) {
+  requiredItemID = id;
+  requiredItemIsNew = fromRow;
+  requiredAdress = at;
+}
+
+void Tutorial_Game::ShowStage(Tutorial_Game_Object* set, int stage) {
+  if (!set) return;
+  for (int s = 1; s <= set->stages; ++s)
+    if (af::GameObject* hint = set->Item(s)) hint->SetActive(s == stage);
+  HideTutorials(stage <= 0);
+  if (TutorialFinger* f = set->Finger(stage)) {
+    Item* item = requiredItemIsNew ? OfferOf(requiredItemID) : PlacedOf(requiredItemID);
+    GridController* grid = GridController::Instance();
+    GridCell* cell = grid ? grid->GetGridCellByAdress(requiredAdress) : nullptr;
+    f->Point(item ? &item->transform() : nullptr, cell ? &cell->transform() : nullptr);
+  }
+}
+
+void Tutorial_Game::ShowSettingsButton(bool show) {
+  if (!SettingButtonCG) return;
+  SettingButtonCG->alpha = show ? 1.0f : 0.0f;
+  SettingButtonCG->interactable = show;
+  SettingButtonCG->blocksRaycasts = show;
+}
+
+void Tutorial_Game::MakeFinger(const char* templateName) {
+  DropFinger();
+  finger_ = af::Instantiate(templateName, UI_Tutorial_Finger_Parent);
+  TutorialTapFinger* tap = finger_ ? finger_->GetComponent<TutorialTapFinger>() : nullptr;
+  const UI_Inventory* inventory = UI_Inventory::Instance();
+  if (!tap || !inventory) return;
+  const af::Button* button =
+      templateName == UI_TutorialFinger_Reroll ? inventory->RerollButton : inventory->StartButton;
+  if (!button) return;
+  tap->button = &af::RectTransform::Of(button->gameObject());
+  // The fingertip just above the button's top edge.
+  const af::Rect r = tap->button->canvasRect();
+  if (tap->hand) tap->hand->anchoredPosition = {r.center().x, r.max().y + 10.0f};
+}
+
+void Tutorial_Game::DropFinger() {
+  if (finger_) af::Destroy(finger_);
+  finger_ = nullptr;
+}
+
+bool Tutorial_Game::AnOfferFits() {
+  const NewItemsManager* offers = NewItemsManager::Instance();
+  const GridController* grid = GridController::Instance();
+  if (!offers || !grid) return false;
+  for (const Item* item : offers->items) {
+    if (!item->itemData) continue;
+    if (item->itemData->isSpace) {
+      if (offers->IfSpaceItemFitIntoTheGrid(*item->itemData)) return true;
+      continue;
+    }
+    for (GridCell* cell : grid->gridCells) {
+      const GridPlacement p = grid->GetItemCellsGroupInGrid(*item->itemData, cell, nullptr);
+      if (p.ok && !p.mergeTarget) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+Tutorial_Game_Object* MakeSet(const af::TemplateRef& ref, af::Transform* parent) {
+  if (ref.empty()) return nullptr;
+  af::GameObject* go = af::Instantiate(ref.name, parent);
+  return go ? go->GetComponent<Tutorial_Game_Object>() : nullptr;
+}
+}  // namespace
+
+af::Routine Tutorial_Game::GameTutorial() {
+  ShowSettingsButton(false);
+  const PM_Info* c = Catalog();
+  Require(ItemID::glock, true, {1, 1});
+  stage_num = 1;
+  if (c && !_tutorial_Game_Object)
+    _tutorial_Game_Object = MakeSet(c->tutorial_Game_Object(), UI_Tutorial_Finger_Parent);
+  current_ = _tutorial_Game_Object;
+  // The offers are made after this starts: point once they are there.
+  co_await af::NextFrame();
+  ShowStage(current_, 1);
+  co_await af::WaitWhile([this] { return stage_num == 1; });
+  ShowStage(current_, 0);
+  co_await af::WaitSeconds(0.5f);
+
+  Require(ItemID::saw, true, {3, 2});
+  stage_num = 2;
+  ShowStage(current_, 2);
+  co_await af::WaitWhile([this] { return stage_num == 2; });
+  ShowStage(current_, 0);
+  co_await af::WaitSeconds(0.5f);
+
+  Require(ItemID::saw, false, {2, 1});
+  stage_num = 3;
+  ShowStage(current_, 3);
+  co_await af::WaitWhile([this] { return stage_num == 3; });
+  ShowStage(current_, 0);
+
+  Record().tutorialGameShown = true;
+  stage_num = 0;
+  current_ = nullptr;
+  RefreshButtons();
+  MakeFinger(UI_TutorialFinger);
+  co_await af::WaitWhile([] {
+    const GameManager* gm = GameManager::Instance();
+    return gm && !gm->startButtonPressed;
+  });
+  DropFinger();
+  ShowSettingsButton(true);
+}
+
+af::Routine Tutorial_Game::RerollTutorial() {
+  ShowSettingsButton(false);
+  rerollStageNum = 1;
+  // The offers are made after this starts.
+  co_await af::NextFrame();
+  RefreshButtons();
+  co_await af::WaitWhile([] {
+    const NewItemsManager* offers = NewItemsManager::Instance();
+    return offers && !offers->items.empty() && AnOfferFits();
+  });
+  rerollStageNum = 2;
+  RefreshButtons();
+  MakeFinger(UI_TutorialFinger_Reroll);
+  co_await af::WaitWhile([] { return Record().rerollNum == 1; });
+  rerollStageNum = 0;
+  Record().tutorialRerollShown = true;
+  RefreshButtons();
+  DropFinger();
+
+  const PM_Info* c = Catalog();
+  if (c && !_tutorial_2_Game_Object)
+    _tutorial_2_Game_Object = MakeSet(c->tutorial_2_Game_Object(), UI_Tutorial_Finger_Parent);
+  current_ = _tutorial_2_Game_Object;
+  // A stage whose item is not offered (used before a restart) is passed over.
+  if (OfferOf(ItemID::space_2_1)) {
+    Require(ItemID::space_2_1, true, {2, 3});
+    stage_num = 1;
+    ShowStage(current_, 1);
+    co_await af::WaitWhile([this] { return stage_num == 1; });
+    ShowStage(current_, 0);
+    co_await af::WaitSeconds(0.5f);
+  }
+  const Item* pistol = PlacedOf(ItemID::glock);
+  const Item* offer = OfferOf(ItemID::glock);
+  if (pistol && offer && pistol->adressGridCell && pistol->level == offer->level) {
+    Require(ItemID::glock, true, pistol->adressGridCell->adress);
+    stage_num = 2;
+    ShowStage(current_, 2);
+    co_await af::WaitWhile([this] { return stage_num == 2; });
+    ShowStage(current_, 0);
+  }
+  stage_num = 0;
+  current_ = nullptr;
+  Record().tutorialRerollShown = true;
+  RefreshButtons();
+  ShowSettingsButton(true);
+}
+
+void Tutorial_Game::CheckTutorialUltimate() {
+  const PDM& d = Record();
+  if (d.tutorialUltimateShown || d.ultimateDatas.empty() || d.ultimateDatas.front().readyButtonsCount <= 0)
+    return;
+  StartRoutine(UltimateTutorial());
+}
+
+af::Routine Tutorial_Game::UltimateTutorial() {
+  co_await af::WaitWhile([] {
+    const MainAnchor* anchor = MainAnchor::Instance();
+    return anchor && anchor->transform().position().y > -5.0f;
+  });
+  if (Record().tutorialUltimateShown) co_return;
+  if (UI_Tutorial_Ultimate* hint = UI_Tutorial_Ultimate::Instance()) hint->Show();
+  if (TimeController* tc = TimeController::Instance()) tc->PauseTutorial(true);
+  co_await af::WaitWhile([] { return !Record().tutorialUltimateShown; });
+  if (UI_Tutorial_Ultimate* hint = UI_Tutorial_Ultimate::Instance()) hint->Hide();
+  if (TimeController* tc = TimeController::Instance()) tc->PauseTutorial(false);
+}
