@@ -405,6 +405,7 @@ TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
 // The reroll lesson waits for the row to be emptied and refuses START meanwhile; an offer with
 // no weapon to touch still goes onto the grid, so the lesson goes on to its reroll.
 TEST_F(AutoplayScene, EmptiesTheRowTheRerollLessonWaitsFor) {
+  lessons = true;
   PDM& d = DataManager<PDM>::Data();
   d.levelStarted = true;
   d.tryCount = 1;
