@@ -94,7 +94,7 @@ float LevelController::GetPlankHP(int num) const {
 }
 
 float LevelController::BossHPForLevel(int level) {
-  static constexpr float kFirst[] = {4000.0f, 6000.0f, 8000.0f, 12000.0f, 18000.0f};
+  static constexpr float kFirst[] = {1000.0f, 6000.0f, 8000.0f, 12000.0f, 18000.0f};
   if (level < 0) level = 0;
   if (level < 5) return kFirst[level];
   const float perLevel = 300.0f * static_cast<float>(level);
