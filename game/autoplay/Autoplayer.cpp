@@ -516,9 +516,15 @@ void Autoplayer::OnBackpack(const std::vector<UiElement>& ui) {
     failures_ = 0;
   lastLook_ = look;
   Move m = ChooseBackpackMove(view, rerolls_, rng_);
-  // A move that keeps changing nothing (a drop the grid refuses) is given up: play on.
+  // A move that keeps changing nothing (a drop the grid refuses) is given up: play on. When
+  // START changes nothing either, a lesson is waiting for the row to be emptied: any offer goes
+  // wherever it fits.
   if (failures_ >= 3 || moves_ >= 60) {
-    if (view.canStart)
+    Move anywhere;
+    if (failures_ >= 6) anywhere = PlaceAnywhere(view, rng_);
+    if (anywhere.kind != MoveKind::none)
+      m = anywhere;
+    else if (view.canStart)
       m = Only(MoveKind::start);
     else if (failures_ < 6 && m.kind != MoveKind::reroll)
       m = Only(MoveKind::none);

@@ -229,4 +229,17 @@ Move ChooseBackpackMove(const BackpackView& v, int rerollsDone, std::mt19937_64&
   return Only(MoveKind::none);
 }
 
+Move PlaceAnywhere(const BackpackView& v, std::mt19937_64& rng) {
+  GridAdress at;
+  for (size_t o = 0; o < v.offers.size(); ++o) {
+    const Piece& p = v.offers[o];
+    if (p.space) {
+      if (BestSpaceSpot(v, p, rng, at)) return {MoveKind::openSpace, false, static_cast<int>(o), -1, at};
+    } else if (BestWeaponSpot(v, p, rng, at)) {
+      return {MoveKind::place, false, static_cast<int>(o), -1, at};
+    }
+  }
+  return Only(MoveKind::none);
+}
+
 }  // namespace autoplay

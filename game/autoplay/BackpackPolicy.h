@@ -78,6 +78,11 @@ struct PolicyLimits {
 Move ChooseBackpackMove(const BackpackView& view, int rerollsDone, std::mt19937_64& rng,
                         const PolicyLimits& limits = {});
 
+// Any offer into any spot where it fits (space items onto locked cells), for when the row
+// must be emptied: the reroll lesson waits for that and refuses START until then. `none` when
+// no offer fits anywhere.
+Move PlaceAnywhere(const BackpackView& view, std::mt19937_64& rng);
+
 // Where `piece` (from the grid when `lifted` >= 0, then its own cells count as free) fits with
 // its anchor at `at`: every cell inside, open and empty.
 bool Fits(const BackpackView& view, const Piece& piece, GridAdress at, int lifted = -1);

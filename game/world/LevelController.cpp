@@ -94,7 +94,9 @@ float LevelController::GetPlankHP(int num) const {
 }
 
 float LevelController::BossHPForLevel(int level) {
-  static constexpr float kFirst[] = {4000.0f, 6000.0f, 8000.0f, 12000.0f, 18000.0f};
+  // The first level's boss ends a new player's third game: it wakes late in an attempt and
+  // hit points carry over between attempts, so it falls to a few seconds of pistol fire.
+  static constexpr float kFirst[] = {1000.0f, 6000.0f, 8000.0f, 12000.0f, 18000.0f};
   if (level < 0) level = 0;
   if (level < 5) return kFirst[level];
   const float perLevel = 300.0f * static_cast<float>(level);

@@ -17,12 +17,14 @@
 #include "game/autoplay/BackpackPolicy.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
+#include "game/backpack/NewItemsManager.h"
 #include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/scenes/UiMap.h"
+#include "game/tutorial/Tutorial_Game.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -207,6 +209,36 @@ TEST(BackpackPolicy, RerollsAPoorOfferWhileCoinsAllowThenStarts) {
   }
 }
 
+// When the row must be emptied, an offer goes wherever it fits: an upgrade with no weapon to
+// touch onto a free cell, a space item onto locked cells; nothing when nothing fits.
+TEST(BackpackPolicy, PlaceAnywherePutsAnOfferWhereverItFits) {
+  std::mt19937_64 rng(5);
+  BackpackView v = Fresh();
+  v.placed = {Make(ItemID::glock, 0, {1, 1}), Make(ItemID::clip, 0, {2, 1}),
+              Make(ItemID::clip, 1, {1, 2})};
+  v.offers = {Make(ItemID::saw)};  // nowhere to touch the walled-in pistol
+  ASSERT_EQ(Choose(v).kind, MoveKind::start);
+  Move m = autoplay::PlaceAnywhere(v, rng);
+  ASSERT_EQ(m.kind, MoveKind::place);
+  EXPECT_EQ(m.source, 0);
+  EXPECT_TRUE(autoplay::Fits(v, v.offers[0], m.anchor)) << m.anchor.x << "," << m.anchor.y;
+
+  v.offers = {Make(ItemID::space_2_1)};
+  m = autoplay::PlaceAnywhere(v, rng);
+  ASSERT_EQ(m.kind, MoveKind::openSpace);
+  for (GridAdress c : v.offers[0].Footprint(m.anchor)) {
+    ASSERT_TRUE(v.Inside(c));
+    EXPECT_TRUE(v.Locked(c)) << c.x << "," << c.y;
+  }
+
+  // Every open cell taken: the saw has nowhere to go.
+  v.placed.clear();
+  for (int y = 1; y <= 2; ++y)
+    for (int x = 1; x <= 5; ++x) v.placed.push_back(Make(ItemID::glock, 3, {x, y}));
+  v.offers = {Make(ItemID::saw)};
+  EXPECT_EQ(autoplay::PlaceAnywhere(v, rng).kind, MoveKind::none);
+}
+
 TEST(DragPath, PressesMovesEnoughForTheItemToCatchUpAndLiftsOnTheTarget) {
   std::mt19937_64 rng(5);
   const af::Vec2 from(100, 800), to(300, 500);
@@ -369,6 +401,33 @@ TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
   EXPECT_EQ(player.results().size(), 1u);
 }
 
+
+// The reroll lesson waits for the row to be emptied and refuses START meanwhile; an offer with
+// no weapon to touch still goes onto the grid, so the lesson goes on to its reroll.
+TEST_F(AutoplayScene, EmptiesTheRowTheRerollLessonWaitsFor) {
+  lessons = true;
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.tryCount = 1;
+  d.rerollNum = 1;
+  d.coins = 10;
+  d.tutorialGameShown = true;
+  d.tutorialRerollShown = false;
+  d.gridDatas = {{ItemID::glock, 1, 1, 0}, {ItemID::saw, 2, 1, 0}, {ItemID::saw, 1, 2, 1}};
+  d.newItems = {{ItemID::granade, 0}};  // nowhere beside the walled-in pistol
+  StartToLevel();
+  const Tutorial_Game* lesson = Tutorial_Game::Instance();
+  ASSERT_NE(lesson, nullptr);
+  Step(5);
+  ASSERT_EQ(lesson->rerollStageNum, 1);
+  autoplay::Autoplayer player(*input, 4, 1);
+  for (int i = 0; i < 60 * 60 && lesson->rerollStageNum == 1; ++i) {
+    Step();
+    player.AfterFrame();
+  }
+  EXPECT_TRUE(NewItemsManager::Instance()->items.empty());
+  EXPECT_NE(lesson->rerollStageNum, 1) << "the lesson still waits for an empty row";
+}
 }  // namespace
 
 namespace {

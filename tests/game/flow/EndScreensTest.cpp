@@ -261,12 +261,13 @@ TEST_F(EndScreensTest, CoinsInFlightAreCreditedWhenTheLevelContinues) {
   const int before = Record().coins;
   const int earned = coins->earnedCoinsAtLevel;
   coins->coins_in_air += 12;  // gold still on its way to the counter
+  const int inAir = coins->coins_in_air;  // with whatever the last shots broke loose
   EXPECT_EQ(UI_EndLevel_NoAmmo::Instance()->earnedCoinsAtLevelText->text, std::to_string(earned));
   af::Ref<GameManager> old(GameManager::Instance());
   Tap("continue");
   UntilNewLevel(old);
-  EXPECT_EQ(Saved().coins, before + 12);
-  EXPECT_EQ(Record().coins, before + 12);
+  EXPECT_EQ(Saved().coins, before + inAir);
+  EXPECT_EQ(Record().coins, before + inAir);
 }
 
 TEST_F(EndScreensTest, TheNoAmmunitionCountFollowsCoinsThatLandAfterTheEnd) {

@@ -41,11 +41,15 @@ using DataManagement::UltimateData;
 
 class UltimatePlayTest : public af::test::LevelFixture {
  protected:
+  // The first level's soft rock and small boss fall to a merged pistol's ultimate within
+  // seconds; these battles play a level that lasts the minute they need.
+  static constexpr int kLongLevel = 1;
   static PDM& Data() { return DataManager<PDM>::Data(); }
 
   // A level in progress with a pistol on the grid and these ultimates already collected.
   void ResumeLevelWith(std::vector<UltimateData> ultimates) {
     PDM& d = Data();
+    d.level = kLongLevel;
     d.levelStarted = true;
     d.rerollNum = 1;
     d.tutorialTapToAimShown = true;  // the first touch counts as done when the battle starts
@@ -88,6 +92,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 TEST_F(UltimatePlayTest, APistolMergedToLevelThreeGainsAnUltimateThatFiresInBattle) {
   PDM& d = Data();
+  d.level = kLongLevel;
   d.levelStarted = true;
   d.rerollNum = 1;
   d.tutorialTapToAimShown = true;

@@ -26,7 +26,7 @@ DataManagement::PDM& Record() {
 }
 
 TEST(LevelCurves, BossHitPointsByLevel) {
-  const std::pair<int, float> cases[] = {{0, 4000},         {1, 6000},          {2, 8000},
+  const std::pair<int, float> cases[] = {{0, 1000},         {1, 6000},          {2, 8000},
                                          {3, 12000},        {4, 18000},         {5, 60000 + 1500},
                                          {6, 50000 + 1800}, {7, 70000 + 2100},  {8, 50000 + 2400},
                                          {9, 60000 + 2700}, {11, 70000 + 3300}, {12, 50000 + 3600}};
