@@ -287,11 +287,13 @@ TEST_F(StatsPanelTest, EveryEndScreenHasTheStatsButton) {
     EXPECT_LT(button.w, 270.0f);
     EXPECT_GE(button.y, 0.0f);
     EXPECT_LE(button.y + button.h, 960.0f);
-    for (const UiElement& e : CollectUiElements())
-      if (e.kind == "button" && e.name != "stats" && e.w > 0 && e.h > 0)
+    for (const UiElement& e : CollectUiElements()) {
+      if (e.kind == "button" && e.name != "stats" && e.w > 0 && e.h > 0) {
         EXPECT_TRUE(e.y + e.h <= button.y || e.y >= button.y + button.h || e.x + e.w <= button.x ||
                     e.x >= button.x + button.w)
             << e.name << " is under the stats button";
+      }
+    }
     Tap("stats");
     EXPECT_TRUE(Panel().shown);
     EXPECT_TRUE(OnScreen("stats/close"));

@@ -84,7 +84,9 @@ TEST_F(LevelProgressTest, EveryStandingPlankHasAMarkAndABrokenOneLosesItAtOnce) 
     SCOPED_TRACE(i);
     EXPECT_EQ(p.chestList[i]->activeSelf(), i != 1);
     EXPECT_NEAR(MarkY(i), UI_LevelProgress::BarY((p.startPoint - seams[i].y + 3.0f) / span), 1e-3f);
-    if (i > 0) EXPECT_LT(MarkY(i), MarkY(i - 1)) << "deeper planks lower on the bar";
+    if (i > 0) {
+      EXPECT_LT(MarkY(i), MarkY(i - 1)) << "deeper planks lower on the bar";
+    }
   }
 
   Plank* first = world.level->plankList[0].get();
