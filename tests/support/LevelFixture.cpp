@@ -112,6 +112,27 @@ void LevelFixture::Tap(const std::string& name) {
   Step(15);
 }
 
+void LevelFixture::Key(const char* name) {
+  SyntheticInput keys(*input);
+  keys.KeyDown(name);
+  Step();
+  keys.KeyUp(name);
+  Step();
+}
+
+bool LevelFixture::Until(const std::function<bool()>& done, int budget) {
+  for (int i = 0; i < budget; ++i) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+bool LevelFixture::OnScreen(const std::string& name) {
+  const std::vector<UiElement> elements = CollectUiElements();
+  return FindUiElement(elements, name) != nullptr;
+}
+
 std::string LevelFixture::OfferNamed(ItemID id) {
   if (const NewItemsManager* nim = NewItemsManager::Instance())
     for (size_t i = 0; i < nim->items.size(); ++i)

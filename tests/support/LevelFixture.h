@@ -1,6 +1,7 @@
 #pragma once
 // The whole game headless from its first scene: physics, audio without a device, input and the
 // interface's pointer routing, stepped frame by frame.
+#include <functional>
 #include <memory>
 
 #include <string>
@@ -42,6 +43,11 @@ class LevelFixture : public GameFixture {
   // Drags `from` until the item it holds floats over `to`, then lifts.
   void Drag(const std::string& from, const std::string& to);
   void Tap(const std::string& name);
+  // A key pressed for one frame and let go.
+  void Key(const char* name);
+  // Steps until `done` holds, at most `budget` frames; whether it held.
+  bool Until(const std::function<bool()>& done, int budget = 60 * 10);
+  bool OnScreen(const std::string& name);
   // The offer of this kind, by its name on the screen.
   std::string OfferNamed(ItemID id);
 

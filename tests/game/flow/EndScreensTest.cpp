@@ -39,24 +39,6 @@ class EndScreensTest : public af::test::LevelFixture {
   static PDM Saved() { return DataManager<PDM>::GetData(); }
   GameManager& Flow() { return *GameManager::Instance(); }
 
-  void Key(const char* name) {
-    af::SyntheticInput keys(*input);
-    keys.KeyDown(name);
-    Step();
-    keys.KeyUp(name);
-    Step();
-  }
-  bool Until(const std::function<bool()>& done, int budget = 60 * 10) {
-    for (int i = 0; i < budget; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  bool OnScreen(const char* name) {
-    const auto elements = CollectUiElements();
-    return FindUiElement(elements, name) != nullptr;
-  }
   // A level in progress with a pistol in the backpack; the battle starts.
   void StartBattle() {
     PDM& d = Record();

@@ -50,24 +50,6 @@ class StatsPanelTest : public af::test::LevelFixture {
   GameManager& Flow() { return *GameManager::Instance(); }
   UI_StatsPanel& Panel() { return *UI_StatsPanel::Instance(); }
 
-  void Key(const char* name) {
-    af::SyntheticInput keys(*input);
-    keys.KeyDown(name);
-    Step();
-    keys.KeyUp(name);
-    Step();
-  }
-  bool Until(const std::function<bool()>& done, int budget = 60 * 10) {
-    for (int i = 0; i < budget; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  bool OnScreen(const char* name) {
-    const auto elements = CollectUiElements();
-    return FindUiElement(elements, name) != nullptr;
-  }
   // A level in progress with this backpack; the battle starts and the finger aims once.
   void StartBattle(std::vector<DataManagement::GridData> grid = {{ItemID::glock, 1, 1, 0}}) {
     PDM& d = Record();

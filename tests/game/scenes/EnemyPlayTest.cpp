@@ -23,12 +23,6 @@ using DataManagement::PDM;
 class EnemyPlayTest : public af::test::LevelFixture {
  protected:
   PDM& Record() { return DataManager<PDM>::Data(); }
-  void Key(const char* name) {
-    input->QueueKey(name, true);
-    Step();
-    input->QueueKey(name, false);
-    Step();
-  }
   // A level in progress with a packed backpack; the battle starts.
   void StartBattleOn(int level, int weaponLevel = 1) {
     PDM& d = Record();

@@ -27,17 +27,6 @@ using DataManagement::PDM;
 class UpgradeBattlePlayTest : public af::test::LevelFixture {
  protected:
   static PDM& Data() { return DataManager<PDM>::Data(); }
-  void Key(const char* name) {
-    input->QueueKey(name, true);
-    Step();
-    input->QueueKey(name, false);
-    Step();
-  }
-  template <class F>
-  bool Until(F done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Step();
-    return done();
-  }
 };
 
 TEST_F(UpgradeBattlePlayTest, UpgradesFireACardIsTakenAndAnUltimateIsFired) {

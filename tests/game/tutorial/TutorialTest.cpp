@@ -51,11 +51,6 @@ class TutorialTest : public LevelFixture {
   }
   static size_t Offers() { return NewItemsManager::Instance()->items.size(); }
   static float SettingsAlpha() { return Lesson().SettingButtonCG->alpha; }
-  bool Shows(const std::string& name) {
-    for (const UiElement& e : CollectUiElements())
-      if (e.name == name) return true;
-    return false;
-  }
 
   // The first game's three placements, each checked where the lesson stands after it.
   void PlayGameLesson() {
@@ -66,13 +61,6 @@ class TutorialTest : public LevelFixture {
     Drag("item/3,2", "cell/2,1");
     Step(2);
   }
-  void Key(const char* name) {
-    SyntheticInput keys(*input);
-    keys.KeyDown(name);
-    Step();
-    keys.KeyUp(name);
-    Step();
-  }
 };
 
 TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
@@ -82,7 +70,7 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   EXPECT_EQ(t.stage_num, 1);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
   EXPECT_EQ(SettingsAlpha(), 0.0f) << "the settings button is hidden during the lesson";
-  EXPECT_TRUE(Shows("tutorial/from") && Shows("tutorial/to")) << "a finger shows the move";
+  EXPECT_TRUE(OnScreen("tutorial/from") && OnScreen("tutorial/to")) << "a finger shows the move";
 
   Drag(OfferNamed(ItemID::saw), "cell/3,2");
   EXPECT_EQ(At(3, 2), ItemID::none) << "only the stage's item may be dragged";
@@ -116,8 +104,8 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   EXPECT_EQ(t.stage_num, 0);
   EXPECT_TRUE(Record().tutorialGameShown);
   Step(2);
-  EXPECT_TRUE(Shows("tutorial/tap")) << "a finger points at START";
-  EXPECT_FALSE(Shows("tutorial/from"));
+  EXPECT_TRUE(OnScreen("tutorial/tap")) << "a finger points at START";
+  EXPECT_FALSE(OnScreen("tutorial/from"));
 
   Drag("item/2,1", "cell/4,1");
   EXPECT_EQ(At(2, 1), ItemID::saw) << "the first game keeps what its lesson packed";
@@ -125,7 +113,7 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   Tap("start");
   EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
   Step(2);
-  EXPECT_FALSE(Shows("tutorial/tap"));
+  EXPECT_FALSE(OnScreen("tutorial/tap"));
   EXPECT_EQ(SettingsAlpha(), 1.0f);
 }
 
@@ -186,7 +174,7 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   FailFirstGame();
   Tutorial_Game& t = Lesson();
   ASSERT_EQ(t.rerollStageNum, 1);
-  EXPECT_FALSE(Shows("tutorial/tap")) << "no reroll while the row holds items";
+  EXPECT_FALSE(OnScreen("tutorial/tap")) << "no reroll while the row holds items";
   Tap("reroll");
   EXPECT_EQ(Record().rerollNum, 1);
   Drag("item/1,1", "cell/4,1");
@@ -196,7 +184,7 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   EXPECT_EQ(Offers(), 0u) << "the axe went into the grid";
   Step(2);
   ASSERT_EQ(t.rerollStageNum, 2);
-  EXPECT_TRUE(Shows("tutorial/tap")) << "a finger points at the reroll";
+  EXPECT_TRUE(OnScreen("tutorial/tap")) << "a finger points at the reroll";
   Tap("reroll");
   EXPECT_EQ(Record().coins, 0) << "the lesson's reroll costs the ten coins";
   Step(2);
@@ -204,7 +192,7 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   ASSERT_EQ(t.stage_num, 1);
   EXPECT_EQ(t.requiredItemID, ItemID::space_2_1);
   EXPECT_EQ(t.requiredAdress, (GridAdress{2, 3}));
-  EXPECT_FALSE(Shows("tutorial/tap"));
+  EXPECT_FALSE(OnScreen("tutorial/tap"));
 
   // The two-cell space item, held over cells 1,3 and 2,3.
   const UiElement a = Find("cell/1,3"), b = Find("cell/2,3");
