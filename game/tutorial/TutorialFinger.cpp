@@ -32,11 +32,6 @@ void TutorialFinger::Point(af::Transform* fromTransform, af::Transform* toTransf
   to = toTransform;
 }
 
-bool TutorialFinger::pointing() const {
-  af::Vec2 a, b;
-  return gameObject().activeInHierarchy() && Ends(a, b);
-}
-
 bool TutorialFinger::Ends(af::Vec2& start, af::Vec2& end) const {
   return ToCanvas(from, start) && ToCanvas(to, end);
 }

@@ -20,11 +20,9 @@ class TutorialFinger : public af::Component {
 
   // What it points from and to, as world points, followed while shown.
   af::Transform* from = nullptr;
-  af::Vec3 fromOffset{0.0f};
   af::Transform* to = nullptr;
 
   void Point(af::Transform* fromTransform, af::Transform* toTransform);
-  bool pointing() const;
   // Both ends in canvas units (origin bottom-left); false when an end is missing.
   bool Ends(af::Vec2& start, af::Vec2& end) const;
 

@@ -121,15 +121,11 @@ void Tutorial_Game::ShowSettingsButton(bool show) {
   SettingButtonCG->blocksRaycasts = show;
 }
 
-void Tutorial_Game::MakeFinger(const char* templateName) {
+void Tutorial_Game::MakeFinger(const char* templateName, const af::Button* button) {
   DropFinger();
   finger_ = af::Instantiate(templateName, UI_Tutorial_Finger_Parent);
   TutorialTapFinger* tap = finger_ ? finger_->GetComponent<TutorialTapFinger>() : nullptr;
-  const UI_Inventory* inventory = UI_Inventory::Instance();
-  if (!tap || !inventory) return;
-  const af::Button* button =
-      templateName == UI_TutorialFinger_Reroll ? inventory->RerollButton : inventory->StartButton;
-  if (!button) return;
+  if (!tap || !button) return;
   tap->button = &af::RectTransform::Of(button->gameObject());
   // The fingertip just above the button's top edge.
   const af::Rect r = tap->button->canvasRect();
@@ -199,7 +195,8 @@ af::Routine Tutorial_Game::GameTutorial() {
   stage_num = 0;
   current_ = nullptr;
   RefreshButtons();
-  MakeFinger(UI_TutorialFinger);
+  const UI_Inventory* inventory = UI_Inventory::Instance();
+  MakeFinger(UI_TutorialFinger, inventory ? inventory->StartButton : nullptr);
   co_await af::WaitWhile([] {
     const GameManager* gm = GameManager::Instance();
     return gm && !gm->startButtonPressed;
@@ -220,7 +217,8 @@ af::Routine Tutorial_Game::RerollTutorial() {
   });
   rerollStageNum = 2;
   RefreshButtons();
-  MakeFinger(UI_TutorialFinger_Reroll);
+  const UI_Inventory* inventory = UI_Inventory::Instance();
+  MakeFinger(UI_TutorialFinger_Reroll, inventory ? inventory->RerollButton : nullptr);
   co_await af::WaitWhile([] { return Record().rerollNum == 1; });
   rerollStageNum = 0;
   Record().tutorialRerollShown = true;

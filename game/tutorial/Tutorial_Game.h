@@ -2,13 +2,12 @@
 // The backpack lessons of the first games and the ultimate lesson. The backpack reads the
 // running stage and the one item and cell it asks for; without a tutorial in the scene nothing
 // here restricts the player.
-#include <array>
-
 #include "engine/core/Singleton.h"
 #include "game/backpack/GridCell.h"
 #include "game/content/ItemID.h"
 
 namespace af {
+class Button;
 class CanvasGroup;
 class GameObject;
 class Transform;
@@ -72,7 +71,8 @@ class Tutorial_Game : public af::Singleton<Tutorial_Game> {
   void Require(ItemID id, bool fromRow, GridAdress at);
   void ShowStage(Tutorial_Game_Object* set, int stage);
   void ShowSettingsButton(bool show);
-  void MakeFinger(const char* templateName);
+  // A bobbing finger from the template, over `button`.
+  void MakeFinger(const char* templateName, const af::Button* button);
   void DropFinger();
   // Whether any offer could still go into the grid (a free place for it).
   static bool AnOfferFits();

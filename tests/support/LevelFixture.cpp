@@ -93,11 +93,19 @@ void LevelFixture::Touch(int kind, Vec2 p) {
   Step();
 }
 
-void LevelFixture::Drag(const std::string& from, const std::string& to) {
-  const UiElement a = Find(from), b = Find(to);
+float LevelFixture::Lift() {
   // A held item floats 0.9 world units above the finger.
-  const float lift = 0.9f * 960.0f / (2.0f * Camera::main()->orthographicSize);
-  const Vec2 start(a.cx(), a.cy()), end(b.cx(), b.cy() + lift);
+  return 0.9f * 960.0f / (2.0f * Camera::main()->orthographicSize);
+}
+
+void LevelFixture::Drag(const std::string& from, const std::string& to) {
+  const UiElement b = Find(to);
+  DragToPoint(from, {b.cx(), b.cy()});
+}
+
+void LevelFixture::DragToPoint(const std::string& from, Vec2 itemAt) {
+  const UiElement a = Find(from);
+  const Vec2 start(a.cx(), a.cy()), end(itemAt.x, itemAt.y + Lift());
   Touch(0, start);
   for (int i = 1; i <= 15; ++i) Touch(1, start + (end - start) * (static_cast<float>(i) / 15.0f));
   Step(5);

@@ -42,6 +42,10 @@ class LevelFixture : public GameFixture {
   void Touch(int kind, Vec2 portrait);  // 0 down, 1 move, 2 up; one frame each
   // Drags `from` until the item it holds floats over `to`, then lifts.
   void Drag(const std::string& from, const std::string& to);
+  // The same to a point where the held item's centre should float (portrait pixels).
+  void DragToPoint(const std::string& from, Vec2 itemAt);
+  // How far above the finger a held item floats, in portrait pixels.
+  static float Lift();
   void Tap(const std::string& name);
   // A key pressed for one frame and let go.
   void Key(const char* name);

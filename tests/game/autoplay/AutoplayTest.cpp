@@ -287,7 +287,14 @@ class AutoplayScene : public af::test::LevelFixture {
     }
     Step(20);
   }
-  float Lift() const { return 0.9f * 960.0f / (2.0f * af::Camera::main()->orthographicSize); }
+  // Frames with the player looking after each, until `until` holds or the frames run out.
+  template <class F>
+  void Run(autoplay::Autoplayer& player, int frames, F until) {
+    for (int i = 0; i < frames && !until(); ++i) {
+      Step();
+      player.AfterFrame();
+    }
+  }
   void DragTo(const std::string& from, GridAdress farCell, GridAdress anchor) {
     const auto ui = CollectUiElements();
     const UiElement* src = FindUiElement(ui, from);
@@ -373,10 +380,7 @@ TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
     for (int x = 1; x <= 5; ++x) d.gridDatas.push_back({ItemID::glock, x, y, 3});  // no merges
   StartToLevel();
   autoplay::Autoplayer player(*input, 21, 1);
-  for (int i = 0; i < 60 * 240 && !player.finished(); ++i) {
-    Step();
-    player.AfterFrame();
-  }
+  Run(player, 60 * 240, [&] { return player.finished(); });
   ASSERT_EQ(player.results().size(), 1u);
   const autoplay::LevelResult& r = player.results()[0];
   const GameManager* gm = GameManager::Instance();
@@ -393,10 +397,7 @@ TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
   EXPECT_GT(r.rocksBroken, 100);
   EXPECT_GT(r.gameSeconds, 5.0);
   // Done with its levels, the player leaves the ended level alone: no reopening of the game.
-  for (int i = 0; i < 400; ++i) {
-    Step();
-    player.AfterFrame();
-  }
+  Run(player, 400, [] { return false; });
   EXPECT_EQ(GameManager::Instance(), gm);
   EXPECT_EQ(player.results().size(), 1u);
 }
@@ -421,10 +422,7 @@ TEST_F(AutoplayScene, EmptiesTheRowTheRerollLessonWaitsFor) {
   Step(5);
   ASSERT_EQ(lesson->rerollStageNum, 1);
   autoplay::Autoplayer player(*input, 4, 1);
-  for (int i = 0; i < 60 * 60 && lesson->rerollStageNum == 1; ++i) {
-    Step();
-    player.AfterFrame();
-  }
+  Run(player, 60 * 60, [&] { return lesson->rerollStageNum != 1; });
   EXPECT_TRUE(NewItemsManager::Instance()->items.empty());
   EXPECT_NE(lesson->rerollStageNum, 1) << "the lesson still waits for an empty row";
 }
@@ -440,22 +438,16 @@ TEST_F(AutoplayScene, TakesALevelUpCardByTouch) {
   d.gridDatas = {{ItemID::glock, 2, 1, 0}};
   StartToLevel();
   autoplay::Autoplayer player(*input, 4, 0);
-  auto run = [&](int frames, auto until) {
-    for (int i = 0; i < frames && !until(); ++i) {
-      Step();
-      player.AfterFrame();
-    }
-  };
-  run(600, [] { return GameManager::Instance()->battleStarted; });
+  Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
   af::SyntheticInput keys(*input);
   keys.KeyDown("space");
   Step();
   keys.KeyUp("space");
   const UI_CardMenu* menu = UI_CardMenu::Instance();
-  run(120, [&] { return menu->menuOpened; });
+  Run(player, 120, [&] { return menu->menuOpened; });
   ASSERT_TRUE(menu->menuOpened);
-  run(600, [&] { return !menu->menuOpened; });
+  Run(player, 600, [&] { return !menu->menuOpened; });
   EXPECT_FALSE(menu->menuOpened);
   ASSERT_EQ(menu->cardsTaken.size(), 1u);
   EXPECT_NE(std::find(menu->cardsOffered.begin(), menu->cardsOffered.end(), menu->cardsTaken[0]),
@@ -475,21 +467,15 @@ TEST_F(AutoplayScene, PressesTheEndScreensButtonAndPlaysTheNextAttempt) {
   d.gridDatas = {{ItemID::glock, 2, 1, 0}};
   StartToLevel();
   autoplay::Autoplayer player(*input, 8, 3);
-  auto run = [&](int frames, auto until) {
-    for (int i = 0; i < frames && !until(); ++i) {
-      Step();
-      player.AfterFrame();
-    }
-  };
-  run(60 * 120, [&] { return !player.results().empty(); });
+  Run(player, 60 * 120, [&] { return !player.results().empty(); });
   ASSERT_EQ(player.results().size(), 1u);
   EXPECT_EQ(player.results()[0].outcome, "no_ammo");
   const af::Ref<GameManager> ended(GameManager::Instance());
-  run(60 * 10, [&] { return !ended && GameManager::Instance(); });
+  Run(player, 60 * 10, [&] { return !ended && GameManager::Instance(); });
   ASSERT_FALSE(ended) << "the no-ammunition screen's continue was never pressed";
   ASSERT_NE(GameManager::Instance(), nullptr);
   EXPECT_EQ(DataManager<PDM>::Data().level, 0) << "continue replays the same level";
-  run(60 * 120, [&] { return player.results().size() >= 2; });
+  Run(player, 60 * 120, [&] { return player.results().size() >= 2; });
   ASSERT_EQ(player.results().size(), 2u);
   EXPECT_EQ(player.results()[1].level, 0);
   // The ending and the continue each count one try.
@@ -507,13 +493,7 @@ TEST_F(AutoplayScene, PressesAnUltimatesButtonWhenItShows) {
   d.gridDatas = {{ItemID::glock, 2, 1, 0}};
   StartToLevel();
   autoplay::Autoplayer player(*input, 6, 0);
-  auto run = [&](int frames, auto until) {
-    for (int i = 0; i < frames && !until(); ++i) {
-      Step();
-      player.AfterFrame();
-    }
-  };
-  run(600, [] { return GameManager::Instance()->battleStarted; });
+  Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
   af::GameObject* screen = &GameManager::Instance()->TouchPanel->transform().parent()->gameObject();
   af::GameObject* button = screen->scene().CreateGameObject("ultimate/saw", screen);
@@ -523,7 +503,7 @@ TEST_F(AutoplayScene, PressesAnUltimatesButtonWhenItShows) {
   button->AddComponent<af::Image>();
   int presses = 0;
   button->AddComponent<af::Button>()->onClick.AddListener([&] { ++presses; });
-  run(120, [&] { return presses > 0; });
+  Run(player, 120, [&] { return presses > 0; });
   EXPECT_EQ(presses, 1);
 }
 

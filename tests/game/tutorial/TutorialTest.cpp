@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/backpack/GridCell.h"
@@ -196,14 +195,8 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
 
   // The two-cell space item, held over cells 1,3 and 2,3.
   const UiElement a = Find("cell/1,3"), b = Find("cell/2,3");
-  const UiElement from = Find(OfferNamed(ItemID::space_2_1));
-  const float lift = 0.9f * 960.0f / (2.0f * Camera::main()->orthographicSize);
-  const Vec2 start(from.cx(), from.cy()), end((a.cx() + b.cx()) * 0.5f, a.cy() + lift);
-  Touch(0, start);
-  for (int i = 1; i <= 15; ++i) Touch(1, start + (end - start) * (static_cast<float>(i) / 15.0f));
-  Step(5);
-  Touch(2, end);
-  Step(50);
+  DragToPoint(OfferNamed(ItemID::space_2_1), {(a.cx() + b.cx()) * 0.5f, a.cy()});
+  Step(35);
   EXPECT_FALSE(GridController::Instance()->GetGridCellByAdress(2, 3)->isBlocked);
   ASSERT_EQ(t.stage_num, 2);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
