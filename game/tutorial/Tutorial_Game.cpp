@@ -66,7 +66,9 @@ void Tutorial_Game::Init() {
     firstGame_ = true;
     StartRoutine(GameTutorial());
   }
-  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown) StartRoutine(RerollTutorial());
+  // Not under a defeat that still stands (its screen comes back first).
+  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown && !GameManager::DefeatStands(d))
+    StartRoutine(RerollTutorial());
 }
 
 bool Tutorial_Game::TryToPlaceItem(ItemID itemID, const GridCell* gridCell) {
