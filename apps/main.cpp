@@ -40,8 +40,8 @@
 
 namespace {
 
-// A billion frames is over six months of play at 60 frames a second.
-constexpr int64_t kMaxFrames = 1'000'000'000;
+// As long as a replay may be (a billion frames is over six months of play at 60 a second).
+constexpr int64_t kMaxFrames = af::kMaxReplayFrames;
 // As near the process start as our code gets (static initialisation).
 const auto kProcessStart = std::chrono::steady_clock::now();
 

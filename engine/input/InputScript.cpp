@@ -1,8 +1,12 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -97,12 +101,24 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
       return Fail(error, line, "\"frame\" must be a whole number from 0");
     e.frame = frame->get<int64_t>();
     if (e.frame < last)
-      return Fail(error, line,
-                  "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
+      return Fail(
+          error, line,
+          "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
     const auto type = j.find("type");
     if (type == j.end() || !type->is_string())
       return Fail(error, line, "\"type\" must be \"down\", \"move\", \"up\", \"key\" or \"pad\"");
     const std::string t = type->get<std::string>();
+    // A misspelt name ("X", "fram") would otherwise be dropped without a word.
+    if (t == "pad" || t == "key" || t == "down" || t == "move" || t == "up") {
+      const std::vector<std::string_view> known =
+          t == "pad"   ? std::vector<std::string_view>{"frame", "type", "connected", "button",
+                                                       "down",  "axis", "value"}
+          : t == "key" ? std::vector<std::string_view>{"frame", "type", "key"}
+                       : std::vector<std::string_view>{"frame", "type", "x", "y"};
+      for (const auto& [name, value] : j.items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+          return Fail(error, line, "unknown name \"" + name + "\" in a " + t + " event");
+    }
     if (t == "pad") {
       std::string why;
       if (!ParsePad(j, e, why)) return Fail(error, line, why);
@@ -132,8 +148,12 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
   return true;
 }
 
-bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out,
-                     std::string& error) {
+bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + " is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
