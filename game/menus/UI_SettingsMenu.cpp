@@ -8,6 +8,7 @@
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_SettingsTumbler.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 
@@ -22,7 +23,13 @@ void UI_SettingsMenu::Start() {
 void UI_SettingsMenu::Update() {
   // In the menu, Escape goes back one screen (the main menu handles it).
   if (UI_MainMenu::Instance()) return;
-  if (af::Input::GetKeyDown("escape")) Open(!opened_);
+  if (!af::Input::GetKeyDown("escape")) return;
+  // The statistics panel over an end screen is closed first, as its close button does.
+  UI_StatsPanel* stats = UI_StatsPanel::Instance();
+  if (!opened_ && stats && stats->shown)
+    stats->Hide();
+  else
+    Open(!opened_);
 }
 
 void UI_SettingsMenu::Open(bool open) {
