@@ -114,12 +114,20 @@ void GameManager::Start() {
   DataManager<PDM>::beforeSave = [](PDM& record) {
     PickableFly::CreditInFlight(record, record.levelStarted);
   };
+  // Gold in flight lands in the record by itself (unless the scene ends first): the file holds
+  // it already, the record in memory when it lands.
+  DataManager<PDM>::beforeWrite = [](PDM& copy) {
+    const UI_CoinManager* coins = UI_CoinManager::Instance();
+    const GameManager* gm = GameManager::Instance();
+    if (copy.levelStarted && coins && !(gm && gm->victory)) copy.coins += coins->coins_in_air;
+  };
   // A defeat stands until the player revives or gives up, also across a restart.
   if (DefeatStands(d)) ResumeDefeat();
 }
 
 void GameManager::OnDestroy() {
   DataManager<PDM>::beforeSave = nullptr;
+  DataManager<PDM>::beforeWrite = nullptr;
 }
 
 bool GameManager::DefeatStands(const PDM& d) {
@@ -202,7 +210,8 @@ af::Routine GameManager::BattleStart() {
   co_await af::WaitSeconds(0.5f);
   for (size_t i = 0; i < weaponOrder.size(); ++i) {
     Item* item = weaponOrder[i].get();
-    if (item && weapons && i < weapons->weapons.size()) item->GoToNewParent(weapons->weapons[i]->weapon_rt);
+    if (item && weapons && i < weapons->weapons.size())
+      item->GoToNewParent(weapons->weapons[i]->weapon_rt);
     AudioManager::PlayClip(AudioType::weapon_load, 0.95f);
     co_await af::WaitSeconds(0.075f);
   }

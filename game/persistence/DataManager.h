@@ -78,7 +78,9 @@ class DataManager : public DataBase {
   static void Save() {
     if (beforeSave) beforeSave(Data());
     try {
-      if (BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(Data())))
+      std::unique_ptr<T> copy;
+      if (beforeWrite) beforeWrite(*(copy = std::make_unique<T>(Data())));
+      if (BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(copy ? *copy : Data())))
         detail::ReportSaved(DataPath());
     } catch (const std::exception& e) {
       detail::ReportUnsaved(DataPath(), e.what());
@@ -108,6 +110,9 @@ class DataManager : public DataBase {
   // Run on the record before every save: a scene credits what is on its way to it (rewards in
   // flight), so that no save moment, a quit among them, loses them.
   inline static std::function<void(T&)> beforeSave;
+  // Run on a copy of the record that is then written instead: what is on its way and will
+  // land in the record later by itself (coins in flight) is in the file, and counted once.
+  inline static std::function<void(T&)> beforeWrite;
 
   static void ChangeDataPathPrefix(std::string prefix) { dataPathPrefix = std::move(prefix); }
   // Forgets the instance in memory, so that the next Data() loads the file again, as after a
