@@ -173,15 +173,23 @@ void AudioMixer::Render(float* out, size_t frames) {
   rendered_ += static_cast<double>(frames);
   if (!out) return;
   double z1 = z1_, z2 = z2_;
+  float peak = meter_.peak;
+  uint64_t fullScale = 0;
   for (size_t i = 0; i < frames; ++i) {
     const double xin = out[i];
     const double y = b0_ * xin + z1;
     z1 = b1_ * xin - a1_ * y + z2;
     z2 = b2_ * xin - a2_ * y;
+    const float a = static_cast<float>(std::abs(y));
+    peak = std::max(peak, a);
+    if (a >= 1.0f) ++fullScale;
     out[i] = static_cast<float>(std::clamp(y, -1.0, 1.0));
   }
   z1_ = z1;
   z2_ = z2;
+  meter_.samples += frames;
+  meter_.fullScale += fullScale;
+  meter_.peak = peak;
 }
 
 }  // namespace af

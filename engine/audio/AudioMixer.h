@@ -4,6 +4,7 @@
 // 350 muffles. Everything happens on the main thread: the device asks for samples. A clip
 // not rendered yet (SynthQueue) plays as silence for its length.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,15 @@ class AudioMixer {
   void Render(float* out, size_t frames);
 
   size_t playingCount() const { return playing_.size(); }
+
+  // What came out of the mixes since the mixer was made; advancing without output counts
+  // nothing.
+  struct Meter {
+    uint64_t samples = 0;    // mixed
+    uint64_t fullScale = 0;  // at full scale (+-1) in the output: clipped
+    float peak = 0.0f;       // largest magnitude before the output's clamp
+  };
+  const Meter& meter() const { return meter_; }
   // Output samples rendered (or advanced) so far.
   double renderedSamples() const { return rendered_; }
 
@@ -54,6 +64,7 @@ class AudioMixer {
   int sampleRate_;
   std::vector<AudioSource*> playing_;
   double rendered_ = 0.0;
+  Meter meter_;
 
   // Biquad low-pass (Butterworth Q), transposed direct form II.
   float cutoffHz_ = 22000.0f;
