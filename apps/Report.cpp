@@ -347,7 +347,8 @@ nlohmann::ordered_json BuildReport(const ReportInfo& info) {
     const AudioMixer::Meter& m = mixer->meter();
     j["audio"] = {{"mixedSeconds", static_cast<double>(m.samples) / mixer->sampleRate()},
                   {"peak", m.peak},
-                  {"fullScaleSamples", m.fullScale}};
+                  {"fullScaleSamples", m.fullScale},
+                  {"limitedSamples", m.limited}};
   }
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
