@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "game/content/ContentLibrary.h"
 #include "game/feedback/BackgroundMusic.h"
 #include "game/persistence/DataManager.h"
@@ -20,6 +21,10 @@ void AudioManager::Awake() {
   }
   instance_ = this;
   gameObject().scene().runtime().DontDestroyOnLoad(&gameObject());
+  // Every button of the interface clicks as it goes down and again as it comes up.
+  af::Button::pressFeedback = [](bool pressed) {
+    PlayClip(pressed ? AudioType::click1 : AudioType::click2);
+  };
   if (!audioClipsData) audioClipsData = ContentLibrary::Current().GetAudioClipsData();
   // Every clip is rendered now, on the synthesis worker, so that no first play of a sound
   // spends its frame synthesising it.
