@@ -114,6 +114,8 @@ nlohmann::ordered_json UltimatesReport() {
   u["damageUltimateIsActive"] = m && m->damageUltimateIsActive;
   u["lifestealUltimateIsActive"] = m && m->lifestealUltimateIsActive;
   u["shieldUltimateIsActive"] = m && m->shieldUltimateIsActive;
+  u["doubleShotUltimateIsActive"] = m && m->doubleShotUltimateIsActive;
+  u["extraShootingTimeUltimateIsActive"] = m && m->extraShootingTimeUltimateIsActive;
   const UI_Weapons* w = UI_Weapons::Instance();
   u["weaponUltimateVolleys"] = w ? w->ultimateVolleys : 0;
   return u;

@@ -1,5 +1,9 @@
 #include "game/ultimates/UpgradeUltimates.h"
 
+#include "game/feedback/FX_InfoText.h"
+#include "game/feedback/FX_Lifesteal.h"
+#include "game/ultimates/Ultimate_BulletRain.h"
+#include "game/ultimates/Ultimate_Magnet.h"
 #include "game/upgrades/UI_Pigs.h"
 #include "game/upgrades/Ultimate_Dagger.h"
 #include "game/upgrades/Ultimate_Drill.h"
@@ -7,6 +11,7 @@
 #include "game/upgrades/Ultimate_Grenade.h"
 #include "game/upgrades/Ultimate_Saw.h"
 #include "game/upgrades/UpgradeAxe.h"
+#include "game/upgrades/UpgradeHits.h"
 
 bool FireUpgradeUltimate(ItemID id) {
   switch (id) {
@@ -31,7 +36,19 @@ bool FireUpgradeUltimate(ItemID id) {
     case ItemID::drill:
       Ultimate_Drill::Fire();
       return true;
+    case ItemID::bullet_rain:
+      Ultimate_BulletRain::Fire();
+      return true;
+    case ItemID::magnet:
+      Ultimate_Magnet::Fire();
+      return true;
     default:
       return false;
   }
+}
+
+void AnnounceUltimate(const std::string& caption) {
+  const af::Vec3 at = UpgradeHits::CharacterPosition();
+  if (FX_Flash* flash = FX_Flash::Instance()) flash->Show(at);
+  UpgradeHits::InfoText(at + af::Vec3(0.0f, 1.2f, 0.0f), caption, FX_InfoTextType::ultimate);
 }
