@@ -350,6 +350,7 @@ nlohmann::ordered_json BuildReport(const ReportInfo& info) {
     j["audio"] = {{"mixedSeconds", static_cast<double>(m.samples) / mixer->sampleRate()},
                   {"peak", m.peak},
                   {"fullScaleSamples", m.fullScale},
+                  {"overFullScaleSamples", m.over},
                   {"limitedSamples", m.limited}};
   }
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();

@@ -179,13 +179,16 @@ void AudioMixer::Render(float* out, size_t frames) {
   }
   double z1 = z1_, z2 = z2_;
   float peak = meter_.peak;
+  uint64_t over = 0;
   for (size_t i = 0; i < frames; ++i) {
     const double xin = out[i];
     const double y = b0_ * xin + z1;
     z1 = b1_ * xin - a1_ * y + z2;
     z2 = b2_ * xin - a2_ * y;
     out[i] = static_cast<float>(y);
-    peak = std::max(peak, std::abs(out[i]));
+    const float a = std::abs(out[i]);
+    peak = std::max(peak, a);
+    if (a >= 1.0f) ++over;
   }
   z1_ = z1;
   z2_ = z2;
@@ -197,6 +200,7 @@ void AudioMixer::Render(float* out, size_t frames) {
   }
   meter_.samples += frames;
   meter_.fullScale += fullScale;
+  meter_.over += over;
   meter_.limited = limiter_.limitedSamples();
   meter_.peak = peak;
 }

@@ -43,6 +43,7 @@ class AudioMixer {
   struct Meter {
     uint64_t samples = 0;    // mixed
     uint64_t fullScale = 0;  // at full scale (+-1) in the output: clipped
+    uint64_t over = 0;       // above full scale before the limiter: what a clamp would clip
     uint64_t limited = 0;    // turned down by the limiter
     float peak = 0.0f;       // largest magnitude before the limiter
   };

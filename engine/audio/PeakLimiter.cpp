@@ -66,7 +66,7 @@ void PeakLimiter::Process(float* x, size_t n) {
     delay_[slot] = in;
     const float out = delay_[(n_ + 1) % w];
     if (gain_ < 1.0f) {
-      ++limited_;
+      if (gain_ < 0.999f) ++limited_;
       x[i] = out * gain_;
     } else {
       x[i] = out;

@@ -26,7 +26,8 @@ class PeakLimiter {
   float ceiling() const { return ceiling_; }
   // The gain applied to the last sample (1: open).
   float gain() const { return gain_; }
-  // Samples put out with the gain below 1.
+  // Samples put out turned down by more than a thousandth (the slow recovery's last tail
+  // does not count).
   uint64_t limitedSamples() const { return limited_; }
 
  private:

@@ -118,6 +118,7 @@ TEST_F(MixerTest, ALoudPileOfSoundsIsTurnedDownNotClipped) {
   EXPECT_LE(test::Peak(out, 0, out.size()), PeakLimiter::kCeiling + 1e-6);
   EXPECT_GT(test::Peak(out, 4800, out.size()), 0.9 * PeakLimiter::kCeiling);
   EXPECT_EQ(mixer().meter().fullScale, 0u);
+  EXPECT_GT(mixer().meter().over, 0u) << "a clamp would have clipped";
   EXPECT_GT(mixer().meter().limited, 0u);
   EXPECT_NEAR(mixer().meter().peak, 2.0, 0.05);
   EXPECT_EQ(mixer().meter().samples, out.size());
