@@ -1,5 +1,6 @@
 #include "game/ultimates/UpgradeUltimates.h"
 
+#include "engine/time/Clock.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/feedback/FX_Lifesteal.h"
 #include "game/ultimates/Ultimate_BulletRain.h"
@@ -48,7 +49,15 @@ bool FireUpgradeUltimate(ItemID id) {
 }
 
 void AnnounceUltimate(const std::string& caption) {
+  // Under the character (above it the captions would rise into the counters), one line lower
+  // for each caption of the last second, so ultimates fired together stay readable.
+  static double lastAt = -1e9;
+  static int stacked = 0;
+  const double now = af::Time::time();
+  stacked = now - lastAt < 1.0 && now >= lastAt ? stacked + 1 : 0;
+  lastAt = now;
   const af::Vec3 at = UpgradeHits::CharacterPosition();
   if (FX_Flash* flash = FX_Flash::Instance()) flash->Show(at);
-  UpgradeHits::InfoText(at + af::Vec3(0.0f, 1.2f, 0.0f), caption, FX_InfoTextType::ultimate);
+  const float below = 1.4f + 0.5f * static_cast<float>(stacked % 4);
+  UpgradeHits::InfoText(at - af::Vec3(0.0f, below, 0.0f), caption, FX_InfoTextType::ultimate);
 }
