@@ -39,15 +39,20 @@ class CardMenuPlayTest : public af::test::LevelFixture {
     return false;
   }
   bool pauseLost = false;
+  // A level in progress with a pistol packed, in its backpack phase.
+  PDM& ResumeWithAPistol() {
+    PDM& d = DataManager<PDM>::Data();
+    d.levelStarted = true;
+    d.tutorialTapToAimShown = true;
+    d.gridDatas = {{ItemID::glock, 1, 1, 0}};
+    StartToLevel();
+    Step(20);
+    return d;
+  }
 };
 
 TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaused) {
-  PDM& d = DataManager<PDM>::Data();
-  d.levelStarted = true;
-  d.tutorialTapToAimShown = true;
-  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
-  StartToLevel();
-  Step(20);
+  PDM& d = ResumeWithAPistol();
   Tap("start");
   Step(60);
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
@@ -93,12 +98,7 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
 }
 
 TEST_F(CardMenuPlayTest, ButtonsClickAsTheyGoDownAndAsTheyComeUpAndACardAddsNoOtherSound) {
-  PDM& d = DataManager<PDM>::Data();
-  d.levelStarted = true;
-  d.tutorialTapToAimShown = true;
-  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
-  StartToLevel();
-  Step(20);
+  ResumeWithAPistol();
   AudioManager* audio = AudioManager::Instance();
   ASSERT_NE(audio, nullptr);
   auto played = [&](AudioType t) { return audio->played[t]; };
