@@ -11,6 +11,7 @@
 #include "apps/FlagChecks.h"
 #include "apps/Replay.h"
 #include "apps/Report.h"
+#include "apps/Wav.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
@@ -56,6 +57,7 @@ struct Options {
   std::string input;
   std::string recordInput;
   std::string replay;
+  std::string audioWav;
   bool seedGiven = false, fpsGiven = false;
   bool verbose = false;
   bool demo = false;
@@ -149,6 +151,13 @@ int RunGame(Options o) {
   // The sound device opens after the first frame is on screen (opening it can take a tenth of
   // a second or more); until then the mix goes nowhere, as headless.
   af::AudioSystem audio(rt);
+  // Headless, the null device mixes only when the run's sound is asked for.
+  std::vector<float> sound;
+  if (!o.audioWav.empty())
+    if (auto* null = dynamic_cast<af::NullAudioDevice*>(&audio.device())) {
+      null->keepOutput = true;
+      null->recording = &sound;
+    }
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
@@ -252,7 +261,10 @@ int RunGame(Options o) {
   // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
   const bool reported = o.report.empty() || af::WriteReport(o.report, info);
-  if (!shot || !reported || diverged) return 1;
+  const bool wav =
+      o.audioWav.empty() || af::WriteWav(o.audioWav, sound, audio.mixer().sampleRate());
+  if (!wav) std::fprintf(stderr, "anchorfall: cannot write %s\n", o.audioWav.c_str());
+  if (!shot || !reported || !wav || diverged) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
@@ -280,6 +292,11 @@ int main(int argc, char** argv) {
       ->check(af::OutputFile());
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png")
       ->check(af::OutputFile());
+  CLI::Option* headless = app.get_option("--headless");
+  app.add_option("--audio-wav", o.audioWav,
+                 "Headless: mix the run's sound and write it to FILE.wav (mono, 32-bit float)")
+      ->check(af::OutputFile())
+      ->needs(headless);
   app.add_option("--input", o.input,
                  "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
   app.add_option("--record-input", o.recordInput,
