@@ -53,6 +53,15 @@ TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
        "line 2: unknown name \"down\" in a key event"},
       {R"({"frame": 6, "type": "up", "x": 1, "y": 1, "key": "v"})",
        "line 2: unknown name \"key\" in a up event"},
+      // A name no key or controller has would never be heard by the game.
+      {R"({"frame": 6, "type": "key", "key": "escpae"})", "line 2: unknown key name \"escpae\""},
+      {R"({"frame": 6, "type": "key", "key": "f25"})", "line 2: unknown key name \"f25\""},
+      {R"({"frame": 6, "type": "key", "key": "vv"})", "line 2: unknown key name \"vv\""},
+      {R"({"frame": 6, "type": "key", "key": " "})", "line 2: unknown key name \" \""},
+      {R"({"frame": 6, "type": "pad", "button": "aa", "down": true})",
+       "line 2: unknown button \"aa\""},
+      {R"({"frame": 6, "type": "pad", "axis": "leftz", "value": 0})",
+       "line 2: unknown axis \"leftz\""},
       {R"({"frame": 6, "type": "pad", "button": "a", "down": true, "x": 3})",
        "line 2: unknown name \"x\" in a pad event"},
   };
@@ -63,6 +72,18 @@ TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
     EXPECT_FALSE(af::ParseInputScript(in, events, error)) << c.line;
     EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.line << " gave: " << error;
   }
+}
+
+TEST(InputScriptParse, KnowsTheNamesTheWindowHears) {
+  for (const char* name : {"v", "9", "`", "\"", "\xc3\xa4", "space", "escape", "return",
+                           "left shift", "keypad 5", "keypad enter", "f1", "f12", "f24", "up"})
+    EXPECT_TRUE(af::IsKeyName(name)) << name;
+  for (const char* name : {"", "vv", "f0", "f25", "f1x", "keypad ", "escpae", "Space"})
+    EXPECT_FALSE(af::IsKeyName(name)) << name;
+  EXPECT_TRUE(af::IsPadButtonName("dpup") && af::IsPadButtonName("start"));
+  EXPECT_FALSE(af::IsPadButtonName("leftx"));
+  EXPECT_TRUE(af::IsPadAxisName("lefttrigger"));
+  EXPECT_FALSE(af::IsPadAxisName("a"));
 }
 
 TEST(InputScriptParse, ControllerLinesPlugInPressAndPush) {
