@@ -111,6 +111,7 @@ void GameManager::Start() {
     d.levelStartEventSent = true;
   }
   // Rewards still flying when the record is saved (a quit among the moments) are kept.
+  hookOwner_ = this;
   DataManager<PDM>::beforeSave = [](PDM& record) {
     PickableFly::CreditInFlight(record, record.levelStarted);
   };
@@ -126,6 +127,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+  // The scene that replaces this one may have set its own already.
+  if (hookOwner_ != this) return;
+  hookOwner_ = nullptr;
   DataManager<PDM>::beforeSave = nullptr;
   DataManager<PDM>::beforeWrite = nullptr;
 }

@@ -73,4 +73,6 @@ class GameManager : public af::Singleton<GameManager> {
   void ResumeDefeat();
   static void LoadScene(int number);
   std::string outcome_;
+  // The level scene whose save hooks are in place.
+  inline static GameManager* hookOwner_ = nullptr;
 };

@@ -275,6 +275,8 @@ TEST_F(EndScreensTest, ADefeatStandsAcrossARestart) {
       EXPECT_TRUE(Saved().reviveUsed);
       EXPECT_EQ(Saved().characterHP, 1.0f);
       EXPECT_FALSE(Flow().levelEnded) << "the level goes on";
+      EXPECT_TRUE(DataManager<PDM>::beforeSave && DataManager<PDM>::beforeWrite)
+          << "the new scene keeps rewards in flight at its save moments";
       EXPECT_EQ(Character_Controller::Instance()->currentHP,
                 Character_Controller::Instance()->MaxHP);
     } else {
