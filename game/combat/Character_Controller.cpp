@@ -77,8 +77,9 @@ void Character_Controller::UpdateHPText() {
 }
 
 void Character_Controller::GetDamage(float amount) {
+  // Only a running battle hurts: not the backpack before START, not an ended level.
   const GameManager* gm = GameManager::Instance();
-  if (isDead || (gm && gm->levelEnded)) return;
+  if (isDead || (gm && (!gm->battleStarted || gm->levelEnded))) return;
   if (UI_UltimateManager::ShieldUltimateActive()) return;
   if (_currentShieldHP > 0.0f) {
     const float before = _currentShieldHP;
