@@ -69,9 +69,20 @@ struct BoxValues {
   }
 };
 
+struct AutoAimValues {
+  float chestReach = 2.5f;
+  float chestColumnHalfWidth = 0.9f;
+  template <class V>
+  void Fields(V& v) {
+    v("chestReach", chestReach);
+    v("chestColumnHalfWidth", chestColumnHalfWidth);
+  }
+};
+
 struct BattleValues {
   CharacterValues character;
   BoxValues searchBox;
+  AutoAimValues autoAim;
   int chainLinks = 3;
   RectValues strip;
   RectValues tapToAim;
@@ -79,6 +90,7 @@ struct BattleValues {
   void Fields(V& v) {
     v("character", character);
     v("searchBox", searchBox);
+    v("autoAim", autoAim);
     v("chainLinks", chainLinks);
     v("strip", strip);
     v("tapToAim", tapToAim);
@@ -197,6 +209,8 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   finger->transform().SetPosition(charGo->transform().position() + af::Vec3(0.0f, -1.0f, 0.0f));
   b.aim->FingerPoint = &finger->transform();
   b.aim->cam = view.gameObject().GetComponent<af::Camera>();
+  b.aim->chestReach = v.autoAim.chestReach;
+  b.aim->chestColumnHalfWidth = v.autoAim.chestColumnHalfWidth;
   af::GameObject* box = scene.CreateGameObject("SearchBox", &view.gameObject());
   box->transform().localPosition = v.searchBox.center + af::Vec3(0.0f, 0.0f, 10.0f);
   b.aim->_enemyBoxCollider = box->AddComponent<af::BoxCollider>();

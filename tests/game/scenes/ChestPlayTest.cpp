@@ -16,6 +16,8 @@
 #include "game/pickables/Pickable.h"
 #include "game/pickables/PickableFly.h"
 #include "game/pickables/PickablesManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -52,8 +54,9 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   const af::Vec3 chestAt = chest->transform().position();
   const UI_CoinManager* counter = UI_CoinManager::Instance();
 
-  // The finger sweeps the shaft side to side, then lets the automatic aim work. The
-  // chest's coins are followed from the frame they appear until they are gone.
+  // The finger sweeps the shaft side to side a few seconds, then lets the automatic aim work:
+  // it breaks the chest as the character comes down past it. The chest's coins are followed
+  // from the frame they appear until they are gone.
   af::Ref<PickableFly> coins;
   int amount = 0, before = 0;
   float startDistance = 0.0f, lastDistance = 0.0f;
@@ -63,9 +66,12 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   };
   Touch(0, {150, 640});
   for (int i = 0; i < 60 * 120 && !arrived && !GameManager::Instance()->levelEnded; ++i) {
-    if (i < 60 * 60)
+    if (const UI_CardMenu* menu = UI_CardMenu::Instance();
+        menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts)
+      Tap("card/0");  // a level-up: the first card, as a player would
+    else if (i < 60 * 5)
       Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
-    else if (i == 60 * 60)
+    else if (i == 60 * 5)
       Touch(2, {150, 640});
     else
       Step();
