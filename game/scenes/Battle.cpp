@@ -28,6 +28,7 @@
 #include "game/combat/WeaponTally.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/HintTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
@@ -83,6 +84,7 @@ struct BattleValues {
   CharacterValues character;
   BoxValues searchBox;
   AutoAimValues autoAim;
+  DigHintValues digHint;
   int chainLinks = 3;
   RectValues strip;
   RectValues tapToAim;
@@ -91,6 +93,7 @@ struct BattleValues {
     v("character", character);
     v("searchBox", searchBox);
     v("autoAim", autoAim);
+    v("digHint", digHint);
     v("chainLinks", chainLinks);
     v("strip", strip);
     v("tapToAim", tapToAim);
@@ -237,6 +240,9 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   tap->text->bold = true;
   tap->text->raycastTarget = false;
   tap->text->SetEnabled(false);
+
+  RegisterHintTemplates(v.digHint);
+  af::Instantiate("UI_DigHint", &canvas.transform());
 
   af::GameObject* strip = scene.CreateGameObject("UI_Weapons", &canvas);
   v.strip.ApplyTo(af::RectTransform::Of(*strip));

@@ -54,7 +54,7 @@ void LevelFixture::TearDown() {
 void LevelFixture::PassLessons() {
   if (lessons) return;
   auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
-  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = true;
+  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = d.tutorialDigShown = true;
   for (auto& mask : d.tutorialMaskSaveDatas) mask.shown = true;
 }
 
