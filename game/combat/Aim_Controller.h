@@ -51,6 +51,10 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
 
   void Update() override;
 
+  // Of these ordinary chests, the ones the automatic aim takes: near the character, or below
+  // it on the anchor's line.
+  std::vector<Unit*> ChestsInReach(const std::vector<Unit*>& chests) const;
+
   // Units that want to be aimed at: enemies and chests register while they are alive.
   static void RegisterEnemy(Unit* unit);
   static void UnregisterEnemy(Unit* unit);
@@ -71,7 +75,6 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
   static constexpr float kReachSlack = 0.5f;  // a unit's own size, so its nest does not count
   // Planks in the anchor's check box.
   static std::vector<Unit*> HoldingPlanks();
-  std::vector<Unit*> ChestsInReach(const std::vector<Unit*>& chests) const;
   // Where the automatic aim works with nothing else to shoot: the rock in the anchor's check
   // box nearest the anchor's line, or the box itself while it is clear.
   af::Vec3 AnchorRockPoint() const;

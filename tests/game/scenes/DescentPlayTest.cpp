@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/Aim_Controller.h"
@@ -13,6 +15,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/world/Unit.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -90,6 +93,30 @@ TEST_F(DescentPlayTest, WithNothingToFightTheAimWorksTheRockUnderTheAnchor) {
   EXPECT_GT(underAnchor, idle * 9 / 10);
   EXPECT_LT(swing / static_cast<float>(idle), 0.5f)
       << "the recoil leaves the character near the anchor's line";
+}
+
+TEST_F(DescentPlayTest, ChestsAreTakenWhenNearOrOnTheWayDownNotAcrossTheShaft) {
+  Watch(1);
+  const af::Vec3 c = Character_Controller::Instance()->transform().position();
+  const float line = MainAnchor::Instance()->transform().position().x;
+  const float away = c.x >= line ? 1.0f : -1.0f;  // towards the wall the character is nearer
+  struct Case {
+    float x, y;
+    bool taken;
+  } cases[] = {
+      {c.x + 1.5f * away, c.y, true},           // beside the character
+      {c.x - 2.8f * away, c.y - 0.5f, false},  // across the shaft at the same depth
+      {line + 0.5f, c.y - 6.0f, true},         // far below, where the anchor goes
+      {line + 2.5f, c.y - 6.0f, false},        // far below, off to the side
+      {line, c.y + 4.0f, false},               // on the line but above, left behind
+  };
+  Aim_Controller* aim = Aim_Controller::Instance();
+  for (const Case& k : cases) {
+    af::GameObject* go = MainAnchor::Instance()->gameObject().scene().CreateGameObject("Chest");
+    go->transform().SetPosition(af::Vec3(k.x, k.y, 0.0f));
+    Unit* chest = go->AddComponent<Unit>();
+    EXPECT_EQ(aim->ChestsInReach({chest}).size(), k.taken ? 1u : 0u) << k.x << ", " << k.y;
+  }
 }
 
 }  // namespace
