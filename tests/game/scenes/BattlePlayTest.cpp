@@ -14,8 +14,6 @@
 #include "game/persistence/PDM.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
-#include "engine/ui/Canvas.h"
-#include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -37,12 +35,8 @@ class BattlePlayTest : public af::test::LevelFixture {
     }
     Touch(2, {270, 600});
     for (int i = 0; i < budget && !GameManager::Instance()->levelEnded; ++i) {
-      // A level-up pauses the battle for a card: take the first, as a player would.
-      if (const UI_CardMenu* menu = UI_CardMenu::Instance();
-          menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts)
-        Tap("card/0");
-      else
-        Step();
+      // A level-up pauses the battle for a card.
+      if (!TakeOfferedCard()) Step();
     }
   }
 };

@@ -16,8 +16,6 @@
 #include "game/pickables/Pickable.h"
 #include "game/pickables/PickableFly.h"
 #include "game/pickables/PickablesManager.h"
-#include "engine/ui/Canvas.h"
-#include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -66,15 +64,14 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   };
   Touch(0, {150, 640});
   for (int i = 0; i < 60 * 120 && !arrived && !GameManager::Instance()->levelEnded; ++i) {
-    if (const UI_CardMenu* menu = UI_CardMenu::Instance();
-        menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts)
-      Tap("card/0");  // a level-up: the first card, as a player would
-    else if (i < 60 * 5)
-      Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
-    else if (i == 60 * 5)
-      Touch(2, {150, 640});
-    else
-      Step();
+    if (!TakeOfferedCard()) {  // a level-up's card comes first
+      if (i < 60 * 5)
+        Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
+      else if (i == 60 * 5)
+        Touch(2, {150, 640});
+      else
+        Step();
+    }
     if (amount == 0)
       if (PickableFly* f = af::Runtime::Current().FindFirstActive<PickableFly>();
           f && f->kind == PickableRewardType::coins) {

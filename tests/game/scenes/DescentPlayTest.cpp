@@ -7,14 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Canvas.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/UI_CardMenu.h"
 #include "game/world/Unit.h"
 #include "tests/support/LevelFixture.h"
 
@@ -45,11 +43,7 @@ class DescentPlayTest : public af::test::LevelFixture {
   // take to go on; `each` runs every frame.
   void Run(float seconds, const std::function<void()>& each = {}) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-      if (const UI_CardMenu* menu = UI_CardMenu::Instance();
-          menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts) {
-        Tap("card/0");
-        continue;
-      }
+      if (TakeOfferedCard()) continue;
       Step();
       if (each) each();
     }
