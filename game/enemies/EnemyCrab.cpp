@@ -78,7 +78,8 @@ void EnemyCrab::FixedUpdate() {
     return;
   }
   EnemyManager* m = EnemyManager::Instance();
-  if (!m || !EnemyHits::BattleRunning()) return;
+  // Still before START; after the end a falling crab still lands, and one on its path stops.
+  if (!m || !(EnemyHits::BattleRunning() || EnemyHits::LevelEnded())) return;
   if (!onPath) {
     // Through the rock down to the bottom of the band, then onto the path on its side.
     if (Fall(*m)) {
