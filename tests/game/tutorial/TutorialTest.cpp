@@ -133,6 +133,8 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   EXPECT_EQ(t.stage_num, 1);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
   EXPECT_EQ(SettingsAlpha(), 0.0f) << "the settings button is hidden during the lesson";
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "nor does Escape open the settings";
   EXPECT_TRUE(OnScreen("tutorial/from") && OnScreen("tutorial/to")) << "a finger shows the move";
 
   Drag(OfferNamed(ItemID::saw), "cell/3,2");
@@ -178,6 +180,10 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   Step(2);
   EXPECT_FALSE(OnScreen("tutorial/tap"));
   EXPECT_EQ(SettingsAlpha(), 1.0f);
+  Key("escape");
+  EXPECT_TRUE(UI_SettingsMenu::Instance()->opened()) << "with the gear back, Escape opens them";
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened());
 }
 
 TEST_F(TutorialTest, ARestartInTheMiddleOfTheFirstLessonStartsItCleanly) {
