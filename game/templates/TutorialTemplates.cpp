@@ -112,13 +112,13 @@ void TapFinger(af::GameObject& root, const std::string& caption) {
 
 void RegisterTutorialTemplates() {
   af::RegisterTemplate("Tutorial_Game_Object", [](af::GameObject& root) {
-    HintSet(root, {"Drag the pistol into the backpack", "Now drag the saw in",
+    HintSet(root, {"Drag the pistol\ninto the backpack", "Now drag the saw in",
                    "Put the saw next to the pistol:\nupgrades work beside a weapon"});
   });
   af::RegisterTemplate("Tutorial_2_Game_Object", [](af::GameObject& root) {
-    HintSet(root, {"Drop the space item on locked cells\nto open them",
+    HintSet(root, {"Drop the space item on\nlocked cells to open them",
                    "Drop a pistol on the pistol\nto merge them"},
-            "Put the new items into the backpack");
+            "Put the new items\ninto the backpack");
   });
   af::RegisterTemplate("UI_TutorialFinger", [](af::GameObject& root) { TapFinger(root, "Ready? Tap START!"); });
   af::RegisterTemplate("UI_TutorialFinger_Reroll", [](af::GameObject& root) {

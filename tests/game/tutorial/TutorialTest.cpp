@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -82,12 +83,18 @@ class TutorialTest : public LevelFixture {
     Touch(2, {tap.cx(), tap.cy()});
     Step(15);
   }
-  // The lesson's caption plates on the screen now, in portrait pixels.
+  // The lesson's caption plates on the screen now, in portrait pixels; each one's words must
+  // fit their box.
   std::vector<UiElement> Captions() {
     std::vector<UiElement> out;
     for (const Text* t : Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
       const Transform* plate = t->transform().parent();
       if (!plate || t->text.empty()) continue;
+      const Vec2 box = RectTransform::Of(t->gameObject()).rect().size();
+      int w = 0, h = 0;
+      if (TextCache::Measure(t->text, static_cast<int>(t->fontSize), t->bold, w, h))
+        EXPECT_TRUE(w <= box.x && h <= box.y)
+            << "\"" << t->text << "\" is " << w << "x" << h << " in " << box.x << "x" << box.y;
       const Rect r = RectTransform::Of(plate->gameObject()).canvasRect();
       const Vec2 lo = CanvasToPortrait(r.min()), hi = CanvasToPortrait(r.max());
       UiElement e{t->text, "caption"};
