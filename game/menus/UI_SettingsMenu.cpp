@@ -35,7 +35,8 @@ void UI_SettingsMenu::Update() {
     Open(false);
     return;
   }
-  // Not while a lesson keeps its button away.
+  // Not while a lesson keeps its button away, nor over an end screen.
+  if (const GameManager* gm = GameManager::Instance(); gm && gm->levelEnded) return;
   if (openButton) {
     const af::CanvasGroup::State s = af::CanvasGroup::StateOf(*openButton);
     if (s.alpha <= 0.0f || !s.interactable || !openButton->activeInHierarchy()) return;
@@ -46,11 +47,15 @@ void UI_SettingsMenu::Update() {
 void UI_SettingsMenu::Open(bool open) {
   af::Haptics::Light();
   opened_ = open;
+  GameManager* gm = GameManager::Instance();
+  if (quitButton) quitButton->SetActive(!(gm && gm->levelEnded));
   ShowPanel(canvasGroup, open);
-  if (GameManager* gm = GameManager::Instance()) gm->PauseGame_Settings(open);
+  if (gm) gm->PauseGame_Settings(open);
 }
 
 void UI_SettingsMenu::QuitLevel() {
+  const GameManager* gm = GameManager::Instance();
+  if (!gm || gm->levelEnded) return;
   af::Haptics::Light();
   if (UI_ExitLevel* exit = UI_ExitLevel::Instance()) exit->Open(true);
 }

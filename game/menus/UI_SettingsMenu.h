@@ -16,13 +16,15 @@ class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
   af::CanvasGroup* canvasGroup = nullptr;
   std::string privacyPolicyUrl;  // a setting of the build
   af::GameObject* openButton = nullptr;  // the button that opens it
+  af::GameObject* quitButton = nullptr;  // in the level: QUIT LEVEL
 
   void Awake() override;
   void Start() override;
   void Update() override;
   void Open(bool open);
   void PrivacyPolicy();
-  // The level's quit control: asks first (the exit-level screen).
+  // The level's quit control: asks first (the exit-level screen). Once the level has ended,
+  // its end screen holds the ways out: the control is not offered then.
   void QuitLevel();
   bool opened() const { return opened_; }
 

@@ -248,6 +248,7 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
                                   "ui/button_red.svg", [menu] { menu->QuitLevel(); });
     Picture(quit->gameObject(), "icon", {-190, 6}, {96, 96}, "ui/exit.svg");
     Label(quit->gameObject(), "label", {50, 6}, {380, 100}, 50, kCream, "QUIT LEVEL");
+    menu->quitButton = &quit->gameObject();
   }
   MakeButton(*root, "settings/close", {360, 640}, {120, 120}, "menu/close.svg",
              [menu] { menu->Open(false); });

@@ -220,6 +220,19 @@ TEST_F(EndScreensTest, TheLevelsSettingsLeaveTheLevelAfterAskingAndItStartsOverN
   EXPECT_FALSE(Flow().battleStarted);
 }
 
+TEST_F(EndScreensTest, OnceTheLevelHasEndedOnlyItsEndScreenLeavesIt) {
+  StartBattle();
+  Die();
+  // Before the defeat screen comes up: leaving now would drop the defeat unreported.
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "Escape opens no settings over an ending";
+  Tap("settings");
+  ASSERT_TRUE(UI_SettingsMenu::Instance()->opened()) << "the switches are still there";
+  EXPECT_FALSE(OnScreen("settings/quit"));
+  Tap("settings/close");
+  EXPECT_TRUE(Until([this] { return OnScreen("giveUp"); })) << "the defeat screen's way out";
+}
+
 TEST_F(EndScreensTest, ReviveIsOfferedFromTenRedGemsAndRefusedBelow) {
   struct Case {
     int redGems;
