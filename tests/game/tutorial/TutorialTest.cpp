@@ -246,17 +246,18 @@ TEST_F(TutorialTest, TheRerollLessonComesOnlyAfterAFailedFirstAttempt) {
 
 class RerollLessonTest : public TutorialTest {
  protected:
-  // The first game played and lost: the level resumes with what was packed, a chest's axe in
-  // the row and the coins of an ending without ammunition.
-  void FailFirstGame() {
+  // The first game played and lost: the level resumes with what was packed, a chest's item
+  // (an axe unless said) in the row and the coins of an ending without ammunition (or those
+  // given).
+  void FailFirstGame(ItemID chestItem = ItemID::axe, int coins = 10) {
     StartLevel();
     PlayGameLesson();
     RestartApp();
     PDM& d = Record();
     d.tryCount = 1;
     d.rerollNum = 1;
-    d.coins = 10;
-    d.newItems = {{ItemID::axe, 0}};
+    d.coins = coins;
+    d.newItems = {{chestItem, 0}};
     StartLevel();
   }
 };
@@ -323,15 +324,7 @@ TEST_F(RerollLessonTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheRerollL
 }
 
 TEST_F(RerollLessonTest, AChestsSpaceItemThatOpenedTheLessonsCellsLeavesItAWayOn) {
-  StartLevel();
-  PlayGameLesson();
-  RestartApp();
-  PDM& d = Record();
-  d.tryCount = 1;
-  d.rerollNum = 1;
-  d.coins = 10;
-  d.newItems = {{ItemID::space_2_1, 0}};  // from a chest of the first battle
-  StartLevel();
+  FailFirstGame(ItemID::space_2_1);
   ASSERT_EQ(Lesson().rerollStageNum, 1);
   // The player's own choice: over 1,3 and 2,3, the cells the lesson means to open.
   const UiElement a = Find("cell/1,3"), b = Find("cell/2,3");
@@ -361,9 +354,9 @@ TEST_F(RerollLessonTest, TheLessonsRerollCanBePaidAfterADefeat) {
     SCOPED_TRACE(testing::Message() << c.how << " with " << c.coins << " coins");
     PDM& fresh = Record();  // a new player again
     fresh.tutorialGameShown = fresh.tutorialRerollShown = fresh.levelStarted = false;
-    StartLevel();
-    PlayGameLesson();
     if (std::string(c.how) == "revive") {
+      StartLevel();
+      PlayGameLesson();
       Tap("start");
       Step(60);
       Record().coins = c.coins;
@@ -379,13 +372,7 @@ TEST_F(RerollLessonTest, TheLessonsRerollCanBePaidAfterADefeat) {
       Step(30);
     } else {
       // The record a defeat leaves when the game is closed on its screen.
-      RestartApp();
-      PDM& d = Record();
-      d.tryCount = 1;
-      d.rerollNum = 1;
-      d.coins = c.coins;
-      d.newItems = {{ItemID::axe, 0}};
-      StartLevel();
+      FailFirstGame(ItemID::axe, c.coins);
     }
     ASSERT_NE(Lesson().rerollStageNum, 0);
     for (int i = 0; i < 4 && Lesson().rerollStageNum == 1; ++i) ASSERT_TRUE(FollowFinger());
