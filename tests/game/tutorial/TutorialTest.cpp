@@ -92,9 +92,10 @@ class TutorialTest : public LevelFixture {
       if (!plate || t->text.empty()) continue;
       const Vec2 box = RectTransform::Of(t->gameObject()).rect().size();
       int w = 0, h = 0;
-      if (TextCache::Measure(t->text, static_cast<int>(t->fontSize), t->bold, w, h))
+      if (TextCache::Measure(t->text, static_cast<int>(t->fontSize), t->bold, w, h)) {
         EXPECT_TRUE(w <= box.x && h <= box.y)
             << "\"" << t->text << "\" is " << w << "x" << h << " in " << box.x << "x" << box.y;
+      }
       const Rect r = RectTransform::Of(plate->gameObject()).canvasRect();
       const Vec2 lo = CanvasToPortrait(r.min()), hi = CanvasToPortrait(r.max());
       UiElement e{t->text, "caption"};
@@ -115,9 +116,10 @@ class TutorialTest : public LevelFixture {
     EXPECT_EQ(captions.size(), 1u) << "one caption says what to do";
     for (const UiElement& c : captions)
       for (const UiElement& e : CollectUiElements())
-        if (e.kind == "cell" || e.name.rfind("offer/", 0) == 0)
+        if (e.kind == "cell" || e.name.rfind("offer/", 0) == 0) {
           EXPECT_FALSE(c.x < e.x + e.w && e.x < c.x + c.w && c.y < e.y + e.h && e.y < c.y + c.h)
               << "\"" << c.name << "\" covers " << e.name;
+        }
     EXPECT_FALSE(UI_Inventory::Instance()->StartButton->interactable) << "START looks pressable";
   }
   static bool StartOffered() { return UI_Inventory::Instance()->StartButton->interactable; }
@@ -380,8 +382,9 @@ TEST_F(RerollLessonTest, TheLessonsRerollCanBePaidAfterADefeat) {
     const int before = Record().coins;
     FollowTapFinger();
     EXPECT_EQ(Lesson().rerollStageNum, 0) << "the reroll was refused";
-    if (std::string(c.how) == "resumed")
+    if (std::string(c.how) == "resumed") {
       EXPECT_EQ(before, std::max(c.coins, 10)) << "topped up to the reroll's price, no more";
+    }
     EXPECT_EQ(Record().rerollNum, 2);
     RestartApp();
   }
