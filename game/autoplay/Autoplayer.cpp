@@ -438,10 +438,11 @@ void Autoplayer::AfterFrame() {
   }
   if (finished()) return;
   const std::vector<UiElement> ui = CollectUiElements();
-  if (gm->levelEnded) {
-    OnLevelEnded(ui);
-  } else if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
+  // A level-up's cards can still open as the battle ends, over the end screen: a card first.
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
     OnCardMenu(ui);
+  } else if (gm->levelEnded) {
+    OnLevelEnded(ui);
   } else if (!gm->startButtonPressed) {
     OnBackpack(ui);
   } else if (gm->battleStarted) {

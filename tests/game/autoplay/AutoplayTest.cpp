@@ -568,6 +568,28 @@ TEST_F(AutoplayScene, GivesUpADefeatWithoutAReviveByItsButton) {
   EXPECT_FALSE(player.stalled());
 }
 
+// A level-up's card menu still open as the battle runs dry covers the end screen: the player
+// takes a card, then continues.
+TEST_F(AutoplayScene, TakesACardThatOpensOverTheEndScreenThenLeavesIt) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 7, 0);
+  Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  Key("space");  // the experience for a level-up
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  ASSERT_TRUE(Until([&] { return OnScreen("card/0"); }, 60 * 3)) << "no cards shown";
+  GameManager::Instance()->EndLeve_NoAmmo();
+  Step(30);
+  ASSERT_TRUE(GameManager::Instance()->levelEnded);
+  ASSERT_TRUE(menu->menuOpened);
+  const af::Ref<GameManager> ended(GameManager::Instance());
+  Run(player, 60 * 20, [&] { return !ended; });
+  EXPECT_FALSE(ended) << "the no-ammunition screen was never left";
+}
+
 // A screen the player can do nothing on (a victory whose screen was taken away) stops it once
 // the stall time has passed, with a line that names the screen; with the screen there, the
 // same time sees the player press NEXT LEVEL and go on.
