@@ -187,7 +187,7 @@ def summarize(seeds):
 PALETTE = ["#3b7dd8", "#e0533d", "#f2b134", "#47a66b", "#8e5cc4", "#d9658f", "#4bb3c4",
            "#9a7b4f", "#6f7b8a", "#b8c43d", "#e58a2f", "#2f4f8f"]
 COLOURS = {"victory": "#47a66b", "defeat": "#e0533d", "no_ammo": "#f2b134"}
-W, H, PAD_L, PAD_R, PAD_T, PAD_B = 760, 300, 56, 16, 30, 42
+W, H, PAD_L, PAD_R, PAD_T, PAD_B = 740, 300, 56, 16, 30, 42
 
 
 def esc(x):
@@ -198,7 +198,10 @@ def fmt(v, digits=2):
     if v is None:
         return "–"
     if isinstance(v, float):
-        return f"{v:.{digits}f}".rstrip("0").rstrip(".") if abs(v) < 1e6 else f"{v:.3g}"
+        if abs(v) >= 1e6:
+            return f"{v:.3g}"
+        text = f"{v:.{digits}f}"
+        return text.rstrip("0").rstrip(".") if "." in text else text
     return str(v)
 
 
@@ -245,7 +248,7 @@ class Chart:
         for k in range(5):
             v = self.ymax * k / 4
             yy = self.y(v)
-            label = f"{100 * v:.0f}%" if self.percent else fmt(round(v, 1), 1)
+            label = f"{100 * v:.0f}%" if self.percent else fmt(float(v), 2)
             out.append(f'<line class="grid" x1="{PAD_L}" x2="{W - PAD_R}" y1="{yy:.1f}" y2="{yy:.1f}"/>')
             out.append(f'<text class="tick" x="{PAD_L - 6}" y="{yy + 4:.1f}" text-anchor="end">{label}</text>')
         step = max(1, len(self.levels) // 20)
@@ -271,7 +274,7 @@ def spread_chart(name, title, levels, key, ylabel, goal=None):
     """Box (quartiles), whiskers (min-max) and median per level."""
     sp = [L[key] for L in levels]
     top = max([s["max"] for s in sp if s] + [goal or 0, 1])
-    c = Chart(name, title, [L["level"] for L in levels], top * 1.05, ylabel)
+    c = Chart(name, title, [L["level"] for L in levels], top, ylabel)
     bw = min(24, c.band() * 0.6)
     for i, s in enumerate(sp):
         if not s:
