@@ -46,6 +46,8 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   bool damageUltimateIsActive = false;
   bool lifestealUltimateIsActive = false;
   bool shieldUltimateIsActive = false;
+  bool doubleShotUltimateIsActive = false;         // every normal shot fires twice
+  bool extraShootingTimeUltimateIsActive = false;  // shots spend no ammunition
 
   void Init();
   void StartBattle();
@@ -64,6 +66,8 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   static bool ClipUltimateActive();
   static bool DamageUltimateActive();
   static bool ShieldUltimateActive();
+  static bool DoubleShotUltimateActive();
+  static bool ExtraShootingTimeUltimateActive();
 
  private:
   af::Routine Shine();
@@ -73,4 +77,6 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   af::Routine DamageUltimate();
   af::Routine LifestealUltimate();
   af::Routine ShieldUltimate();
+  af::Routine DoubleShotUltimate();
+  af::Routine ExtraShootingTimeUltimate();
 };
