@@ -47,7 +47,7 @@ for n in "$seeds" "$levels" "$first"; do
   case $n in '' | *[!0-9]*) echo "balance: '$n' is not a whole number" >&2; exit 2 ;; esac
 done
 [ "$seeds" -ge 1 ] && [ "$levels" -ge 1 ] || { echo "balance: --seeds and --levels start at 1" >&2; exit 2; }
-command -v parallel >/dev/null || { echo "balance: GNU parallel is missing (scripts/packages/lab.txt)" >&2; exit 1; }
+command -v parallel >/dev/null || { echo "balance: GNU parallel is missing (scripts/packages/test/lab.txt)" >&2; exit 1; }
 
 exe=${AF_BALANCE_EXE:-$root/build/release/apps/anchorfall}
 if [ -z "${AF_BALANCE_EXE:-}" ]; then
