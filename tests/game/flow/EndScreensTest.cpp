@@ -29,6 +29,7 @@
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/menus/UI_LifeManager.h"
 #include "game/menus/UI_SettingsMenu.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/scenes/Game.h"
@@ -486,6 +487,66 @@ TEST_F(EndScreensTest, ALifeParticlePopsWaitsAndFliesIntoTheLifeCounter) {
   EXPECT_LT(glm::length(last - target), 0.05f * glm::length(start - target)) << "it arrives";
   EXPECT_NEAR(lastScale, 0.2f, 0.03f);
   EXPECT_FALSE(heart) << "gone once it arrived";
+}
+
+// Three ultimates held: the ultimate panel is full when the battle ends. Every end screen's
+// buttons take a tap anywhere on them (middle, top, bottom), the statistics' button too.
+TEST_F(EndScreensTest, EndScreenButtonsTakeTapsWithUltimatesHeld) {
+  enum class Ending { noAmmo, defeat, victory };
+  struct Case {
+    Ending ending;
+    const char* button;
+    float along;  // where on the button, from its top (0) to its bottom (1)
+  };
+  const Case cases[] = {
+      {Ending::defeat, "giveUp", 0.5f},   {Ending::defeat, "giveUp", 0.15f},
+      {Ending::defeat, "giveUp", 0.85f},  {Ending::defeat, "stats", 0.5f},
+      {Ending::victory, "next", 0.5f},    {Ending::victory, "next", 0.15f},
+      {Ending::victory, "stats", 0.5f},   {Ending::noAmmo, "continue", 0.5f},
+      {Ending::noAmmo, "continue", 0.85f}, {Ending::noAmmo, "stats", 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " at " + std::to_string(c.along));
+    PDM& d = Record();
+    d.reviveUsed = true;  // the revive is spent: the defeat screen offers only giving up
+    d.redGems = 0;
+    d.ultimateDatas = {{ItemID::glock, 1, 1, 0.0f},
+                       {ItemID::granade, 1, 1, 0.0f},
+                       {ItemID::saw, 1, 1, 0.0f}};
+    StartBattle();
+    ASSERT_TRUE(OnScreen("ultimate/glock") && OnScreen("ultimate/saw")) << "the panel is full";
+    std::function<bool()> ready;
+    switch (c.ending) {
+      case Ending::noAmmo:
+        RunDry();
+        ready = [] { return UI_EndLevel_NoAmmo::Instance()->shown; };
+        break;
+      case Ending::defeat:
+        Die();
+        ready = [] { return UI_EndLevel_Defeated::Instance()->shown; };
+        break;
+      case Ending::victory:
+        Key("v");
+        ready = [] { return UI_EndLevel_Victory::Instance()->continueReady; };
+        break;
+    }
+    ASSERT_TRUE(Until(ready));
+    Step(60);  // every button grown in
+    ASSERT_TRUE(OnScreen(c.button));
+    const UiElement e = Find(c.button);
+    const af::Vec2 at{e.cx(), e.y + e.h * c.along};
+    af::Ref<GameManager> old(GameManager::Instance());
+    Touch(0, at);
+    Touch(2, at);
+    Step(15);
+    if (std::string(c.button) == "stats") {
+      EXPECT_TRUE(UI_StatsPanel::Instance()->shown) << "the statistics did not open";
+    } else {
+      EXPECT_TRUE(Until([&] { return !old; })) << "the tap did not leave the level";
+    }
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
 }
 
 }  // namespace
