@@ -45,7 +45,9 @@ struct VictoryValues {
   TitleValues title;
   RectValues panel;
   std::string panelHeader;
+  std::string upgradeHeader;  // the panel's header when the next unlock is an upgrade
   std::string unlocked1;
+  std::string upgradeUnlocked1;
   std::string unlocked2;
   ButtonValues next;
   af::Vec3 confettiPosition{0.0f, 3.0f, 10.0f};  // relative to the camera
@@ -55,7 +57,9 @@ struct VictoryValues {
     v("title", title);
     v("panel", panel);
     v("panelHeader", panelHeader);
+    v("upgradeHeader", upgradeHeader);
     v("unlocked1", unlocked1);
+    v("upgradeUnlocked1", upgradeUnlocked1);
     v("unlocked2", unlocked2);
     v("next", next);
     v("confettiPosition", confettiPosition);
@@ -65,6 +69,7 @@ struct VictoryValues {
 struct DefeatValues {
   TitleValues title;
   std::string offer;
+  std::string offerSpent;  // instead of the offer once the level's revive is used
   float offerY = 150.0f;
   ButtonValues revive;
   std::string refusal;
@@ -74,6 +79,7 @@ struct DefeatValues {
   void Fields(V& v) {
     v("title", title);
     v("offer", offer);
+    v("offerSpent", offerSpent);
     v("offerY", offerY);
     v("revive", revive);
     v("refusal", refusal);
@@ -282,8 +288,10 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
   screen->NewWeaponCG->blocksRaycasts = false;
   const af::Vec2 s = v.panel.size;
   Art(scene, *unlock, "back", {0, 0}, s, "ui/panel.svg", false);
-  Words(scene, *unlock, "header", {0, s.y * 0.5f - 100}, {s.x - 60, 80}, 50, all.ink,
-        v.panelHeader);
+  screen->NewWeaponHeaderText = Words(scene, *unlock, "header", {0, s.y * 0.5f - 100},
+                                     {s.x - 60, 80}, 50, all.ink, v.panelHeader);
+  screen->weaponWording = {v.panelHeader, v.unlocked1};
+  screen->upgradeWording = {v.upgradeHeader, v.upgradeUnlocked1};
   screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 60}, {240, 240}, nullptr);
   screen->NewWeaponImage->color = all.ink;
   screen->NewWeaponImage2 = Art(scene, *unlock, "weapon", {0, 60}, {240, 240}, nullptr);
@@ -316,6 +324,7 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
       Words(scene, *banner, "text1", {0, 45}, {bannerSize.x, 60}, 42, kWhite, v.unlocked1);
   af::Text* t2 = Words(scene, *banner, "text2", {0, -18}, {bannerSize.x, 90}, 70,
                        {1.0f, 0.93f, 0.55f, 1.0f}, v.unlocked2);
+  screen->NewWeaponUnlockedWord = t1;
   screen->NewWeaponUnlockedText1 = &t1->rectTransform();
   screen->NewWeaponUnlockedText2 = &t2->rectTransform();
   t1->transform().localScale = t2->transform().localScale = af::Vec3(0.0f);
@@ -341,8 +350,11 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   auto* screen = panel->AddComponent<UI_EndLevel_Defeated>();
   screen->canvasGroup = group;
   Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
-  Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
-  Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
+  screen->OfferImage =
+      Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
+  screen->OfferText = Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
+  screen->offer = v.offer;
+  screen->offerSpent = v.offerSpent;
 
   af::Image* reviveImage = nullptr;
   af::Button* revive = MakeButton(scene, *panel, "revive", v.revive, "ui/button.svg", &reviveImage);
