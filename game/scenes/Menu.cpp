@@ -70,6 +70,7 @@ struct TabValues {
 
 struct OverviewValues {
   std::vector<std::string> worldNames;
+  std::string worldPrefix = "WORLD ";
   std::vector<std::string> worldIcons;
   std::vector<float> markX{-330.0f, -110.0f, 110.0f, 330.0f};
   float markY = -300.0f;
@@ -84,6 +85,7 @@ struct OverviewValues {
   template <class V>
   void Fields(V& v) {
     v("worldNames", worldNames);
+    v("worldPrefix", worldPrefix);
     v("worldIcons", worldIcons);
     v("markX", markX);
     v("markY", markY);
@@ -280,6 +282,7 @@ void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewVal
                    UI_MainMenu& menu) {
   for (const std::string& icon : v.worldIcons) info._levelSprites.push_back(af::Art::LoadSprite(icon));
   info._levelNames = v.worldNames;
+  info.worldPrefix = v.worldPrefix;
   info.ActiveColor = v.activeColor;
   info.InActiveColor = v.inActiveColor;
   Picture(screen, "titleBack", {0, 640}, {900, 220}, "", {0.1f, 0.08f, 0.14f, 0.6f});

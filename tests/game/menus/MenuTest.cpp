@@ -173,7 +173,7 @@ TEST_F(MenuTest, TheOverviewShowsTheCurrentWorldWithItsMarksShovelAndChests) {
   ASSERT_NE(li, nullptr);
   EXPECT_EQ(Screen(), "levels");
   EXPECT_EQ(li->currentLevel, 1);
-  EXPECT_EQ(li->_LevelText1->text, "LEVEL 2");
+  EXPECT_EQ(li->_LevelText1->text, "WORLD 2") << "a world of four levels, not the level PLAY starts";
   EXPECT_EQ(li->_LevelsImages[0]->color, li->ActiveColor);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(li->_LevelsImages[i]->color, li->InActiveColor) << i;
   EXPECT_EQ(li->_LevelsTexts[1]->text, "6") << "level numbers run on from world to world";
@@ -206,7 +206,7 @@ TEST_F(MenuTest, ArrowsGoOneWorldBeyondTheCurrentAndIgnoreTapsDuringTheTransitio
   Tap("levels/left");
   Step(25);
   EXPECT_EQ(li->currentLevel, 0);
-  EXPECT_EQ(li->_LevelText1->text, "LEVEL 1");
+  EXPECT_EQ(li->_LevelText1->text, "WORLD 1");
   EXPECT_FLOAT_EQ(li->Hole1Transform->anchoredPosition.x, 0.0f) << "the entrance is back in place";
 }
 
