@@ -8,12 +8,19 @@
 
 namespace af {
 class CanvasGroup;
+class Text;
 }
 
 class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
  public:
   af::CanvasGroup* canvasGroup = nullptr;
   std::string privacyPolicyUrl;  // a setting of the build
+  // The line under the privacy link once it was pressed: a browser is opening it, or none
+  // could, and then the address to type.
+  af::Text* privacyNote = nullptr;
+  af::Text* privacyAddress = nullptr;
+  std::string privacyOpening = "Opening it in your browser";
+  std::string privacyFailed = "No browser opened. The policy is at";
 
   void Awake() override;
   void Start() override;
@@ -23,5 +30,7 @@ class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
   bool opened() const { return opened_; }
 
  private:
+  void ShowPrivacyNote(bool failed);
   bool opened_ = false;
+  bool noteShown_ = false;
 };

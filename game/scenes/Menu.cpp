@@ -118,6 +118,8 @@ struct ArsenalValues {
 
 struct SettingsValues {
   std::string privacyPolicyUrl = "https://example.org/privacy";
+  std::string privacyOpening;  // under the link once pressed
+  std::string privacyFailed;   // the same when no browser opened, the address below it
   af::Vec2 buttonPosition{-80.0f, -90.0f};  // from the top-right corner, in the menu
   af::Vec2 levelButtonPosition{-80.0f, -230.0f};  // and in the level, below its counters
   float buttonSize = 120.0f;
@@ -125,6 +127,8 @@ struct SettingsValues {
   template <class V>
   void Fields(V& v) {
     v("privacyPolicyUrl", privacyPolicyUrl);
+    v("privacyOpening", privacyOpening);
+    v("privacyFailed", privacyFailed);
     v("buttonPosition", buttonPosition);
     v("levelButtonPosition", levelButtonPosition);
     v("buttonSize", buttonSize);
@@ -237,11 +241,16 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
     tumbler->circle = &af::RectTransform::Of(Picture(b->gameObject(), "knob", {62, 0}, {104, 104}, "menu/knob.svg")->gameObject());
-    y -= 140.0f;
+    y -= 125.0f;
   }
   af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130}, "ui/button.svg",
                                    [menu] { menu->PrivacyPolicy(); });
   Label(privacy->gameObject(), "label", {0, 6}, {520, 100}, 46, kCream, "Privacy policy");
+  menu->privacyOpening = v.privacyOpening;
+  menu->privacyFailed = v.privacyFailed;
+  menu->privacyNote = Label(*root, "settings/privacyNote", {0, y - 125}, {860, 50}, 36, kCream);
+  menu->privacyAddress =
+      Label(*root, "settings/privacyAddress", {0, y - 168}, {860, 44}, 32, {1.0f, 0.85f, 0.5f, 1.0f});
   MakeButton(*root, "settings/close", {360, 640}, {120, 120}, "menu/close.svg",
              [menu] { menu->Open(false); });
 
