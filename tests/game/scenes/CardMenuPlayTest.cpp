@@ -2,9 +2,11 @@
 // the game and shows every queued offer in turn, and the tapped cards take effect.
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/combat/Character_Controller.h"
 #include "game/flow/GameManager.h"
@@ -12,6 +14,7 @@
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpDrops.h"
+#include "game/progression/LevelUpText.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
@@ -89,6 +92,40 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
   EXPECT_EQ(menu->cardsTaken.size(), 2u);
   EXPECT_EQ(menu->cardsOffered.size(), 6u);
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr);
+}
+
+TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOneTitle) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.tutorialTapToAimShown = true;
+  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
+  StartToLevel();
+  Step(20);
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  UI_CardMenu* menu = UI_CardMenu::Instance();
+  const af::Text* caption = LevelUpText::Instance()->text;
+  Key("space");  // one level-up's worth of experience
+  bool opened = false;
+  for (int frame = 0; frame < 600 && !menu->_canvasGroup->blocksRaycasts; ++frame) {
+    Step();
+    const float panel = menu->_canvasGroup->alpha;
+    opened = opened || panel > 0.0f;
+    if (panel <= 0.0f) continue;
+    // A card drawn at all shows its offer, never the empty template.
+    for (const UI_Card* c : menu->UI_Cards) {
+      if (!c->gameObject().activeSelf() || c->axis->localScale.x <= 0.0f) continue;
+      EXPECT_FALSE(c->TitleText->text.empty()) << "frame " << frame << ": " << c->gameObject().name;
+      EXPECT_NE(c->IconImage->sprite, nullptr) << "frame " << frame << ": " << c->gameObject().name;
+    }
+    EXPECT_FALSE(caption->color.a > 0.0f && menu->TitleText->color.a > 0.0f)
+        << "frame " << frame << ": the caption and the title at one place";
+  }
+  EXPECT_TRUE(opened);
+  ASSERT_TRUE(WaitForOffer());
+  EXPECT_EQ(menu->TitleText->color.a, 1.0f);
+  EXPECT_EQ(caption->color.a, 0.0f);
 }
 
 TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePendingCards) {
