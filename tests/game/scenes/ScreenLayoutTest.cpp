@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using DataManagement::DataManager;
+using DataManagement::LevelItemSaveData;
 using DataManagement::PDM;
 
 // The canvas rectangle of the first object of that name under any canvas, shown or not.
@@ -27,6 +30,10 @@ bool RectOf(const std::string& name, af::Rect& out) {
         return true;
       }
   return false;
+}
+
+af::Rect Span(af::Vec2 lo, af::Vec2 hi) {
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 bool Overlap(const af::Rect& a, const af::Rect& b) {
@@ -89,6 +96,45 @@ TEST_F(ScreenLayoutTest, InTheBattleTheCountersAndBarsLeaveEachOtherRoom) {
       {"Coins", "UI_UltimateManager"},
       {"Coins", "UI_Weapons"},
   });
+}
+
+TEST_F(ScreenLayoutTest, TheArrowOverStartLeavesTheOffersInSight) {
+  // Rows of offers of every height the row holds.
+  const std::vector<std::vector<LevelItemSaveData>> rows = {
+      {{ItemID::glock, 0}, {ItemID::saw, 0}, {ItemID::granade, 0}, {ItemID::axe, 0}, {ItemID::saw, 0}},
+      {{ItemID::glock, 0}, {ItemID::saw, 0}, {ItemID::granade, 0}, {ItemID::uzi, 0}, {ItemID::saw, 0}},
+      {{ItemID::machinegun, 0}, {ItemID::glock, 0}, {ItemID::space_1_2, 0}, {ItemID::uzi, 0}},
+      {{ItemID::crossbow, 0}, {ItemID::glock, 0}, {ItemID::uzi, 0}, {ItemID::space_1_2, 0}},
+  };
+  for (size_t row = 0; row < rows.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    PDM& d = DataManager<PDM>::Data();
+    d.levelStarted = true;
+    d.gridDatas = {{ItemID::glock, 1, 1, 0}};  // START can be pressed: its arrow shows
+    d.newItems = rows[row];
+    StartToLevel();
+    Step(300);  // the backpack has grown in
+    int offers = 0;
+    // Over a whole bob of the arrow.
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      af::Rect arrow;
+      ASSERT_TRUE(RectOf("StartArrow", arrow));
+      const af::Vec2 a = af::CanvasToPortrait(arrow.min()), b = af::CanvasToPortrait(arrow.max());
+      const af::Rect seen = Span(glm::min(a, b), glm::max(a, b));
+      offers = 0;
+      for (const UiElement& e : CollectUiElements()) {
+        if (e.name.rfind("offer/", 0) != 0) continue;
+        ++offers;
+        const af::Rect offer = Span({e.x, e.y}, {e.x + e.w, e.y + e.h});
+        EXPECT_FALSE(Overlap(seen, offer)) << "frame " << frame << ": the arrow " << Show(seen)
+                                           << " covers " << e.name << " " << Show(offer);
+      }
+    }
+    EXPECT_GE(offers, 3);
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
 }
 
 }  // namespace
