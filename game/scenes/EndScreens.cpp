@@ -206,17 +206,31 @@ af::RectTransform& Title(af::Scene& scene, af::GameObject& parent, const TitleVa
   af::RectTransform& r = ribbon->rectTransform();
   v.ApplyTo(r);
   af::Text* t = Words(scene, ribbon->gameObject(), "label", {0.0f, v.size.y * 0.06f},
-                      {v.size.x * 0.75f, v.size.y * 0.7f}, v.fontSize, kWhite, v.text);
+                      {v.size.x * kRibbonFaceWidth, v.size.y * 0.5f}, v.fontSize, kWhite, v.text);
   if (text) *text = t;
   return r;
 }
 
-// A red-gem price beside a button's label: the gem and its amount.
-void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
+// A button whose face is shared by its label (the left 60%) and a red-gem price (the rest).
+constexpr float kLabelShare = 0.6f;
+void LabelBeside(af::Button& button, af::Vec2 size) {
+  const float face = size.x * kFaceWidth;
+  af::RectTransform& r = af::RectTransform::Of(*button.gameObject().children().back());
+  r.sizeDelta.x = face * kLabelShare;
+  r.anchoredPosition.x = -face * 0.5f + face * kLabelShare * 0.5f;
+}
+
+// The red-gem price on the right of such a button's face: the gem and its amount.
+void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 buttonSize, float size,
             const std::string& amount) {
-  Art(scene, button, "gem", at, {size, size}, "ui/red_gem.svg");
-  af::Text* t = Words(scene, button, "amount", at + af::Vec2(size * 1.15f, 0.0f),
-                      {size * 1.6f, size}, size * 0.8f, kWhite, amount);
+  const float face = buttonSize.x * kFaceWidth;
+  const float left = -face * 0.5f + face * kLabelShare;
+  const float y = buttonSize.y * 0.06f;
+  Art(scene, button, "gem", {left + size * 0.5f, y}, {size, size}, "ui/red_gem.svg");
+  const float textLeft = left + size * 1.1f;
+  const float width = face * 0.5f - textLeft;
+  af::Text* t = Words(scene, button, "amount", {textLeft + width * 0.5f, y}, {width, size},
+                      size * 0.8f, kWhite, amount);
   t->alignment = af::TextAnchor::MiddleLeft;
 }
 
@@ -224,12 +238,15 @@ void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
 void StatsButton(af::Scene& scene, af::GameObject& screen, const StatsValues& v) {
   const ButtonValues& b = v.button;
   af::Button* button = MakeButton(scene, screen, "stats", b, "ui/button_blue.svg");
-  af::GameObject& label = *button->gameObject().children().back();
-  af::RectTransform::Of(label).anchoredPosition.x = b.size.y * 0.3f;
+  // The chart icon at the face's left end, the caption in the rest of the face.
+  af::RectTransform& label = af::RectTransform::Of(*button->gameObject().children().back());
+  const float face = b.size.x * kFaceWidth;
   const float icon = b.size.y * 0.62f;
-  Art(scene, button->gameObject(), "icon",
-      {-b.size.x * 0.5f + icon * 0.5f + b.size.y * 0.22f, b.size.y * 0.06f}, {icon, icon},
+  const float iconX = -face * 0.5f + icon * 0.5f;
+  Art(scene, button->gameObject(), "icon", {iconX, b.size.y * 0.06f}, {icon, icon},
       "ui/stats.svg");
+  label.sizeDelta.x = face - icon - 10.0f;
+  label.anchoredPosition.x = (iconX + icon * 0.5f + 10.0f + face * 0.5f) * 0.5f;
   button->onClick.AddListener([] {
     if (UI_StatsPanel* panel = UI_StatsPanel::Instance()) panel->Show();
   });
@@ -361,10 +378,9 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ReviveButtonCG = revive->gameObject().AddComponent<af::CanvasGroup>();
   screen->ReviveButtonImage = reviveImage;
   screen->InActiveSprite = af::Art::LoadSprite("ui/button_grey.svg");
-  af::GameObject& rl = *revive->gameObject().children().back();  // its label
-  af::RectTransform::Of(rl).anchoredPosition.x = -v.revive.size.x * 0.15f;
-  GemTag(scene, revive->gameObject(), {v.revive.size.x * 0.24f, v.revive.size.y * 0.06f},
-         v.revive.fontSize, std::to_string(UI_EndLevel_Defeated::kRevivePrice));
+  LabelBeside(*revive, v.revive.size);
+  GemTag(scene, revive->gameObject(), v.revive.size, v.revive.fontSize,
+         std::to_string(UI_EndLevel_Defeated::kRevivePrice));
   revive->onClick.AddListener([screen] { screen->ReviveButtonClick(); });
 
   af::GameObject* refusal = nullptr;
@@ -379,10 +395,9 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG = giveUp->gameObject().AddComponent<af::CanvasGroup>();
   screen->ContinueButtonCG->alpha = 0.0f;
   screen->ContinueButtonCG->interactable = false;
-  af::GameObject& gl = *giveUp->gameObject().children().back();
-  af::RectTransform::Of(gl).anchoredPosition.x = -v.giveUp.size.x * 0.17f;
-  GemTag(scene, giveUp->gameObject(), {v.giveUp.size.x * 0.23f, v.giveUp.size.y * 0.06f},
-         v.giveUp.fontSize * 0.9f, "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
+  LabelBeside(*giveUp, v.giveUp.size);
+  GemTag(scene, giveUp->gameObject(), v.giveUp.size, v.giveUp.fontSize * 0.9f,
+         "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);
   giveUp->onClick.AddListener([screen] { screen->Continue(); });

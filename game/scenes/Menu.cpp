@@ -370,9 +370,11 @@ UI_Menu_Weapons* BuildArsenal(af::GameObject& screen, const ArsenalValues& v) {
                                         weapons->Get25ButtonClick();
                                     });
     af::GameObject& g = button->gameObject();
-    Label(g, "label", {-70, 8}, {250, 70}, 42, kCream, std::to_string(b.count) + " ITEMS");
-    Picture(g, "gem", {85, 8}, {60, 60}, "ui/gem.svg");
-    Label(g, "price", {155, 8}, {90, 70}, 42, kCream, std::to_string(b.price));
+    // Count, gem and price side by side on the button's face (the middle 80% of its width).
+    Label(g, "label", {-72, 8}, {200, 70}, 38, kCream, std::to_string(b.count) + " ITEMS");
+    Picture(g, "gem", {56, 8}, {52, 52}, "ui/gem.svg");
+    af::Text* price = Label(g, "price", {132, 8}, {88, 70}, 38, kCream, std::to_string(b.price));
+    price->alignment = af::TextAnchor::MiddleLeft;
     (ten ? weapons->Get10ButtonImage : weapons->Get25ButtonImage) = g.GetComponent<af::Image>();
     (ten ? weapons->_UI_Alert_50 : weapons->_UI_Alert_100) = Alert(g, {200, 60}, 56);
   }
@@ -510,7 +512,7 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   reward->cellSize = {230.0f, 230.0f};
   af::Button* close = MakeButton(*list, "reward/close", {0, -650}, {520, 160}, "ui/button.svg",
                                  [reward] { reward->Close(); });
-  Label(close->gameObject(), "label", {0, 8}, {480, 100}, 70, kCream, "COLLECT");
+  Label(close->gameObject(), "label", {0, 8}, {400, 100}, 70, kCream, "COLLECT");
   af::GameObject* chestBG = Layer(*root, "chestBackdrop");
   reward->_ChestBGCG = chestBG->AddComponent<af::CanvasGroup>();
   reward->_ChestBGCG->alpha = 0.0f;
