@@ -24,6 +24,7 @@
 #include "game/menus/CanvasPoint.h"
 #include "game/menus/UI_Alert.h"
 #include "game/menus/UI_ContinueLevel.h"
+#include "game/menus/MenuCharacterRotator.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_LevelNumber.h"
 #include "game/menus/UI_MainMenu.h"
@@ -68,6 +69,25 @@ struct TabValues {
   }
 };
 
+// The character hanging over the pit on the overview.
+struct MenuCharacterValues {
+  af::Vec2 ropeTop{0.0f, 520.0f};  // where the rope hangs from; the sway turns about it
+  int links = 4;                   // chain links down to the character
+  float linkSize = 56.0f;          // each link's height (half as wide)
+  af::Vec2 size{230.0f, 230.0f};   // the character's picture
+  float speed = 1.6f;
+  af::Vec3 axisRotation{0.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("ropeTop", ropeTop);
+    v("links", links);
+    v("linkSize", linkSize);
+    v("size", size);
+    v("speed", speed);
+    v("axisRotation", axisRotation);
+  }
+};
+
 struct OverviewValues {
   std::vector<std::string> worldNames;
   std::string worldPrefix = "WORLD ";
@@ -82,6 +102,7 @@ struct OverviewValues {
   af::Color inActiveColor{0.55f, 0.52f, 0.58f, 1};
   af::Vec2 holePosition{0.0f, 110.0f};
   af::Vec2 holeSize{640.0f, 640.0f};
+  MenuCharacterValues character;
   template <class V>
   void Fields(V& v) {
     v("worldNames", worldNames);
@@ -97,6 +118,7 @@ struct OverviewValues {
     v("inActiveColor", inActiveColor);
     v("holePosition", holePosition);
     v("holeSize", holeSize);
+    v("character", character);
   }
 };
 
@@ -287,6 +309,25 @@ void BuildBackground(af::GameObject& canvas, UI_LevelInfo& info, const OverviewV
   info.Hole2Transform = &info.Hole2Image->rectTransform();
 }
 
+// The rope turns about its top; the figure hangs at its end on its axis.
+void BuildMenuCharacter(af::GameObject& screen, const MenuCharacterValues& v) {
+  af::GameObject* rope = Rect(screen, "MenuCharacter", v.ropeTop, {0, 0});
+  auto* rotator = rope->AddComponent<MenuCharacterRotator>();
+  rotator->speed = v.speed;
+  rotator->axisRotation = v.axisRotation;
+  const float step = v.linkSize * 0.8f;  // links overlap a little
+  for (int i = 0; i < v.links; ++i) {
+    af::Image* link = Picture(*rope, "link", {0, -step * (i + 0.5f)}, {v.linkSize * 0.5f, v.linkSize},
+                              "world/chain_link.svg");
+    link->raycastTarget = false;
+  }
+  // The picture's ring (its top) meets the last link.
+  af::GameObject* axis = Rect(*rope, "axis", {0, -step * v.links - v.size.y * 0.45f}, v.size);
+  af::Image* figure = Picture(*axis, "character", {0, 0}, v.size, "world/character.svg");
+  figure->raycastTarget = false;
+  rotator->axis = &axis->transform();
+}
+
 void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewValues& v,
                    UI_MainMenu& menu) {
   for (const std::string& icon : v.worldIcons) info._levelSprites.push_back(af::Art::LoadSprite(icon));
@@ -294,6 +335,7 @@ void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewVal
   info.worldPrefix = v.worldPrefix;
   info.ActiveColor = v.activeColor;
   info.InActiveColor = v.inActiveColor;
+  BuildMenuCharacter(screen, v.character);
   Picture(screen, "titleBack", {0, 640}, {900, 220}, "", {0.1f, 0.08f, 0.14f, 0.6f});
   info._IconImage = Picture(screen, "worldIcon", {-330, 640}, {170, 170}, "");
   info._LevelText1 = Label(screen, "worldNumber", {70, 680}, {520, 90}, 72, kCream);
