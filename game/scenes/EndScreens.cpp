@@ -530,7 +530,7 @@ UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScr
   Art(scene, *totals, "rule", {0, h * 0.5f - 14}, {inner, 8}, nullptr)->color = v.labelColor;
   const float colX = inner * 0.25f;
   panel->rocksText =
-      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock.svg", v.rocks, v, all.ink);
+      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock_broken.svg", v.rocks, v, all.ink);
   panel->coinsText =
       Count(scene, *totals, "coins", {colX, h * 0.5f - 100}, "ui/coin.svg", v.coins, v, all.ink);
   panel->gemsText =

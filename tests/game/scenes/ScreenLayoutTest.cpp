@@ -10,7 +10,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_GemManager.h"
+#include "game/currencies/UI_ResourceManager.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "tests/support/LevelFixture.h"
@@ -96,6 +101,42 @@ TEST_F(ScreenLayoutTest, InTheBattleTheCountersAndBarsLeaveEachOtherRoom) {
       {"Coins", "UI_UltimateManager"},
       {"Coins", "UI_Weapons"},
   });
+}
+
+// The icon drawn beside a number: the picture under the same parent.
+std::string IconBeside(const af::Text* number) {
+  const af::GameObject* box = number ? number->gameObject().parent() : nullptr;
+  for (const af::GameObject* up = box; up; up = up->parent())
+    for (const af::GameObject* c : up->children())
+      if (c->name == "icon")
+        if (const af::Image* i = c->GetComponent<af::Image>(); i && i->sprite) return i->sprite->name;
+  return "";
+}
+
+TEST_F(ScreenLayoutTest, DifferentNumbersHaveDifferentIcons) {
+  StartBattle();
+  const UI_StatsPanel* stats = UI_StatsPanel::Instance();
+  ASSERT_NE(stats, nullptr);
+  struct Number {
+    const char* what;
+    const af::Text* text;
+  };
+  const Number numbers[] = {
+      {"rock resources", UI_ResourceManager::Instance()->countText},
+      {"coins", UI_CoinManager::Instance()->coinsCount},
+      {"gems", UI_GemManager::Instance()->gemCountText},
+      {"rocks broken", stats->rocksText},
+      {"cards taken", stats->cardsText},
+      {"battle time", stats->timeText},
+  };
+  for (const Number& a : numbers)
+    for (const Number& b : numbers) {
+      if (&a >= &b) continue;
+      const std::string ia = IconBeside(a.text), ib = IconBeside(b.text);
+      ASSERT_FALSE(ia.empty()) << a.what;
+      ASSERT_FALSE(ib.empty()) << b.what;
+      EXPECT_NE(ia, ib) << a.what << " and " << b.what << " share one icon";
+    }
 }
 
 TEST_F(ScreenLayoutTest, TheArrowOverStartLeavesTheOffersInSight) {
