@@ -15,6 +15,9 @@
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpDrops.h"
 #include "game/progression/LevelUpText.h"
+#include "game/world/UI_LevelProgress.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/RectTransform.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
@@ -105,11 +108,27 @@ TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOn
   Step(60);
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
   UI_CardMenu* menu = UI_CardMenu::Instance();
-  const af::Text* caption = LevelUpText::Instance()->text;
+  af::Text* caption = LevelUpText::Instance()->text;
+  const af::RectTransform* gauge = UI_LevelProgress::Instance()->_canvasGroup
+                                       ? &af::RectTransform::Of(UI_LevelProgress::Instance()->gameObject())
+                                       : nullptr;
+  ASSERT_NE(gauge, nullptr);
+  const float gaugeLeft = gauge->canvasRect().min().x;
   Key("space");  // one level-up's worth of experience
-  bool opened = false;
+  bool opened = false, captionSeen = false;
   for (int frame = 0; frame < 600 && !menu->_canvasGroup->blocksRaycasts; ++frame) {
     Step();
+    if (caption->color.a > 0.0f) {
+      captionSeen = true;
+      // The caption as drawn, scaled as it lands: clear of the depth gauge.
+      int w = 0, h = 0;
+      const float size = caption->DrawnFontSize(caption->rectTransform().rect().size());
+      if (af::TextCache::Measure(caption->text, static_cast<int>(size), caption->bold, w, h)) {
+        const float half = w * caption->transform().localScale.x * 0.5f;
+        EXPECT_LT(caption->rectTransform().canvasRect().center().x + half, gaugeLeft)
+            << "frame " << frame << ": the caption reaches under the depth gauge";
+      }
+    }
     const float panel = menu->_canvasGroup->alpha;
     opened = opened || panel > 0.0f;
     if (panel <= 0.0f) continue;
@@ -123,6 +142,7 @@ TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOn
         << "frame " << frame << ": the caption and the title at one place";
   }
   EXPECT_TRUE(opened);
+  EXPECT_TRUE(captionSeen);
   ASSERT_TRUE(WaitForOffer());
   EXPECT_EQ(menu->TitleText->color.a, 1.0f);
   EXPECT_EQ(caption->color.a, 0.0f);
