@@ -75,8 +75,12 @@ struct BattleValues {
   int chainLinks = 3;
   RectValues strip;
   RectValues tapToAim;
+  float fanRadius = 0.75f;    // the fan of coming weapons round the character
+  float fanIconSize = 0.5f;
   template <class V>
   void Fields(V& v) {
+    v("fanRadius", fanRadius);
+    v("fanIconSize", fanIconSize);
     v("character", character);
     v("searchBox", searchBox);
     v("chainLinks", chainLinks);
@@ -189,7 +193,9 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   }
 
   af::GameObject* circle = scene.CreateGameObject("WeaponCircle", charGo);
-  circle->AddComponent<WeaponCircle>();
+  auto* fan = circle->AddComponent<WeaponCircle>();
+  fan->radius = v.fanRadius;
+  fan->iconSize = v.fanIconSize;
 
   af::GameObject* aimGo = scene.CreateGameObject("Aim_Controller");
   b.aim = aimGo->AddComponent<Aim_Controller>();

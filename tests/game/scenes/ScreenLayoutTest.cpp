@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_ResourceManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/WeaponCircle.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
@@ -137,6 +142,33 @@ TEST_F(ScreenLayoutTest, DifferentNumbersHaveDifferentIcons) {
       ASSERT_FALSE(ib.empty()) << b.what;
       EXPECT_NE(ia, ib) << a.what << " and " << b.what << " share one icon";
     }
+}
+
+TEST_F(ScreenLayoutTest, TheComingWeaponsFanOutUprightBesideTheCharacter) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.tutorialTapToAimShown = true;
+  d.gridDatas = {{ItemID::glock, 1, 1, 0}, {ItemID::glock, 2, 1, 1}, {ItemID::shotgun, 3, 2, 0}};
+  StartToLevel();
+  Step(20);
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  const WeaponCircle* fan = WeaponCircle::Instance();
+  ASSERT_EQ(fan->iconCount(), 2) << "the two weapons after the first";
+  const af::Vec3 body = Character_Controller::Instance()->transform().position();
+  for (const af::SpriteRenderer* icon : fan->gameObject().GetComponentsInChildren<af::SpriteRenderer>()) {
+    ASSERT_NE(icon->sprite, nullptr);
+    const af::Vec3 at = icon->transform().position();
+    const float away = glm::length(af::Vec2(at - body));
+    EXPECT_GT(away, 0.6f) << "off the character's body";
+    EXPECT_LT(away, 2.0f) << "beside the character, not somewhere up the shaft";
+    float tilt = icon->transform().eulerAngles().z;
+    if (tilt > 180.0f) tilt -= 360.0f;
+    EXPECT_LT(std::abs(tilt), 20.0f) << "upright, as the character hangs";
+    EXPECT_GE(icon->sprite->rect.width / icon->sprite->pixelsPerUnit * icon->transform().lossyScale().x,
+              0.8f) << "big enough to tell the weapons apart";
+  }
 }
 
 TEST_F(ScreenLayoutTest, TheArrowOverStartLeavesTheOffersInSight) {
