@@ -19,6 +19,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/WeaponCircle.h"
+#include "game/combat/Aim_Controller.h"
+#include "game/combat/UI_Weapon.h"
+#include "game/combat/UI_Weapons.h"
+#include "game/combat/UI_WeaponsFade.h"
+#include "game/world/Unit.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
@@ -169,6 +177,34 @@ TEST_F(ScreenLayoutTest, TheComingWeaponsFanOutUprightBesideTheCharacter) {
     EXPECT_GE(icon->sprite->rect.width / icon->sprite->pixelsPerUnit * icon->transform().lossyScale().x,
               0.8f) << "big enough to tell the weapons apart";
   }
+}
+
+TEST_F(ScreenLayoutTest, TheSlotsFadeWhileAnEnemyIsBehindThem) {
+  StartBattle();
+  const UI_WeaponsFade* fade = UI_Weapons::Instance()->gameObject().GetComponent<UI_WeaponsFade>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(fade->group, nullptr);
+  const float before = fade->group->alpha;  // nothing behind the slots yet
+  // An egg at the bottom of the view, where the first slot is drawn.
+  const af::Rect slot = UI_Weapons::Instance()->weapons.front()->rt->canvasRect();
+  const af::Vec2 screen = af::Screen::CanvasToScreen(slot.center());
+  const af::Camera* cam = af::Camera::main();
+  af::Vec3 at = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+  at.z = 0.0f;
+  af::GameObject* egg = GameManager::Instance()->gameObject().scene().CreateGameObject("HiddenEgg");
+  egg->transform().SetPosition(at);
+  Unit* unit = egg->AddComponent<Unit>();
+  unit->Init(100.0f);
+  Aim_Controller::RegisterEnemy(unit);
+  Step(30);
+  EXPECT_TRUE(fade->covering);
+  EXPECT_FLOAT_EQ(fade->group->alpha, fade->fadedAlpha) << "the slots let it show through";
+  Aim_Controller::UnregisterEnemy(unit);
+  af::Destroy(egg);
+  Step(30);
+  EXPECT_FALSE(fade->covering);
+  EXPECT_FLOAT_EQ(fade->group->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(before, 1.0f);
 }
 
 TEST_F(ScreenLayoutTest, TheArrowOverStartLeavesTheOffersInSight) {
