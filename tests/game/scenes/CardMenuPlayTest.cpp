@@ -44,18 +44,23 @@ class CardMenuPlayTest : public af::test::LevelFixture {
     return false;
   }
   bool pauseLost = false;
+  // A level in progress with a pistol packed; its battle starts.
+  void BattleWithAPistol() {
+    PDM& d = DataManager<PDM>::Data();
+    d.levelStarted = true;
+    d.tutorialTapToAimShown = true;
+    d.gridDatas = {{ItemID::glock, 1, 1, 0}};
+    StartToLevel();
+    Step(20);
+    Tap("start");
+    Step(60);
+    ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  }
 };
 
 TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaused) {
   PDM& d = DataManager<PDM>::Data();
-  d.levelStarted = true;
-  d.tutorialTapToAimShown = true;
-  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
-  StartToLevel();
-  Step(20);
-  Tap("start");
-  Step(60);
-  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  BattleWithAPistol();
   UI_CardMenu* menu = UI_CardMenu::Instance();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr) << "hidden until a level-up";
@@ -98,15 +103,7 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
 }
 
 TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOneTitle) {
-  PDM& d = DataManager<PDM>::Data();
-  d.levelStarted = true;
-  d.tutorialTapToAimShown = true;
-  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
-  StartToLevel();
-  Step(20);
-  Tap("start");
-  Step(60);
-  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  BattleWithAPistol();
   UI_CardMenu* menu = UI_CardMenu::Instance();
   af::Text* caption = LevelUpText::Instance()->text;
   const af::RectTransform* gauge = UI_LevelProgress::Instance()->_canvasGroup
