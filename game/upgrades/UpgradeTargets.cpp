@@ -97,7 +97,7 @@ float ViewBottom() {
 float ViewTop() {
   const CameraController* cam = CameraController::Instance();
   const af::Camera* c = cam ? cam->gameObject().GetComponent<af::Camera>() : nullptr;
-  if (!c) return 1e9f;
+  if (!c) return UpgradeHits::CharacterPosition().y + 5.0f;
   return cam->transform().position().y + c->orthographicSize;
 }
 

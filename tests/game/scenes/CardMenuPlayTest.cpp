@@ -2,22 +2,23 @@
 // the game and shows every queued offer in turn, and the tapped cards take effect.
 #include <gtest/gtest.h>
 
-#include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/TextCache.h"
+#include "game/world/UI_LevelProgress.h"
+#include "game/progression/LevelUpText.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/Transform.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/combat/Character_Controller.h"
+#include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
 #include "game/progression/ExpDrops.h"
-#include "game/progression/LevelUpText.h"
-#include "game/world/UI_LevelProgress.h"
-#include "engine/render/TextCache.h"
-#include "engine/ui/RectTransform.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
@@ -44,23 +45,23 @@ class CardMenuPlayTest : public af::test::LevelFixture {
     return false;
   }
   bool pauseLost = false;
-  // A level in progress with a pistol packed; its battle starts.
-  void BattleWithAPistol() {
+  // A level in progress with a pistol packed, in its backpack phase.
+  PDM& ResumeWithAPistol() {
     PDM& d = DataManager<PDM>::Data();
     d.levelStarted = true;
     d.tutorialTapToAimShown = true;
     d.gridDatas = {{ItemID::glock, 1, 1, 0}};
     StartToLevel();
     Step(20);
-    Tap("start");
-    Step(60);
-    ASSERT_TRUE(GameManager::Instance()->battleStarted);
+    return d;
   }
 };
 
 TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaused) {
-  PDM& d = DataManager<PDM>::Data();
-  BattleWithAPistol();
+  PDM& d = ResumeWithAPistol();
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
   UI_CardMenu* menu = UI_CardMenu::Instance();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr) << "hidden until a level-up";
@@ -102,8 +103,39 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr);
 }
 
+TEST_F(CardMenuPlayTest, ButtonsClickAsTheyGoDownAndAsTheyComeUpAndACardAddsNoOtherSound) {
+  ResumeWithAPistol();
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  auto played = [&](AudioType t) { return audio->played[t]; };
+  const int down = played(AudioType::click1), up = played(AudioType::click2);
+  const UiElement start = Find("start");
+  const af::Vec2 at{start.cx(), start.cy()};
+  Touch(0, at);
+  EXPECT_EQ(played(AudioType::click1), down + 1) << "on the press";
+  EXPECT_EQ(played(AudioType::click2), up);
+  Touch(2, at);
+  EXPECT_EQ(played(AudioType::click1), down + 1);
+  EXPECT_EQ(played(AudioType::click2), up + 1) << "on the release";
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+
+  ExpDrops::FromEnemy(Character_Controller::Instance()->transform().position(), 150.0f);
+  ASSERT_TRUE(WaitForOffer());
+  const int levelUps = played(AudioType::ui_level_up);
+  const int clicks = played(AudioType::click1), releases = played(AudioType::click2);
+  Tap("card/0");
+  for (int i = 0; i < 120 && UI_CardMenu::Instance()->menuOpened; ++i) Step();
+  EXPECT_EQ(played(AudioType::click1), clicks + 1);
+  EXPECT_EQ(played(AudioType::click2), releases + 1);
+  EXPECT_EQ(played(AudioType::ui_level_up), levelUps) << "a sound the game never plays";
+}
+
 TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOneTitle) {
-  BattleWithAPistol();
+  ResumeWithAPistol();
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
   UI_CardMenu* menu = UI_CardMenu::Instance();
   af::Text* caption = LevelUpText::Instance()->text;
   const af::RectTransform* gauge = UI_LevelProgress::Instance()->_canvasGroup
