@@ -431,10 +431,11 @@ void Autoplayer::AfterFrame() {
   }
   if (finished()) return;
   const std::vector<UiElement> ui = CollectUiElements();
-  if (gm->levelEnded) {
-    OnLevelEnded(ui);
-  } else if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
+  // A card menu still open when the level ends lies over the end screen: a card first.
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
     OnCardMenu(ui);
+  } else if (gm->levelEnded) {
+    OnLevelEnded(ui);
   } else if (!gm->startButtonPressed) {
     OnBackpack(ui);
   } else if (gm->battleStarted) {
