@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,10 @@ namespace {
 Application::UrlOpener& Opener() {
   static Application::UrlOpener o;
   return o;
+}
+std::atomic<bool>& BrowserFailed() {
+  static std::atomic<bool> failed{false};
+  return failed;
 }
 }  // namespace
 
@@ -38,16 +43,25 @@ void Application::SetUrlOpener(UrlOpener opener) {
   Opener() = std::move(opener);
 }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
   if (!IsWebUrl(url)) {
     log::Warning("Not opening \"{}\": only http and https addresses are opened", url);
-    return;
+    return false;
   }
   if (!Opener()) {
     log::Info("Open URL: {}", url);
-    return;
+    return false;
   }
-  if (!Opener()(url)) log::Warning("Could not open {}", url);
+  BrowserFailed() = false;  // a new try: an earlier browser's failure no longer counts
+  if (!Opener()(url)) {
+    log::Warning("Could not open {}", url);
+    return false;
+  }
+  return true;
+}
+
+bool Application::TakeBrowserFailure() {
+  return BrowserFailed().exchange(false);
 }
 
 bool Application::OpenInBrowser(const std::string& url) {
@@ -60,7 +74,8 @@ bool Application::OpenInBrowser(const std::string& url) {
   // Reap the child off the main thread so it leaves no zombie and the frame never waits.
   std::thread([pid] {
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+      BrowserFailed() = true;
   }).detach();
   return true;
 }

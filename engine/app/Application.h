@@ -14,8 +14,12 @@ class Application {
   static inline int vSyncCount = 0;
 
   // Opens an http or https address in the user's browser (a window run), or logs it
-  // (headless runs, tests). Anything else is refused with a warning.
-  static void OpenURL(const std::string& url);
+  // (headless runs, tests). Anything else is refused with a warning. True when an opener
+  // took the address; false when it was refused, there is no opener or the opener failed.
+  static bool OpenURL(const std::string& url);
+  // Whether a browser started by OpenInBrowser has since exited with a failure (no browser
+  // to hand the address to); reading it clears it. Safe from any thread.
+  static bool TakeBrowserFailure();
   // http:// or https://, a host, and no spaces or control characters.
   static bool IsWebUrl(std::string_view url);
 

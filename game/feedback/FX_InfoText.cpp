@@ -80,6 +80,28 @@ void FX_InfoText::SetInfo(af::Vec2 pos, const std::string& s, FX_InfoTextType in
       Centre();
       break;
   }
+  KeepInShaft();
+}
+
+void FX_InfoText::KeepInShaft() {
+  if (!damageText || damageText->text.empty()) return;
+  constexpr int kPx = 64;
+  int w = 0, h = 0;
+  if (!af::TextCache::Measure(damageText->text, kPx, damageText->bold, w, h) || w <= 0) return;
+  const float scale = damageText->transform().lossyScale().x;
+  const float width = static_cast<float>(w) * damageText->characterSize / kPx * scale;
+  const af::Vec3 at = damageText->transform().position();
+  float left = at.x;
+  if (damageText->anchor == af::TextAnchor::MiddleCenter) left -= width * 0.5f;
+  if (damageText->anchor == af::TextAnchor::MiddleRight) left -= width;
+  float shift = 0.0f;
+  if (width >= 2.0f * kShaftHalfWidth)
+    shift = -(left + width * 0.5f);
+  else if (left + width > kShaftHalfWidth)
+    shift = kShaftHalfWidth - (left + width);
+  else if (left < -kShaftHalfWidth)
+    shift = -kShaftHalfWidth - left;
+  if (shift != 0.0f) transform().SetPosition(transform().position() + af::Vec3(shift, 0.0f, 0.0f));
 }
 
 void FX_InfoText::Centre() {

@@ -23,6 +23,8 @@ class FX_InfoText : public af::Component {
   static constexpr float kFastSpeed = 2.0f;
   // A font size of 10 is one world unit of text height.
   static constexpr float kWorldUnitsPerFontSize = 0.1f;
+  // The shaft's walls: a text stays between them, clear of the depth gauge over the right one.
+  static constexpr float kShaftHalfWidth = 3.0f;
 
   af::TextMesh* damageText = nullptr;
   af::SpriteRenderer* coinSprite = nullptr;
@@ -35,6 +37,7 @@ class FX_InfoText : public af::Component {
 
  private:
   void Centre();
+  void KeepInShaft();
   void HideIcon();
   void SetIcon(const std::string& catalogSprite);
   af::Routine Play();

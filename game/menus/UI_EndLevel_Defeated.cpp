@@ -26,7 +26,10 @@ PDM& Record() {
 }  // namespace
 
 void UI_EndLevel_Defeated::Show() {
-  if (Record().reviveUsed) {
+  const bool spent = Record().reviveUsed;
+  if (OfferText) OfferText->text = spent ? offerSpent : offer;
+  if (OfferImage) OfferImage->color = spent ? InActiveColor : af::Color{};
+  if (spent) {
     ui_tween::SetShown(ReviveButtonCG, false);
     if (ContinueButton) ContinueButton->localScale = af::Vec3(1.0f);
     ui_tween::SetShown(ContinueButtonCG, true);

@@ -1,6 +1,8 @@
 #pragma once
 // The defeat screen: a revive bought with red gems, offered alone for a moment, and the
 // give-up button that leaves for the main menu with a consolation of red gems.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Sprite.h"
@@ -9,6 +11,7 @@ namespace af {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 }  // namespace af
 class UI_ButtonPulse;
@@ -29,6 +32,11 @@ class UI_EndLevel_Defeated : public af::Singleton<UI_EndLevel_Defeated> {
   af::Color InActiveColor{0.62f, 0.6f, 0.64f, 1.0f};
   // The line that says why a revive press did nothing.
   af::CanvasGroup* RefusalCG = nullptr;
+  // The line over the revive: the offer, or that this level's revive is spent.
+  af::Text* OfferText = nullptr;
+  af::Image* OfferImage = nullptr;  // the heart beside it, greyed once the revive is spent
+  std::string offer = "Revive and fight on";
+  std::string offerSpent = "No revive left in this level";
 
   bool shown = false;             // the screen is up
   bool reviveAffordable = false;  // the revive was offered in colour

@@ -76,6 +76,9 @@ af::Routine UI_EndLevel_Victory::Victory() {
     if (NewWeaponImage) NewWeaponImage->sprite = icon;
     if (NewWeaponImage2) NewWeaponImage2->sprite = icon;
     if (NewWeaponTitle) NewWeaponTitle->text = target->text_title;
+    const Wording& words = target->isWeapon ? weaponWording : upgradeWording;
+    if (NewWeaponHeaderText) NewWeaponHeaderText->text = words.header;
+    if (NewWeaponUnlockedWord) NewWeaponUnlockedWord->text = words.unlocked;
     co_await af::WaitSeconds(0.25f);
 
     const float from = unlocks->currentPercent, to = unlocks->nextPercent;

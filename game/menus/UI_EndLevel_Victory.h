@@ -1,6 +1,8 @@
 #pragma once
 // The victory screen: confetti, the title popping in, the progress towards the next weapon
 // (with the unlock banner when this victory completes it) and the button to the next level.
+#include <string>
+
 #include "engine/core/Singleton.h"
 
 namespace af {
@@ -33,6 +35,15 @@ class UI_EndLevel_Victory : public af::Singleton<UI_EndLevel_Victory> {
   af::CanvasGroup* NewWeaponUnlockedCG = nullptr;
   af::RectTransform* NewWeaponUnlockedText1 = nullptr;
   af::RectTransform* NewWeaponUnlockedText2 = nullptr;
+  // The panel's header and the banner's first line, worded for a weapon or an upgrade.
+  af::Text* NewWeaponHeaderText = nullptr;
+  af::Text* NewWeaponUnlockedWord = nullptr;
+  struct Wording {
+    std::string header;    // over the next item's picture
+    std::string unlocked;  // the banner's first line
+  };
+  Wording weaponWording{"NEXT WEAPON", "NEW WEAPON"};
+  Wording upgradeWording{"NEXT UPGRADE", "NEW UPGRADE"};
 
   // The title's anchored y before it rises, and how far it rises for the unlock panel.
   static constexpr float kTitleY = 1710.0f;

@@ -86,7 +86,7 @@ void UI_LevelInfo::ShowInfo() {
       _IconImage->sprite = _levelSprites[static_cast<size_t>(look) % _levelSprites.size()];
     _IconImage->color = w > L / 4 ? kLocked : kWhite;
   }
-  if (_LevelText1) _LevelText1->text = "LEVEL " + std::to_string(w + 1);
+  if (_LevelText1) _LevelText1->text = worldPrefix + std::to_string(w + 1);
   if (_LevelText2 && !_levelNames.empty())
     _LevelText2->text = _levelNames[static_cast<size_t>(look) % _levelNames.size()];
   if (_LeftButtonImage) _LeftButtonImage->color = w <= 0 ? kLocked : kWhite;

@@ -1,6 +1,6 @@
 #pragma once
 // A label with the number of the level about to be played (the player record's level,
-// shown from 1).
+// shown from 1); in the level scene it keeps the level played once that level has ended.
 #include <string>
 
 #include "engine/core/Component.h"

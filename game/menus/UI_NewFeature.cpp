@@ -97,6 +97,8 @@ void UI_NewFeature::Open(const NewFeatureInfo& info) {
       title = "New Weapon:";
       framed = false;
       if (const ItemData* item = info.itemData.get()) {
+        // An unlocked upgrade (the clip) is not a weapon.
+        if (!item->isWeapon) title = "New Upgrade:";
         name = item->text_title;
         icon = ContentSprite(item->iconSmallSprites, 0);
       }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/MenuPanel.h"
@@ -24,6 +25,8 @@ void UI_SettingsMenu::Start() {
 }
 
 void UI_SettingsMenu::Update() {
+  // The browser was started but gave up (nothing to open the address with).
+  if (noteShown_ && af::Application::TakeBrowserFailure()) ShowPrivacyNote(true);
   // In the menu, Escape goes back one screen (the main menu handles it).
   if (UI_MainMenu::Instance()) return;
   if (!af::Input::GetKeyDown("escape")) return;
@@ -69,5 +72,11 @@ void UI_SettingsMenu::QuitLevel() {
 void UI_SettingsMenu::PrivacyPolicy() {
   AudioManager::PlayClip(AudioType::click1);
   af::Haptics::Light();
-  af::Application::OpenURL(privacyPolicyUrl);
+  ShowPrivacyNote(!af::Application::OpenURL(privacyPolicyUrl));
+}
+
+void UI_SettingsMenu::ShowPrivacyNote(bool failed) {
+  noteShown_ = true;
+  if (privacyNote) privacyNote->text = failed ? privacyFailed : privacyOpening;
+  if (privacyAddress) privacyAddress->text = failed ? privacyPolicyUrl : "";
 }

@@ -9,6 +9,7 @@
 namespace af {
 class CanvasGroup;
 class GameObject;
+class Text;
 }
 
 class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
@@ -17,6 +18,12 @@ class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
   std::string privacyPolicyUrl;  // a setting of the build
   af::GameObject* openButton = nullptr;  // the button that opens it
   af::GameObject* quitButton = nullptr;  // in the level: QUIT LEVEL
+  // The line under the privacy link once it was pressed: a browser is opening it, or none
+  // could, and then the address to type.
+  af::Text* privacyNote = nullptr;
+  af::Text* privacyAddress = nullptr;
+  std::string privacyOpening = "Opening it in your browser";
+  std::string privacyFailed = "No browser opened. The policy is at";
 
   void Awake() override;
   void Start() override;
@@ -29,5 +36,7 @@ class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
   bool opened() const { return opened_; }
 
  private:
+  void ShowPrivacyNote(bool failed);
   bool opened_ = false;
+  bool noteShown_ = false;
 };

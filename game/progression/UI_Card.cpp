@@ -69,6 +69,12 @@ void UI_Card::OpenAnim(float delay) {
   StartRoutine(Open(delay));
 }
 
+void UI_Card::HideNow() {
+  StopAllRoutines();
+  if (Button) Button->interactable = false;
+  if (axis) axis->localScale = af::Vec3(0.0f, 0.0f, 1.0f);
+}
+
 void UI_Card::CloseAnim() {
   StopAllRoutines();
   StartRoutine(Close());

@@ -35,6 +35,8 @@ class UI_Card : public af::Component {
   void Buy();
   void OpenAnim(float delay);
   void CloseAnim();
+  // Shrunk away at once, until OpenAnim brings it in with its content.
+  void HideNow();
 
  private:
   af::Routine Open(float delay);

@@ -196,6 +196,10 @@ af::Routine UI_CardMenu::MenuRoutine() {
   }
 
   if (gm) gm->PauseGame_CardMenu(true);
+  // Only the dim fades in: the cards pop in once they hold their offer, and the title waits
+  // until the caption that takes its place has gone.
+  for (UI_Card* view : UI_Cards) view->HideNow();
+  if (TitleText) TitleText->color.a = 0.0f;
   for (af::Progress p{0.3f};;) {
     p.Step(af::Time::unscaledDeltaTime());
     if (_canvasGroup) _canvasGroup->alpha = Tools::HalfSmoothTo(0.0f, 1.0f, p.t);

@@ -78,6 +78,7 @@ struct BackpackValues {
   RectValues rerollButton;
   RectValues startButton;
   RectValues startArrow;
+  float startArrowBob = 18.0f;  // how far it bobs up, clear of the offer row's tallest items
   RectValues info;
   float buttonFontSize = 64.0f;
   template <class V>
@@ -89,6 +90,7 @@ struct BackpackValues {
     v("rerollButton", rerollButton);
     v("startButton", startButton);
     v("startArrow", startArrow);
+    v("startArrowBob", startArrowBob);
     v("info", info);
     v("buttonFontSize", buttonFontSize);
   }
@@ -113,10 +115,11 @@ struct StartArrowBob : af::Component {
   af::Image* image = nullptr;
   af::Button* target = nullptr;
   af::Vec2 base{0.0f};
+  float height = 18.0f;
   void Start() override { base = rect->anchoredPosition; }
   void Update() override {
     const float t = static_cast<float>(af::Time::unscaledTime());
-    rect->anchoredPosition = base + af::Vec2(0.0f, 18.0f * std::abs(std::sin(t * 4.0f)));
+    rect->anchoredPosition = base + af::Vec2(0.0f, height * std::abs(std::sin(t * 4.0f)));
     image->color.a = target && target->interactable ? 1.0f : 0.0f;
   }
 };
@@ -227,6 +230,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   bob->rect = &arrowRect;
   bob->image = arrowImage;
   bob->target = b.screen->StartButton;
+  bob->height = v.startArrowBob;
   b.startArrow = &arrow->transform();
 
   af::GameObject* info = scene.CreateGameObject("Info", screen);

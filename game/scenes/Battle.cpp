@@ -24,6 +24,7 @@
 #include "game/combat/TapToAim.h"
 #include "game/combat/UI_TouchManager.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/combat/UI_WeaponsFade.h"
 #include "game/combat/WeaponCircle.h"
 #include "game/combat/WeaponTally.h"
 #include "game/scenes/SceneValues.h"
@@ -88,8 +89,14 @@ struct BattleValues {
   int chainLinks = 3;
   RectValues strip;
   RectValues tapToAim;
+  float stripFadedAlpha = 0.35f;  // the slots while an enemy is behind them
+  float fanRadius = 0.75f;    // the fan of coming weapons round the character
+  float fanIconSize = 0.5f;
   template <class V>
   void Fields(V& v) {
+    v("stripFadedAlpha", stripFadedAlpha);
+    v("fanRadius", fanRadius);
+    v("fanIconSize", fanIconSize);
     v("character", character);
     v("searchBox", searchBox);
     v("autoAim", autoAim);
@@ -204,7 +211,9 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   }
 
   af::GameObject* circle = scene.CreateGameObject("WeaponCircle", charGo);
-  circle->AddComponent<WeaponCircle>();
+  auto* fan = circle->AddComponent<WeaponCircle>();
+  fan->radius = v.fanRadius;
+  fan->iconSize = v.fanIconSize;
 
   af::GameObject* aimGo = scene.CreateGameObject("Aim_Controller");
   b.aim = aimGo->AddComponent<Aim_Controller>();
@@ -249,6 +258,11 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   b.weapons = strip->AddComponent<UI_Weapons>();
   b.weapons->_weaponsTransform = &strip->transform();
   b.weapons->_weaponsRT = &af::RectTransform::Of(*strip);
+  auto* fade = strip->AddComponent<UI_WeaponsFade>();
+  fade->group = strip->AddComponent<af::CanvasGroup>();
+  fade->group->blocksRaycasts = false;
+  fade->group->interactable = false;
+  fade->fadedAlpha = v.stripFadedAlpha;
   BuildUpgrades_B(canvas);
   return b;
 }

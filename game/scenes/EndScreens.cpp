@@ -45,7 +45,9 @@ struct VictoryValues {
   TitleValues title;
   RectValues panel;
   std::string panelHeader;
+  std::string upgradeHeader;  // the panel's header when the next unlock is an upgrade
   std::string unlocked1;
+  std::string upgradeUnlocked1;
   std::string unlocked2;
   ButtonValues next;
   af::Vec3 confettiPosition{0.0f, 3.0f, 10.0f};  // relative to the camera
@@ -55,7 +57,9 @@ struct VictoryValues {
     v("title", title);
     v("panel", panel);
     v("panelHeader", panelHeader);
+    v("upgradeHeader", upgradeHeader);
     v("unlocked1", unlocked1);
+    v("upgradeUnlocked1", upgradeUnlocked1);
     v("unlocked2", unlocked2);
     v("next", next);
     v("confettiPosition", confettiPosition);
@@ -65,6 +69,7 @@ struct VictoryValues {
 struct DefeatValues {
   TitleValues title;
   std::string offer;
+  std::string offerSpent;  // instead of the offer once the level's revive is used
   float offerY = 150.0f;
   ButtonValues revive;
   std::string refusal;
@@ -74,6 +79,7 @@ struct DefeatValues {
   void Fields(V& v) {
     v("title", title);
     v("offer", offer);
+    v("offerSpent", offerSpent);
     v("offerY", offerY);
     v("revive", revive);
     v("refusal", refusal);
@@ -205,17 +211,31 @@ af::RectTransform& Title(af::Scene& scene, af::GameObject& parent, const TitleVa
   af::RectTransform& r = ribbon->rectTransform();
   v.ApplyTo(r);
   af::Text* t = Words(scene, ribbon->gameObject(), "label", {0.0f, v.size.y * 0.06f},
-                      {v.size.x * 0.75f, v.size.y * 0.7f}, v.fontSize, kWhite, v.text);
+                      {v.size.x * kRibbonFaceWidth, v.size.y * 0.5f}, v.fontSize, kWhite, v.text);
   if (text) *text = t;
   return r;
 }
 
-// A red-gem price beside a button's label: the gem and its amount.
-void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
+// A button whose face is shared by its label (the left 60%) and a red-gem price (the rest).
+constexpr float kLabelShare = 0.6f;
+void LabelBeside(af::Button& button, af::Vec2 size) {
+  const float face = size.x * kFaceWidth;
+  af::RectTransform& r = af::RectTransform::Of(*button.gameObject().children().back());
+  r.sizeDelta.x = face * kLabelShare;
+  r.anchoredPosition.x = -face * 0.5f + face * kLabelShare * 0.5f;
+}
+
+// The red-gem price on the right of such a button's face: the gem and its amount.
+void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 buttonSize, float size,
             const std::string& amount) {
-  Art(scene, button, "gem", at, {size, size}, "ui/red_gem.svg");
-  af::Text* t = Words(scene, button, "amount", at + af::Vec2(size * 1.15f, 0.0f),
-                      {size * 1.6f, size}, size * 0.8f, kWhite, amount);
+  const float face = buttonSize.x * kFaceWidth;
+  const float left = -face * 0.5f + face * kLabelShare;
+  const float y = buttonSize.y * 0.06f;
+  Art(scene, button, "gem", {left + size * 0.5f, y}, {size, size}, "ui/red_gem.svg");
+  const float textLeft = left + size * 1.1f;
+  const float width = face * 0.5f - textLeft;
+  af::Text* t = Words(scene, button, "amount", {textLeft + width * 0.5f, y}, {width, size},
+                      size * 0.8f, kWhite, amount);
   t->alignment = af::TextAnchor::MiddleLeft;
 }
 
@@ -223,12 +243,15 @@ void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 at, float size,
 void StatsButton(af::Scene& scene, af::GameObject& screen, const StatsValues& v) {
   const ButtonValues& b = v.button;
   af::Button* button = MakeButton(scene, screen, "stats", b, "ui/button_blue.svg");
-  af::GameObject& label = *button->gameObject().children().back();
-  af::RectTransform::Of(label).anchoredPosition.x = b.size.y * 0.3f;
+  // The chart icon at the face's left end, the caption in the rest of the face.
+  af::RectTransform& label = af::RectTransform::Of(*button->gameObject().children().back());
+  const float face = b.size.x * kFaceWidth;
   const float icon = b.size.y * 0.62f;
-  Art(scene, button->gameObject(), "icon",
-      {-b.size.x * 0.5f + icon * 0.5f + b.size.y * 0.22f, b.size.y * 0.06f}, {icon, icon},
+  const float iconX = -face * 0.5f + icon * 0.5f;
+  Art(scene, button->gameObject(), "icon", {iconX, b.size.y * 0.06f}, {icon, icon},
       "ui/stats.svg");
+  label.sizeDelta.x = face - icon - 10.0f;
+  label.anchoredPosition.x = (iconX + icon * 0.5f + 10.0f + face * 0.5f) * 0.5f;
   button->onClick.AddListener([] {
     if (UI_StatsPanel* panel = UI_StatsPanel::Instance()) panel->Show();
   });
@@ -287,8 +310,10 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
   screen->NewWeaponCG->blocksRaycasts = false;
   const af::Vec2 s = v.panel.size;
   Art(scene, *unlock, "back", {0, 0}, s, "ui/panel.svg", false);
-  Words(scene, *unlock, "header", {0, s.y * 0.5f - 100}, {s.x - 60, 80}, 50, all.ink,
-        v.panelHeader);
+  screen->NewWeaponHeaderText = Words(scene, *unlock, "header", {0, s.y * 0.5f - 100},
+                                     {s.x - 60, 80}, 50, all.ink, v.panelHeader);
+  screen->weaponWording = {v.panelHeader, v.unlocked1};
+  screen->upgradeWording = {v.upgradeHeader, v.upgradeUnlocked1};
   screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 60}, {240, 240}, nullptr);
   screen->NewWeaponImage->color = all.ink;
   screen->NewWeaponImage2 = Art(scene, *unlock, "weapon", {0, 60}, {240, 240}, nullptr);
@@ -321,6 +346,7 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
       Words(scene, *banner, "text1", {0, 45}, {bannerSize.x, 60}, 42, kWhite, v.unlocked1);
   af::Text* t2 = Words(scene, *banner, "text2", {0, -18}, {bannerSize.x, 90}, 70,
                        {1.0f, 0.93f, 0.55f, 1.0f}, v.unlocked2);
+  screen->NewWeaponUnlockedWord = t1;
   screen->NewWeaponUnlockedText1 = &t1->rectTransform();
   screen->NewWeaponUnlockedText2 = &t2->rectTransform();
   t1->transform().localScale = t2->transform().localScale = af::Vec3(0.0f);
@@ -346,18 +372,20 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   auto* screen = panel->AddComponent<UI_EndLevel_Defeated>();
   screen->canvasGroup = group;
   Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
-  Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
-  Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
+  screen->OfferImage =
+      Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
+  screen->OfferText = Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
+  screen->offer = v.offer;
+  screen->offerSpent = v.offerSpent;
 
   af::Image* reviveImage = nullptr;
   af::Button* revive = MakeButton(scene, *panel, "revive", v.revive, "ui/button.svg", &reviveImage);
   screen->ReviveButtonCG = revive->gameObject().AddComponent<af::CanvasGroup>();
   screen->ReviveButtonImage = reviveImage;
   screen->InActiveSprite = af::Art::LoadSprite("ui/button_grey.svg");
-  af::GameObject& rl = *revive->gameObject().children().back();  // its label
-  af::RectTransform::Of(rl).anchoredPosition.x = -v.revive.size.x * 0.15f;
-  GemTag(scene, revive->gameObject(), {v.revive.size.x * 0.24f, v.revive.size.y * 0.06f},
-         v.revive.fontSize, std::to_string(UI_EndLevel_Defeated::kRevivePrice));
+  LabelBeside(*revive, v.revive.size);
+  GemTag(scene, revive->gameObject(), v.revive.size, v.revive.fontSize,
+         std::to_string(UI_EndLevel_Defeated::kRevivePrice));
   revive->onClick.AddListener([screen] { screen->ReviveButtonClick(); });
 
   af::GameObject* refusal = nullptr;
@@ -372,10 +400,9 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG = giveUp->gameObject().AddComponent<af::CanvasGroup>();
   screen->ContinueButtonCG->alpha = 0.0f;
   screen->ContinueButtonCG->interactable = false;
-  af::GameObject& gl = *giveUp->gameObject().children().back();
-  af::RectTransform::Of(gl).anchoredPosition.x = -v.giveUp.size.x * 0.17f;
-  GemTag(scene, giveUp->gameObject(), {v.giveUp.size.x * 0.23f, v.giveUp.size.y * 0.06f},
-         v.giveUp.fontSize * 0.9f, "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
+  LabelBeside(*giveUp, v.giveUp.size);
+  GemTag(scene, giveUp->gameObject(), v.giveUp.size, v.giveUp.fontSize * 0.9f,
+         "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);
   giveUp->onClick.AddListener([screen] { screen->Continue(); });
@@ -508,7 +535,7 @@ UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScr
   Art(scene, *totals, "rule", {0, h * 0.5f - 14}, {inner, 8}, nullptr)->color = v.labelColor;
   const float colX = inner * 0.25f;
   panel->rocksText =
-      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock.svg", v.rocks, v, all.ink);
+      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock_broken.svg", v.rocks, v, all.ink);
   panel->coinsText =
       Count(scene, *totals, "coins", {colX, h * 0.5f - 100}, "ui/coin.svg", v.coins, v, all.ink);
   panel->gemsText =

@@ -24,6 +24,7 @@
 #include "game/menus/CanvasPoint.h"
 #include "game/menus/UI_Alert.h"
 #include "game/menus/UI_ContinueLevel.h"
+#include "game/menus/MenuCharacterRotator.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_LevelNumber.h"
 #include "game/menus/UI_MainMenu.h"
@@ -68,8 +69,28 @@ struct TabValues {
   }
 };
 
+// The character hanging over the pit on the overview.
+struct MenuCharacterValues {
+  af::Vec2 ropeTop{0.0f, 520.0f};  // where the rope hangs from; the sway turns about it
+  int links = 4;                   // chain links down to the character
+  float linkSize = 56.0f;          // each link's height (half as wide)
+  af::Vec2 size{230.0f, 230.0f};   // the character's picture
+  float speed = 1.6f;
+  af::Vec3 axisRotation{0.0f};
+  template <class V>
+  void Fields(V& v) {
+    v("ropeTop", ropeTop);
+    v("links", links);
+    v("linkSize", linkSize);
+    v("size", size);
+    v("speed", speed);
+    v("axisRotation", axisRotation);
+  }
+};
+
 struct OverviewValues {
   std::vector<std::string> worldNames;
+  std::string worldPrefix = "WORLD ";
   std::vector<std::string> worldIcons;
   std::vector<float> markX{-330.0f, -110.0f, 110.0f, 330.0f};
   float markY = -300.0f;
@@ -81,9 +102,11 @@ struct OverviewValues {
   af::Color inActiveColor{0.55f, 0.52f, 0.58f, 1};
   af::Vec2 holePosition{0.0f, 110.0f};
   af::Vec2 holeSize{640.0f, 640.0f};
+  MenuCharacterValues character;
   template <class V>
   void Fields(V& v) {
     v("worldNames", worldNames);
+    v("worldPrefix", worldPrefix);
     v("worldIcons", worldIcons);
     v("markX", markX);
     v("markY", markY);
@@ -95,6 +118,7 @@ struct OverviewValues {
     v("inActiveColor", inActiveColor);
     v("holePosition", holePosition);
     v("holeSize", holeSize);
+    v("character", character);
   }
 };
 
@@ -116,6 +140,8 @@ struct ArsenalValues {
 
 struct SettingsValues {
   std::string privacyPolicyUrl = "https://example.org/privacy";
+  std::string privacyOpening;  // under the link once pressed
+  std::string privacyFailed;   // the same when no browser opened, the address below it
   af::Vec2 buttonPosition{-80.0f, -90.0f};  // from the top-right corner, in the menu
   af::Vec2 levelButtonPosition{-80.0f, -230.0f};  // and in the level, below its counters
   float buttonSize = 120.0f;
@@ -123,6 +149,8 @@ struct SettingsValues {
   template <class V>
   void Fields(V& v) {
     v("privacyPolicyUrl", privacyPolicyUrl);
+    v("privacyOpening", privacyOpening);
+    v("privacyFailed", privacyFailed);
     v("buttonPosition", buttonPosition);
     v("levelButtonPosition", levelButtonPosition);
     v("buttonSize", buttonSize);
@@ -238,13 +266,18 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
     tumbler->circle = &af::RectTransform::Of(Picture(b->gameObject(), "knob", {62, 0}, {104, 104}, "menu/knob.svg")->gameObject());
-    y -= 140.0f;
+    y -= 125.0f;
   }
   af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130}, "ui/button.svg",
                                    [menu] { menu->PrivacyPolicy(); });
   Label(privacy->gameObject(), "label", {0, 6}, {520, 100}, 46, kCream, "Privacy policy");
+  menu->privacyOpening = v.privacyOpening;
+  menu->privacyFailed = v.privacyFailed;
+  menu->privacyNote = Label(*root, "settings/privacyNote", {0, y - 125}, {860, 50}, 36, kCream);
+  menu->privacyAddress =
+      Label(*root, "settings/privacyAddress", {0, y - 168}, {860, 44}, 32, {1.0f, 0.85f, 0.5f, 1.0f});
   if (inLevel) {
-    af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 200}, {560, 130},
+    af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 330}, {560, 130},
                                   "ui/button_red.svg", [menu] { menu->QuitLevel(); });
     Picture(quit->gameObject(), "icon", {-190, 6}, {96, 96}, "ui/exit.svg");
     Label(quit->gameObject(), "label", {50, 6}, {380, 100}, 50, kCream, "QUIT LEVEL");
@@ -287,12 +320,33 @@ void BuildBackground(af::GameObject& canvas, UI_LevelInfo& info, const OverviewV
   info.Hole2Transform = &info.Hole2Image->rectTransform();
 }
 
+// The rope turns about its top; the figure hangs at its end on its axis.
+void BuildMenuCharacter(af::GameObject& screen, const MenuCharacterValues& v) {
+  af::GameObject* rope = Rect(screen, "MenuCharacter", v.ropeTop, {0, 0});
+  auto* rotator = rope->AddComponent<MenuCharacterRotator>();
+  rotator->speed = v.speed;
+  rotator->axisRotation = v.axisRotation;
+  const float step = v.linkSize * 0.8f;  // links overlap a little
+  for (int i = 0; i < v.links; ++i) {
+    af::Image* link = Picture(*rope, "link", {0, -step * (i + 0.5f)}, {v.linkSize * 0.5f, v.linkSize},
+                              "world/chain_link.svg");
+    link->raycastTarget = false;
+  }
+  // The picture's ring (its top) meets the last link.
+  af::GameObject* axis = Rect(*rope, "axis", {0, -step * v.links - v.size.y * 0.45f}, v.size);
+  af::Image* figure = Picture(*axis, "character", {0, 0}, v.size, "world/character.svg");
+  figure->raycastTarget = false;
+  rotator->axis = &axis->transform();
+}
+
 void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewValues& v,
                    UI_MainMenu& menu) {
   for (const std::string& icon : v.worldIcons) info._levelSprites.push_back(af::Art::LoadSprite(icon));
   info._levelNames = v.worldNames;
+  info.worldPrefix = v.worldPrefix;
   info.ActiveColor = v.activeColor;
   info.InActiveColor = v.inActiveColor;
+  BuildMenuCharacter(screen, v.character);
   Picture(screen, "titleBack", {0, 640}, {900, 220}, "", {0.1f, 0.08f, 0.14f, 0.6f});
   info._IconImage = Picture(screen, "worldIcon", {-330, 640}, {170, 170}, "");
   info._LevelText1 = Label(screen, "worldNumber", {70, 680}, {520, 90}, 72, kCream);
@@ -369,9 +423,11 @@ UI_Menu_Weapons* BuildArsenal(af::GameObject& screen, const ArsenalValues& v) {
                                         weapons->Get25ButtonClick();
                                     });
     af::GameObject& g = button->gameObject();
-    Label(g, "label", {-70, 8}, {250, 70}, 42, kCream, std::to_string(b.count) + " ITEMS");
-    Picture(g, "gem", {85, 8}, {60, 60}, "ui/gem.svg");
-    Label(g, "price", {155, 8}, {90, 70}, 42, kCream, std::to_string(b.price));
+    // Count, gem and price side by side on the button's face (the middle 80% of its width).
+    Label(g, "label", {-72, 8}, {200, 70}, 38, kCream, std::to_string(b.count) + " ITEMS");
+    Picture(g, "gem", {56, 8}, {52, 52}, "ui/gem.svg");
+    af::Text* price = Label(g, "price", {132, 8}, {88, 70}, 38, kCream, std::to_string(b.price));
+    price->alignment = af::TextAnchor::MiddleLeft;
     (ten ? weapons->Get10ButtonImage : weapons->Get25ButtonImage) = g.GetComponent<af::Image>();
     (ten ? weapons->_UI_Alert_50 : weapons->_UI_Alert_100) = Alert(g, {200, 60}, 56);
   }
@@ -509,7 +565,7 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   reward->cellSize = {230.0f, 230.0f};
   af::Button* close = MakeButton(*list, "reward/close", {0, -650}, {520, 160}, "ui/button.svg",
                                  [reward] { reward->Close(); });
-  Label(close->gameObject(), "label", {0, 8}, {480, 100}, 70, kCream, "COLLECT");
+  Label(close->gameObject(), "label", {0, 8}, {400, 100}, 70, kCream, "COLLECT");
   af::GameObject* chestBG = Layer(*root, "chestBackdrop");
   reward->_ChestBGCG = chestBG->AddComponent<af::CanvasGroup>();
   reward->_ChestBGCG->alpha = 0.0f;

@@ -83,7 +83,7 @@ UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   const af::Vec2 s = v.panel.size;
   Art(scene, *panel, "back", {0, 0}, s, "ui/panel.svg", false);
   feature->_titleText =
-      Words(scene, *panel, "title", {0, v.titleY}, {s.x - 60, 110}, v.titleFontSize, ink, "");
+      Words(scene, *panel, "title", {0, v.titleY}, {s.x * 0.78f, 110}, v.titleFontSize, ink, "");
   af::GameObject* frame = nullptr;
   Place(scene, *panel, "frame", {0, v.iconY}, v.iconSize + af::Vec2(60.0f), &frame);
   feature->_cardCG = frame->AddComponent<af::CanvasGroup>();
@@ -100,7 +100,7 @@ UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   Place(scene, *panel, "ItemAxis", {0, v.iconY}, {0, 0}, &axis);
   feature->_itemAxis = &axis->transform();
   feature->_nameText =
-      Words(scene, *panel, "name", {0, v.nameY}, {s.x - 60, 110}, v.nameFontSize, ink, "");
+      Words(scene, *panel, "name", {0, v.nameY}, {s.x * 0.78f, 110}, v.nameFontSize, ink, "");
 
   feature->_closeButton = MakeButton(scene, *root, "newFeature/close", v.close, "ui/button.svg");
   feature->_closeButton->onClick.AddListener([feature] { feature->Close(); });

@@ -62,6 +62,7 @@ struct CardMenuValues {
   std::string caption = "LEVEL UP!";
   float captionY = 420.0f;
   float captionFontSize = 130.0f;
+  float captionMaxWidth = 820.0f;  // the shaft between its walls
   af::Color captionColor{1.0f, 0.85f, 0.29f, 1.0f};
   CardValues card;
   af::Vec3 burstPosition{0.0f, 2.5f, 10.0f};  // relative to the camera
@@ -75,6 +76,7 @@ struct CardMenuValues {
     v("caption", caption);
     v("captionY", captionY);
     v("captionFontSize", captionFontSize);
+    v("captionMaxWidth", captionMaxWidth);
     v("captionColor", captionColor);
     v("card", card);
     v("burstPosition", burstPosition);
@@ -191,6 +193,7 @@ UI_CardMenu* BuildCardMenu(af::Scene& scene, af::Transform& view, const CardMenu
   af::GameObject* caption = Rect(scene, *canvasObject, "LevelUpText", {0, v.captionY}, {1000, 200});
   auto* levelUp = caption->AddComponent<LevelUpText>();
   levelUp->rt = &af::RectTransform::Of(*caption);
+  levelUp->maxWidth = v.captionMaxWidth;
   levelUp->text = caption->AddComponent<af::Text>();
   levelUp->text->text = v.caption;
   levelUp->text->fontSize = v.captionFontSize;

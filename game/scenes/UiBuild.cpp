@@ -43,7 +43,8 @@ af::Image* Art(af::Scene& scene, af::GameObject& parent, const char* name, af::V
   return image;
 }
 
-// A button named for the screen map, with its label drawn over its picture.
+// A button named for the screen map, with its label drawn over its picture: the label's box is
+// the button's face, inside the border and the round ends, so large text never reaches them.
 af::Button* MakeButton(af::Scene& scene, af::GameObject& parent, const char* name,
                        const ButtonValues& v, const char* art, af::Image** image) {
   af::GameObject* go = nullptr;
@@ -54,7 +55,7 @@ af::Button* MakeButton(af::Scene& scene, af::GameObject& parent, const char* nam
   if (image) *image = img;
   auto* button = go->AddComponent<af::Button>();
   button->targetGraphic = img;
-  Words(scene, *go, "label", {0.0f, v.size.y * 0.06f}, {v.size.x * 0.9f, v.size.y * 0.7f},
+  Words(scene, *go, "label", {0.0f, v.size.y * 0.06f}, {v.size.x * kFaceWidth, v.size.y * 0.62f},
         v.fontSize, kWhite, v.label);
   return button;
 }

@@ -18,6 +18,10 @@ class Text;
 namespace ui_build {
 
 inline const af::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The faces of the button and ribbon pictures (ui/button*.svg, ui/ribbon_*.svg), as shares of
+// their width: where a label can sit clear of the outline, the round ends and the tails.
+inline constexpr float kFaceWidth = 0.8f;
+inline constexpr float kRibbonFaceWidth = 0.64f;
 
 // A button's placement, its label and the label's size.
 struct ButtonValues : RectValues {

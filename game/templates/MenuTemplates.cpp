@@ -80,7 +80,7 @@ void RewardView(af::GameObject& root) {
   view->_GemIconImage = Picture(root, "gem", {0, 10}, {130, 130}, "ui/gem.svg");
   view->_KeyIconImage = Picture(root, "key", {0, 10}, {130, 130}, "ui/key.svg");
   view->_IconImage = Picture(root, "icon", {0, 10}, {140, 140}, "");
-  view->_CountText = Label(root, "count", {30, -64}, {150, 56}, 46, kCream);
+  view->_CountText = Label(root, "count", {0, -64}, {160, 56}, 46, kCream);
 }
 
 void LoadoutCard(af::GameObject& root) {

@@ -53,7 +53,12 @@ void Saw::FixedUpdate() {
   af::Vec3 v = _rb->velocity();
   // Below what the player sees the shaft is switched off: the view's lower part (above the
   // slot strip) sends the blade back up, as a wall would.
-  if (transform().position().y < ViewBottom() + kAboveViewBottom && v.y < 0.0f) v.y = -v.y;
+  const float y = transform().position().y;
+  const float bottom = ViewBottom();
+  if (y < bottom + kAboveViewBottom && v.y < 0.0f) v.y = -v.y;
+  // Nor does it fly through the counters at the top of the screen (with a view to keep to).
+  const bool viewed = bottom > -1e8f;
+  if (viewed && y > ViewTop() - kBelowViewTop && v.y > 0.0f) v.y = -v.y;
   // Contacts never slow it down or speed it up: it keeps its launch speed.
   const float len = glm::length(v);
   if (len > 1e-4f && cruiseSpeed > 0.0f) _rb->SetVelocity(v / len * cruiseSpeed);

@@ -29,6 +29,8 @@ class Saw : public af::Component {
   static constexpr float kUnitFactor = 20.0f;
   // Where the view's lower part turns a blade back up, above the bottom of the view.
   static constexpr float kAboveViewBottom = 1.5f;
+  // And where the view's top turns it back down, below the counters along the top edge.
+  static constexpr float kBelowViewTop = 2.4f;
 
   static float DamageAt(int level, bool isUltimate);
   // Speed along each axis of the launch.

@@ -80,8 +80,24 @@ TEST(OpenUrl, OnlyWebAddressesReachTheOpener) {
 
 TEST(OpenUrl, WithoutABrowserItIsLogged) {
   log::Capture cap;
-  Application::OpenURL("https://example.org/x");
+  EXPECT_FALSE(Application::OpenURL("https://example.org/x")) << "nothing opened it";
   EXPECT_TRUE(cap.Contains("https://example.org/x"));
+}
+
+TEST(OpenUrl, SaysWhetherAnOpenerTookTheAddress) {
+  struct Case {
+    const char* url;
+    bool openerAccepts;
+    bool opened;
+  };
+  for (const Case c : {Case{"https://example.org/a", true, true},
+                       Case{"https://example.org/b", false, false},
+                       Case{"javascript:alert(1)", true, false}}) {
+    Application::SetUrlOpener([&](const std::string&) { return c.openerAccepts; });
+    EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
+  }
+  Application::SetUrlOpener(nullptr);
+  EXPECT_FALSE(Application::TakeBrowserFailure()) << "no browser was started";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/content/ContentLibrary.h"
@@ -101,7 +103,7 @@ TEST_F(FloatingTextTest, InfoTextsByType) {
     const af::Vec3 textOffset = info->damageText->transform().localPosition;
     ASSERT_NE(textOffset, af::Vec3(0.0f)) << "the template leaves room for the icon";
     const auto coin = info->coinSprite->sprite;
-    info->SetInfo({0.5f, 3.0f}, "25", c.type);
+    info->SetInfo({0.0f, 3.0f}, "25", c.type);  // mid-shaft: no wall to keep clear of
     EXPECT_EQ(info->damageText->text, c.text);
     EXPECT_EQ(info->damageText->color, c.authoredColor ? authored : c.color);
     EXPECT_EQ(info->coinSprite->gameObject().activeSelf(), c.icon);
@@ -110,7 +112,7 @@ TEST_F(FloatingTextTest, InfoTextsByType) {
       EXPECT_EQ(info->damageText->anchor, af::TextAnchor::MiddleCenter);
     }
     EXPECT_EQ(info->speed, c.speed);
-    EXPECT_EQ(info->transform().position(), af::Vec3(0.5f, 3.0f, 0.0f));
+    EXPECT_EQ(info->transform().position(), af::Vec3(0.0f, 3.0f, 0.0f));
     if (c.type == FX_InfoTextType::coin) {
       EXPECT_EQ(info->coinSprite->sprite, coin);
     }
@@ -124,6 +126,39 @@ TEST_F(FloatingTextTest, InfoTextsByType) {
     if (c.type == FX_InfoTextType::doubleShot) {
       EXPECT_FLOAT_EQ(info->damageText->characterSize, 3.12f * FX_InfoText::kWorldUnitsPerFontSize);
     }
+  }
+}
+
+TEST_F(FloatingTextTest, InfoTextsStayBetweenTheShaftsWallsClearOfTheDepthGauge) {
+  struct Case {
+    float x;
+    FX_InfoTextType type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.9f, FX_InfoTextType::doubleShot, ""},  // at the right wall, under the gauge
+      {-2.9f, FX_InfoTextType::doubleShot, ""},
+      {2.95f, FX_InfoTextType::coin, "250"},    // left-anchored beside its coin
+      {2.8f, FX_InfoTextType::wow, ""},
+      {0.0f, FX_InfoTextType::doubleShot, ""},  // room enough: left where it is
+  };
+  constexpr float kWall = FX_InfoText::kShaftHalfWidth;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(static_cast<int>(c.type)));
+    FX_InfoText* fx = NewInfoText();
+    ASSERT_NE(fx, nullptr);
+    fx->SetInfo({c.x, 1.0f}, c.text, c.type);
+    const af::TextMesh* t = fx->damageText;
+    int w = 0, h = 0;
+    if (!af::TextCache::Measure(t->text, 64, t->bold, w, h)) GTEST_SKIP() << "no font";
+    const float width = w * t->characterSize / 64.0f * t->transform().lossyScale().x;
+    float left = t->transform().position().x;
+    if (t->anchor == af::TextAnchor::MiddleCenter) left -= width * 0.5f;
+    EXPECT_GE(left, -kWall - 0.01f) << t->text;
+    EXPECT_LE(left + width, kWall + 0.01f) << t->text;
+    EXPECT_FLOAT_EQ(fx->transform().position().y, 1.0f);
+    if (c.x == 0.0f) EXPECT_FLOAT_EQ(fx->transform().position().x, 0.0f);
+    af::DestroyImmediate(&fx->gameObject());
   }
 }
 

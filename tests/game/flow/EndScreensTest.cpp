@@ -291,6 +291,9 @@ TEST_F(EndScreensTest, ASecondDefeatShowsOnlyGivingUpAtOnce) {
   EXPECT_TRUE(OnScreen("giveUp")) << "at once, without growing in";
   EXPECT_FALSE(OnScreen("revive"));
   EXPECT_EQ(UI_RedGemManager::Instance()->_canvasGroup->alpha, 0.0f) << "no red-gem counter";
+  const UI_EndLevel_Defeated* screen = UI_EndLevel_Defeated::Instance();
+  EXPECT_EQ(screen->OfferText->text, screen->offerSpent) << "no revive is offered";
+  EXPECT_NE(screen->offerSpent, screen->offer);
   Tap("giveUp");
   EXPECT_EQ(Saved().redGems, 10) << "giving up with none leaves ten";
 }
@@ -418,6 +421,42 @@ TEST_F(EndScreensTest, VictoryShowsTheUnlockProgressAndTheBannerOnlyWhenItUnlock
     } else {
       EXPECT_EQ(Saved().nextWeaponProgress, c.progress);
     }
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
+}
+
+// A label on show, by its object's name.
+const af::Text* Label(const std::string& name) {
+  for (af::Canvas* canvas : af::Canvas::rootCanvases())
+    for (const af::Text* t : canvas->gameObject().GetComponentsInChildren<af::Text>())
+      if (t->gameObject().name == name && t->gameObject().activeInHierarchy()) return t;
+  return nullptr;
+}
+
+TEST_F(EndScreensTest, TheVictorySaysWhatItUnlocksAndTheLevelPlayed) {
+  struct Case {
+    const char* name;
+    bool machinegunOpened;  // the weapon the first victory unlocks; the clip comes next
+    const char* header;
+    const char* banner;
+  };
+  for (const Case c : {Case{"a weapon", false, "NEXT WEAPON", "NEW WEAPON"},
+                       Case{"an upgrade", true, "NEXT UPGRADE", "NEW UPGRADE"}}) {
+    SCOPED_TRACE(c.name);
+    if (c.machinegunOpened) Record().GetItemSaveData(ItemID::machinegun)->opened = true;
+    StartBattle();
+    ASSERT_TRUE(NewWeaponUnlockManager::Instance()->openIfWin);
+    Key("v");
+    UI_EndLevel_Victory* screen = UI_EndLevel_Victory::Instance();
+    ASSERT_TRUE(Until([&] { return screen->continueReady; }));
+    ASSERT_NE(screen->NewWeaponHeaderText, nullptr);
+    EXPECT_EQ(screen->NewWeaponHeaderText->text, c.header);
+    EXPECT_EQ(screen->NewWeaponUnlockedWord->text, c.banner);
+    EXPECT_EQ(Record().level, 1) << "the victory counted";
+    const af::Text* level = Label("LevelNumber");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text, "LEVEL 1") << "the HUD still shows the level just won";
     RestartApp();
     DataManager<PDM>::Clear();
   }

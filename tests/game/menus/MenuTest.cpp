@@ -28,6 +28,8 @@
 #include "game/flow/TimeController.h"
 #include "game/currencies/UI_PopupText.h"
 #include "game/currencies/UI_Popups.h"
+#include "engine/core/Transform.h"
+#include "game/menus/MenuCharacterRotator.h"
 #include "game/menus/UI_ContinueLevel.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
@@ -173,7 +175,7 @@ TEST_F(MenuTest, TheOverviewShowsTheCurrentWorldWithItsMarksShovelAndChests) {
   ASSERT_NE(li, nullptr);
   EXPECT_EQ(Screen(), "levels");
   EXPECT_EQ(li->currentLevel, 1);
-  EXPECT_EQ(li->_LevelText1->text, "LEVEL 2");
+  EXPECT_EQ(li->_LevelText1->text, "WORLD 2") << "a world of four levels, not the level PLAY starts";
   EXPECT_EQ(li->_LevelsImages[0]->color, li->ActiveColor);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(li->_LevelsImages[i]->color, li->InActiveColor) << i;
   EXPECT_EQ(li->_LevelsTexts[1]->text, "6") << "level numbers run on from world to world";
@@ -184,6 +186,37 @@ TEST_F(MenuTest, TheOverviewShowsTheCurrentWorldWithItsMarksShovelAndChests) {
   EXPECT_FALSE(li->_ChestRewards[1]->available());
   EXPECT_TRUE(li->_UI_Alert_Left->shown()) << "world 0 has four unopened chests";
   EXPECT_FALSE(li->_UI_Alert_Right->shown());
+}
+
+TEST_F(MenuTest, TheOverviewsCharacterHangsInSightAndSwaysAFewDegrees) {
+  Player(1);
+  StartToMenu();
+  MenuCharacterRotator* rotator = nullptr;
+  for (af::Canvas* canvas : af::Canvas::rootCanvases())
+    for (MenuCharacterRotator* r : canvas->gameObject().GetComponentsInChildren<MenuCharacterRotator>())
+      rotator = r;
+  ASSERT_NE(rotator, nullptr) << "the menu has a character";
+  ASSERT_NE(rotator->axis, nullptr);
+  const af::Image* figure = rotator->axis->gameObject().GetComponentInChildren<af::Image>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_NE(figure->sprite, nullptr);
+  EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+  const af::Rect r = af::RectTransform::Of(figure->gameObject()).canvasRect();
+  EXPECT_GT(r.width, 100.0f) << "big enough to read at phone size";
+  EXPECT_TRUE(r.x >= 0.0f && r.x + r.width <= 1080.0f && r.y >= 0.0f && r.y + r.height <= 1920.0f);
+  float lo = 0.0f, hi = 0.0f;
+  for (int i = 0; i < 60 * 5; ++i) {
+    Step();
+    float z = rotator->transform().localEulerAngles().z;
+    if (z > 180.0f) z -= 360.0f;
+    lo = std::min(lo, z);
+    hi = std::max(hi, z);
+    EXPECT_NEAR(rotator->axis->eulerAngles().z, rotator->axisRotation.z, 0.01f) << "the figure keeps its pose";
+  }
+  EXPECT_LT(lo, -1.0f);
+  EXPECT_GT(hi, 1.0f);
+  EXPECT_GE(lo, -MenuCharacterRotator::kSwayDegrees - 0.01f);
+  EXPECT_LE(hi, MenuCharacterRotator::kSwayDegrees + 0.01f);
 }
 
 TEST_F(MenuTest, ArrowsGoOneWorldBeyondTheCurrentAndIgnoreTapsDuringTheTransition) {
@@ -206,7 +239,7 @@ TEST_F(MenuTest, ArrowsGoOneWorldBeyondTheCurrentAndIgnoreTapsDuringTheTransitio
   Tap("levels/left");
   Step(25);
   EXPECT_EQ(li->currentLevel, 0);
-  EXPECT_EQ(li->_LevelText1->text, "LEVEL 1");
+  EXPECT_EQ(li->_LevelText1->text, "WORLD 1");
   EXPECT_FLOAT_EQ(li->Hole1Transform->anchoredPosition.x, 0.0f) << "the entrance is back in place";
 }
 

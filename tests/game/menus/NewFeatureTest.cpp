@@ -56,6 +56,15 @@ class NewFeatureTest : public af::test::GameFixture {
   UI_NewFeature* feature = nullptr;
 };
 
+TEST_F(NewFeatureTest, AnUnlockedUpgradeIsAnnouncedAsAnUpgrade) {
+  Unlock(ItemID::clip);
+  ASSERT_TRUE(feature->Init());
+  Step(30);
+  EXPECT_TRUE(PanelUp());
+  EXPECT_EQ(feature->_titleText->text, "New Upgrade:");
+  EXPECT_EQ(feature->_nameText->text, Title(ItemID::clip));
+}
+
 TEST_F(NewFeatureTest, TwoUnlockedWeaponsShowTwoPanelsInTurnAndOnlyOnce) {
   Unlock(ItemID::machinegun);
   Unlock(ItemID::uzi);

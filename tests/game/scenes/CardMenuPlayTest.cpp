@@ -5,6 +5,12 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/TextCache.h"
+#include "game/world/UI_LevelProgress.h"
+#include "game/progression/LevelUpText.h"
+#include "engine/ui/Graphic.h"
+#include "engine/core/Transform.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/combat/Character_Controller.h"
 #include "game/feedback/AudioManager.h"
@@ -123,6 +129,52 @@ TEST_F(CardMenuPlayTest, ButtonsClickAsTheyGoDownAndAsTheyComeUpAndACardAddsNoOt
   EXPECT_EQ(played(AudioType::click1), clicks + 1);
   EXPECT_EQ(played(AudioType::click2), releases + 1);
   EXPECT_EQ(played(AudioType::ui_level_up), levelUps) << "a sound the game never plays";
+}
+
+TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOneTitle) {
+  ResumeWithAPistol();
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  UI_CardMenu* menu = UI_CardMenu::Instance();
+  af::Text* caption = LevelUpText::Instance()->text;
+  const af::RectTransform* gauge = UI_LevelProgress::Instance()->_canvasGroup
+                                       ? &af::RectTransform::Of(UI_LevelProgress::Instance()->gameObject())
+                                       : nullptr;
+  ASSERT_NE(gauge, nullptr);
+  const float gaugeLeft = gauge->canvasRect().min().x;
+  Key("space");  // one level-up's worth of experience
+  bool opened = false, captionSeen = false;
+  for (int frame = 0; frame < 600 && !menu->_canvasGroup->blocksRaycasts; ++frame) {
+    Step();
+    if (caption->color.a > 0.0f) {
+      captionSeen = true;
+      // The caption as drawn, scaled as it lands: clear of the depth gauge.
+      int w = 0, h = 0;
+      const float size = caption->DrawnFontSize(caption->rectTransform().rect().size());
+      if (af::TextCache::Measure(caption->text, static_cast<int>(size), caption->bold, w, h)) {
+        const float half = w * caption->transform().localScale.x * 0.5f;
+        EXPECT_LT(caption->rectTransform().canvasRect().center().x + half, gaugeLeft)
+            << "frame " << frame << ": the caption reaches under the depth gauge";
+      }
+    }
+    const float panel = menu->_canvasGroup->alpha;
+    opened = opened || panel > 0.0f;
+    if (panel <= 0.0f) continue;
+    // A card drawn at all shows its offer, never the empty template.
+    for (const UI_Card* c : menu->UI_Cards) {
+      if (!c->gameObject().activeSelf() || c->axis->localScale.x <= 0.0f) continue;
+      EXPECT_FALSE(c->TitleText->text.empty()) << "frame " << frame << ": " << c->gameObject().name;
+      EXPECT_NE(c->IconImage->sprite, nullptr) << "frame " << frame << ": " << c->gameObject().name;
+    }
+    EXPECT_FALSE(caption->color.a > 0.0f && menu->TitleText->color.a > 0.0f)
+        << "frame " << frame << ": the caption and the title at one place";
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(captionSeen);
+  ASSERT_TRUE(WaitForOffer());
+  EXPECT_EQ(menu->TitleText->color.a, 1.0f);
+  EXPECT_EQ(caption->color.a, 0.0f);
 }
 
 TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePendingCards) {

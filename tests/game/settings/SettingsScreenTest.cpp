@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -116,6 +117,38 @@ TEST_F(SettingsScreen, InTheMenuEachSwitchChangesItsOptionAndTheNextStartReadsIt
   EXPECT_EQ(Preferences::Current(), Preferences());
   EXPECT_EQ(OnDisk(), Preferences());
   ExpectKnobs("switched back");
+}
+
+TEST_F(SettingsScreen, ThePrivacyLinkSaysWhetherABrowserTookItAndElseShowsTheAddress) {
+  struct Case {
+    const char* name;
+    bool opener;    // a browser can be started at all
+    bool accepted;  // and it took the address
+  };
+  Player(2);
+  StartToMenu();
+  Tap("settings");
+  const UI_SettingsMenu* menu = UI_SettingsMenu::Instance();
+  ASSERT_NE(menu->privacyNote, nullptr);
+  EXPECT_EQ(menu->privacyNote->text, "") << "nothing before the link is pressed";
+  for (const Case c : {Case{"no browser at all", false, false}, Case{"refused", true, false},
+                       Case{"opened", true, true}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> asked;
+    if (c.opener)
+      af::Application::SetUrlOpener([&](const std::string& u) {
+        asked.push_back(u);
+        return c.accepted;
+      });
+    Tap("settings/privacy");
+    af::Application::SetUrlOpener(nullptr);
+    EXPECT_EQ(asked.size(), c.opener ? 1u : 0u);
+    EXPECT_EQ(menu->privacyNote->text, c.accepted ? menu->privacyOpening : menu->privacyFailed);
+    EXPECT_EQ(menu->privacyAddress->text, c.accepted ? "" : menu->privacyPolicyUrl)
+        << "the address to type when no browser opened";
+  }
+  EXPECT_FALSE(menu->privacyOpening.empty());
+  EXPECT_NE(menu->privacyOpening, menu->privacyFailed);
 }
 
 TEST_F(SettingsScreen, InTheLevelTheShakeSwitchStillsTheCamera) {

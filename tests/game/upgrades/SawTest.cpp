@@ -5,6 +5,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/flow/CameraController.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/upgrades/Saw.h"
 #include "game/world/Rock.h"
@@ -103,6 +105,36 @@ TEST_F(SawTest, ItKeepsItsSpeedThroughBounces) {
     EXPECT_NEAR(glm::length(v), speed, speed * 0.02f);
   }
   EXPECT_GE(flips, 2) << "bounced between the walls";
+}
+
+TEST_F(SawTest, TheViewsTopAndBottomTurnItBackInsideTheShaftAndBelowTheCounters) {
+  af::GameObject* view = scene->CreateGameObject("Main Camera");
+  view->transform().localPosition = af::Vec3(0.0f, 0.0f, -10.0f);
+  view->AddComponent<af::Camera>()->orthographicSize = 7.0f;
+  view->AddComponent<CameraController>();
+  struct Case {
+    const char* name;
+    float vy;  // the way it heads
+  };
+  for (const Case c : {Case{"up", 1.0f}, Case{"down", -1.0f}}) {
+    SCOPED_TRACE(c.name);
+    Saw* saw = Launch({0, 0, 0}, 0, false);
+    const float v = saw->startSpeed;
+    saw->_rb->SetVelocity({v, c.vy * v, 0.0f});
+    float lo = 0.0f, hi = 0.0f;
+    bool turned = false;
+    for (int i = 0; i < 60 * 12; ++i) {
+      Step();
+      const float y = saw->transform().position().y;
+      lo = std::min(lo, y);
+      hi = std::max(hi, y);
+      turned = turned || (saw->_rb->velocity().y > 0.0f) != (c.vy > 0.0f);
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_LE(hi, 7.0f - Saw::kBelowViewTop + 0.2f) << "it flew into the counters";
+    EXPECT_GE(lo, -7.0f + Saw::kAboveViewBottom - 0.2f);
+    af::DestroyImmediate(&saw->gameObject());
+  }
 }
 
 }  // namespace
