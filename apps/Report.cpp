@@ -1,6 +1,8 @@
 #include "apps/Report.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "engine/audio/AudioMixer.h"
@@ -387,7 +389,13 @@ bool WriteReport(const std::string& path, const ReportInfo& info) {
     return false;
   }
   out << j.dump(2) << "\n";
-  return static_cast<bool>(out);
+  out.close();  // a full disk shows only when the last bytes go out
+  if (!out) {
+    std::fprintf(stderr, "anchorfall: cannot write the report %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace af

@@ -41,8 +41,8 @@
 
 namespace {
 
-// A billion frames is over six months of play at 60 frames a second.
-constexpr int64_t kMaxFrames = 1'000'000'000;
+// As long as a replay may be (a billion frames is over six months of play at 60 a second).
+constexpr int64_t kMaxFrames = af::kMaxReplayFrames;
 // As near the process start as our code gets (static initialisation).
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -100,6 +100,15 @@ int RunGame(Options o) {
     if (const int code = LoadReplay(o, recording)) return code;
   }
   const bool replaying = !o.replay.empty();
+  // A headless run's temporary data folder, removed when the run ends, whichever way. Declared
+  // before everything that writes into it, so it goes last.
+  struct TemporaryFolder {
+    std::string path;
+    ~TemporaryFolder() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  } temporary;
   af::Runtime rt(o.seed);
   // A window run keeps its saves in the XDG data folder; a headless one only where told, and
   // otherwise in a fresh temporary folder, so automated runs never touch a player's save.
@@ -107,8 +116,9 @@ int RunGame(Options o) {
   if (o.headless || replaying) {
     std::string dir = o.dataDir;
     if (dir.empty()) {
-      std::string tmpl = (std::filesystem::temp_directory_path() / "anchorfall-XXXXXX").string();
-      if (char* made = mkdtemp(tmpl.data())) dir = made;
+      std::error_code ec;
+      std::string tmpl = (std::filesystem::temp_directory_path(ec) / "anchorfall-XXXXXX").string();
+      if (char* made = mkdtemp(tmpl.data())) dir = temporary.path = made;
     }
     if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
     std::string error;

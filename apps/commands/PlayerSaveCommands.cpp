@@ -38,11 +38,17 @@ std::string UseFolderOf(const std::string& file) {
 }  // namespace
 
 namespace {
-bool ReadAll(const std::string& file, std::vector<uint8_t>& bytes) {
+// At most `limit` + 1 bytes: one more shows that the file is larger than allowed.
+bool ReadAtMost(const std::string& file, size_t limit, std::vector<uint8_t>& bytes) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    char chunk[65536];
+    while (bytes.size() <= limit) {
+      in.read(chunk, sizeof chunk);
+      if (in.gcount() <= 0) break;
+      bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
   } catch (const std::exception&) {
     return false;  // the stream buffer throws on some read errors
   }
@@ -59,13 +65,15 @@ std::optional<std::vector<uint8_t>> af::ReadDumpInput(const std::string& file, s
     why = "no such file";
   else if (fs::is_directory(status))
     why = "is a folder, not a file";
+  else if (!fs::is_regular_file(status))  // a device or a pipe could be read for ever
+    why = "is not a regular file";
   else if (const auto size = fs::file_size(file, ec); !ec && size > limit)
     why = "holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
-          " a save file may hold";
-  else if (!ReadAll(file, bytes))
+          " a dump reads";
+  else if (!ReadAtMost(file, limit, bytes))
     why = "cannot be read";
-  else if (bytes.size() > limit)  // not a regular file: its size shows only now
-    why = "holds more than the " + std::to_string(limit) + " bytes a save file may hold";
+  else if (bytes.size() > limit)  // it grew while being read
+    why = "holds more than the " + std::to_string(limit) + " bytes a dump reads";
   if (why.empty()) return bytes;
   std::fprintf(stderr, "%s: %s: %s\n", kDumpPrefix, file.c_str(), why.c_str());
   return std::nullopt;

@@ -207,6 +207,8 @@ class ObjectGraph {
   std::set<uint32_t> seen_;
 };
 
+constexpr size_t kMaxDumpInput = size_t{16} << 20;
+
 struct DumpOptions {
   std::string file;
   bool graph = false;
@@ -215,8 +217,8 @@ struct DumpOptions {
 
 int Dump(const DumpOptions& o) {
   if (o.record) return af::DumpPlayerRecord(o.file);
-  // Any stream the reader accepts is shown, however large: its memory follows the file's size.
-  const auto bytes = af::ReadDumpInput(o.file, SIZE_MAX);
+  // Larger than any save, and small enough that the dump's memory stays in hundreds of MB.
+  const auto bytes = af::ReadDumpInput(o.file, kMaxDumpInput);
   if (!bytes) return 1;
   try {
     const Graph g = af::nrbf::Read(*bytes);

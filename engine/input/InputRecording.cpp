@@ -262,6 +262,10 @@ bool ParseRecording(std::istream& in, const std::string& version, Recording& out
       if (sum->get<std::string>() != Checksum(hash, out.frames, out.endState))
         return Fail(error, line,
                     "the checksum does not match the content (the file was edited or damaged)");
+      if (out.frames > kMaxReplayFrames)
+        return Fail(error, line,
+                    "the run takes " + std::to_string(out.frames) + " frames, more than the " +
+                        std::to_string(kMaxReplayFrames) + " a replay may play");
       if (!out.events.empty() && out.events.back().frame >= out.frames)
         return Fail(error, line,
                     "an event at frame " + std::to_string(out.events.back().frame) +
@@ -293,8 +297,11 @@ bool ParseRecording(std::istream& in, const std::string& version, Recording& out
 bool LoadRecording(const std::string& path, const std::string& version, Recording& out,
                    std::string& error) {
   std::error_code ec;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + " is a folder, not an input recording";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read " + path;
     return false;

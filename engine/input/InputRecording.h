@@ -27,6 +27,10 @@
 
 namespace af {
 
+// The longest run a recording may hold: a billion frames, as --frames allows, is over six
+// months of play at 60 frames a second.
+inline constexpr int64_t kMaxReplayFrames = 1'000'000'000;
+
 struct RecordingHeader {
   static constexpr int kFormat = 1;
   std::string version;

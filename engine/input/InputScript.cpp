@@ -1,13 +1,179 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 namespace af {
+
+namespace {
+
+// The names the window hears (SDL's, in lower case): one character for a printable key, or
+// one of these. A name outside them could never match a key the game asks for.
+constexpr std::string_view kNamedKeys[] = {"return",
+                                           "escape",
+                                           "backspace",
+                                           "tab",
+                                           "space",
+                                           "capslock",
+                                           "printscreen",
+                                           "scrolllock",
+                                           "pause",
+                                           "insert",
+                                           "home",
+                                           "pageup",
+                                           "delete",
+                                           "end",
+                                           "pagedown",
+                                           "right",
+                                           "left",
+                                           "down",
+                                           "up",
+                                           "numlock",
+                                           "application",
+                                           "power",
+                                           "execute",
+                                           "help",
+                                           "menu",
+                                           "select",
+                                           "stop",
+                                           "again",
+                                           "undo",
+                                           "cut",
+                                           "copy",
+                                           "paste",
+                                           "find",
+                                           "mute",
+                                           "volumeup",
+                                           "volumedown",
+                                           "alterase",
+                                           "sysreq",
+                                           "cancel",
+                                           "clear",
+                                           "prior",
+                                           "separator",
+                                           "out",
+                                           "oper",
+                                           "clearagain",
+                                           "crsel",
+                                           "exsel",
+                                           "thousandsseparator",
+                                           "decimalseparator",
+                                           "currencyunit",
+                                           "currencysubunit",
+                                           "left ctrl",
+                                           "left shift",
+                                           "left alt",
+                                           "left gui",
+                                           "right ctrl",
+                                           "right shift",
+                                           "right alt",
+                                           "right gui",
+                                           "modeswitch",
+                                           "audionext",
+                                           "audioprev",
+                                           "audiostop",
+                                           "audioplay",
+                                           "audiomute",
+                                           "mediaselect",
+                                           "www",
+                                           "mail",
+                                           "calculator",
+                                           "computer",
+                                           "ac search",
+                                           "ac home",
+                                           "ac back",
+                                           "ac forward",
+                                           "ac stop",
+                                           "ac refresh",
+                                           "ac bookmarks",
+                                           "brightnessdown",
+                                           "brightnessup",
+                                           "displayswitch",
+                                           "kbdillumtoggle",
+                                           "kbdillumdown",
+                                           "kbdillumup",
+                                           "eject",
+                                           "sleep",
+                                           "app1",
+                                           "app2",
+                                           "audiorewind",
+                                           "audiofastforward",
+                                           "softleft",
+                                           "softright",
+                                           "call",
+                                           "endcall"};
+constexpr std::string_view kPadButtons[] = {"a",
+                                            "b",
+                                            "x",
+                                            "y",
+                                            "back",
+                                            "guide",
+                                            "start",
+                                            "leftstick",
+                                            "rightstick",
+                                            "leftshoulder",
+                                            "rightshoulder",
+                                            "dpup",
+                                            "dpdown",
+                                            "dpleft",
+                                            "dpright",
+                                            "misc1",
+                                            "paddle1",
+                                            "paddle2",
+                                            "paddle3",
+                                            "paddle4",
+                                            "touchpad"};
+constexpr std::string_view kPadAxes[] = {"leftx",  "lefty",       "rightx",
+                                         "righty", "lefttrigger", "righttrigger"};
+
+template <size_t N>
+bool OneOf(std::string_view name, const std::string_view (&names)[N]) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// One UTF-8 character (a printable key on any layout).
+bool OneCharacter(std::string_view s) {
+  if (s.empty()) return false;
+  const auto lead = static_cast<unsigned char>(s[0]);
+  const size_t n = lead < 0x80           ? 1
+                   : (lead >> 5) == 0x6  ? 2
+                   : (lead >> 4) == 0xE  ? 3
+                   : (lead >> 3) == 0x1E ? 4
+                                         : 0;
+  return n == s.size() && (n != 1 || (lead > 0x20 && lead != 0x7F));
+}
+
+}  // namespace
+
+bool IsKeyName(std::string_view name) {
+  if (OneCharacter(name) || OneOf(name, kNamedKeys)) return true;
+  if (name.starts_with("keypad ")) return name.size() > 7;
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+    int n = 0;
+    for (char c : name.substr(1)) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    return n >= 1 && n <= 24;
+  }
+  return false;
+}
+
+bool IsPadButtonName(std::string_view name) {
+  return OneOf(name, kPadButtons);
+}
+
+bool IsPadAxisName(std::string_view name) {
+  return OneOf(name, kPadAxes);
+}
 
 namespace {
 
@@ -58,6 +224,14 @@ bool ParsePad(const nlohmann::json& j, ScriptedEvent& e, std::string& why) {
     return false;
   }
   e.key = NormalizeKeyName(name.get<std::string>());
+  if (button != j.end() ? !IsPadButtonName(e.key) : !IsPadAxisName(e.key)) {
+    why = std::string("unknown ") + (button != j.end() ? "button" : "axis") + " \"" + e.key +
+          "\" (" +
+          (button != j.end() ? "a, b, x, y, start, leftshoulder, dpup, ..."
+                             : "leftx, lefty, rightx, righty, lefttrigger or righttrigger") +
+          ")";
+    return false;
+  }
   if (button != j.end()) {
     const auto down = j.find("down");
     if (down == j.end() || !down->is_boolean()) {
@@ -97,12 +271,24 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
       return Fail(error, line, "\"frame\" must be a whole number from 0");
     e.frame = frame->get<int64_t>();
     if (e.frame < last)
-      return Fail(error, line,
-                  "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
+      return Fail(
+          error, line,
+          "frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last));
     const auto type = j.find("type");
     if (type == j.end() || !type->is_string())
       return Fail(error, line, "\"type\" must be \"down\", \"move\", \"up\", \"key\" or \"pad\"");
     const std::string t = type->get<std::string>();
+    // A misspelt name ("X", "fram") would otherwise be dropped without a word.
+    if (t == "pad" || t == "key" || t == "down" || t == "move" || t == "up") {
+      const std::vector<std::string_view> known =
+          t == "pad"   ? std::vector<std::string_view>{"frame", "type", "connected", "button",
+                                                       "down",  "axis", "value"}
+          : t == "key" ? std::vector<std::string_view>{"frame", "type", "key"}
+                       : std::vector<std::string_view>{"frame", "type", "x", "y"};
+      for (const auto& [name, value] : j.items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+          return Fail(error, line, "unknown name \"" + name + "\" in a " + t + " event");
+    }
     if (t == "pad") {
       std::string why;
       if (!ParsePad(j, e, why)) return Fail(error, line, why);
@@ -112,6 +298,11 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
         return Fail(error, line, "a key event needs \"key\", a key name such as \"v\"");
       e.kind = ScriptedEvent::Kind::Key;
       e.key = NormalizeKeyName(key->get<std::string>());
+      if (!IsKeyName(e.key))
+        return Fail(
+            error, line,
+            "unknown key name \"" + e.key +
+                "\" (SDL's names in lower case, such as \"v\", \"space\", \"escape\", \"f3\")");
     } else {
       if (t == "down")
         e.kind = ScriptedEvent::Kind::Down;
@@ -132,8 +323,12 @@ bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::st
   return true;
 }
 
-bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out,
-                     std::string& error) {
+bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + " is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -31,10 +32,16 @@ struct ScriptedEvent {
   float value = 0.0f;   // a controller axis, -1..1
 };
 
+// Whether a name is one the window can hear, in lower case (SDL's names: one character for a
+// printable key, "space", "escape", "left shift", "keypad 5", "f1".."f24", ...), and a game
+// controller's button or axis name ("a", "start", "dpup", ...; "leftx", "lefttrigger", ...).
+bool IsKeyName(std::string_view name);
+bool IsPadButtonName(std::string_view name);
+bool IsPadAxisName(std::string_view name);
+
 // Reads every line; on the first bad line returns false with "line N: what is wrong".
 bool ParseInputScript(std::istream& in, std::vector<ScriptedEvent>& out, std::string& error);
-bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out,
-                     std::string& error);
+bool LoadInputScript(const std::string& path, std::vector<ScriptedEvent>& out, std::string& error);
 
 // Portrait pixels to and from interface canvas units (1080 x 1920, origin bottom-left).
 inline Vec2 PortraitToCanvas(Vec2 p) {

@@ -36,6 +36,7 @@
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/PickableFly.h"
 #include "game/pickables/PickablesManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/tutorial/Tutorial_Game.h"
@@ -109,6 +110,43 @@ void GameManager::Start() {
     af::Analytics::LevelStarted(d.level);
     d.levelStartEventSent = true;
   }
+  // Rewards still flying when the record is saved (a quit among the moments) are kept.
+  hookOwner_ = this;
+  DataManager<PDM>::beforeSave = [](PDM& record) {
+    PickableFly::CreditInFlight(record, record.levelStarted);
+  };
+  // Gold in flight lands in the record by itself (unless the scene ends first): the file holds
+  // it already, the record in memory when it lands.
+  DataManager<PDM>::beforeWrite = [](PDM& copy) {
+    const UI_CoinManager* coins = UI_CoinManager::Instance();
+    const GameManager* gm = GameManager::Instance();
+    if (copy.levelStarted && coins && !(gm && gm->victory)) copy.coins += coins->coins_in_air;
+  };
+  // A defeat stands until the player revives or gives up, also across a restart.
+  if (DefeatStands(d)) ResumeDefeat();
+}
+
+void GameManager::OnDestroy() {
+  // The scene that replaces this one may have set its own already.
+  if (hookOwner_ != this) return;
+  hookOwner_ = nullptr;
+  DataManager<PDM>::beforeSave = nullptr;
+  DataManager<PDM>::beforeWrite = nullptr;
+}
+
+bool GameManager::DefeatStands(const PDM& d) {
+  return d.levelStarted && d.characterHP <= 0.0f;
+}
+
+void GameManager::ResumeDefeat() {
+  defeated = true;
+  levelEnded = true;
+  outcome_ = "defeat";
+  if (auto* inventory = UI_Inventory::Instance()) inventory->Hide();
+  if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
+  if (auto* tab = InventoryTab::Instance()) tab->Hide();
+  if (auto* screen = UI_EndLevel_Defeated::Instance()) screen->Show();
+  af::log::Info("Level lost (attempt {}): the defeat stands", Record().tryCount);
 }
 
 void GameManager::Update() {
@@ -176,7 +214,8 @@ af::Routine GameManager::BattleStart() {
   co_await af::WaitSeconds(0.5f);
   for (size_t i = 0; i < weaponOrder.size(); ++i) {
     Item* item = weaponOrder[i].get();
-    if (item && weapons && i < weapons->weapons.size()) item->GoToNewParent(weapons->weapons[i]->weapon_rt);
+    if (item && weapons && i < weapons->weapons.size())
+      item->GoToNewParent(weapons->weapons[i]->weapon_rt);
     AudioManager::PlayClip(AudioType::weapon_load, 0.95f);
     co_await af::WaitSeconds(0.075f);
   }
@@ -237,8 +276,10 @@ void GameManager::EndLevel_Defeated() {
   d.rerollNum = 1;
   d.winRate = 0;
   if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
-  d.characterHP = 1.0f;
+  // No hit points until a revive: a restart shows this defeat again instead of the level.
+  d.characterHP = 0.0f;
   RecordDepth();
+  DataManager<PDM>::Save();
   if (auto* screen = UI_EndLevel_Defeated::Instance()) screen->Show();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);

@@ -9,6 +9,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 
+namespace DataManagement {
+class PDM;
+}
+
 class GameManager : public af::Singleton<GameManager> {
  public:
   bool battleStarted = false;  // the battle runs
@@ -55,6 +59,10 @@ class GameManager : public af::Singleton<GameManager> {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  // The level in progress ended in a defeat that was neither revived nor given up.
+  static bool DefeatStands(const DataManagement::PDM& d);
 
   // What the last ending was, for logs and reports: "", "victory", "defeat", "no_ammo".
   const std::string& outcome() const { return outcome_; }
@@ -62,6 +70,9 @@ class GameManager : public af::Singleton<GameManager> {
  private:
   af::Routine BattleStart();
   void RecordDepth();
+  void ResumeDefeat();
   static void LoadScene(int number);
   std::string outcome_;
+  // The level scene whose save hooks are in place.
+  inline static GameManager* hookOwner_ = nullptr;
 };

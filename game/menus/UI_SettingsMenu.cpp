@@ -12,6 +12,7 @@
 #include "game/menus/UI_ExitLevel.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_SettingsTumbler.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 
@@ -36,6 +37,11 @@ void UI_SettingsMenu::Update() {
   }
   if (opened_) {
     Open(false);
+    return;
+  }
+  // The statistics panel over an end screen is closed as its close button does.
+  if (UI_StatsPanel* stats = UI_StatsPanel::Instance(); stats && stats->shown) {
+    stats->Hide();
     return;
   }
   // Not while a lesson keeps its button away, nor over an end screen.

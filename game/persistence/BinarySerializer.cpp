@@ -158,7 +158,28 @@ void BinarySerializer::Delete(const std::string& filename) {
   if (ec) throw std::system_error(ec, "cannot delete " + GetFullPath(filename));
 }
 
-void BinarySerializer::WriteFileAtomically(const std::string& path, const void* data, size_t size) {
+std::string BinarySerializer::WriteTarget(const std::string& path) {
+  // A link is written through, so that a save kept elsewhere by a link stays there; the
+  // temporary file goes beside the file itself, for the rename to stay on one file system.
+  std::string target = path;
+  std::error_code ec;
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    if (hops == 40) ThrowIo("cannot follow the links to", path, ELOOP);
+    const fs::path link = fs::read_symlink(target, ec);
+    if (ec) ThrowIo("cannot read the link", target, ec.value());
+    target = (link.is_absolute() ? link : fs::path(target).parent_path() / link).string();
+  }
+  const auto status = fs::status(target, ec);
+  if (fs::is_directory(status)) ThrowIo("cannot replace", target, EISDIR);
+  if (fs::exists(status) && !fs::is_regular_file(status))  // a device or a pipe stays as it is
+    throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                            "cannot replace " + target + ", which is not a regular file");
+  return target;
+}
+
+void BinarySerializer::WriteFileAtomically(const std::string& fullPath, const void* data,
+                                           size_t size) {
+  const std::string path = WriteTarget(fullPath);
   const std::string tmp = path + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) ThrowIo("cannot create", tmp);

@@ -59,8 +59,12 @@ class BinarySerializer {
   // Moves an unreadable file aside as "<name>.corrupt.<UTC time>" so that it can still be
   // rescued by hand; returns the new full path ("" when there was no file).
   static std::string MoveAside(const std::string& filename);
-  // Replaces a file's content through a temporary file, flushed before the rename.
+  // Replaces a file's content through a temporary file, flushed before the rename. A link is
+  // written through to the file it names; anything but a regular file there (a folder, a
+  // device, a pipe) is refused with std::system_error and left as it is.
   static void WriteFileAtomically(const std::string& fullPath, const void* data, size_t size);
+  // Where a write to `fullPath` goes: the file at the end of its links.
+  static std::string WriteTarget(const std::string& fullPath);
 };
 
 }  // namespace DataManagement

@@ -1,5 +1,8 @@
 #include "game/persistence/DataManager.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace DataManagement::detail {
@@ -15,8 +18,27 @@ void ReportUnreadable(const std::string& dataPath, const char* cause) {
   }
 }
 
-void ReportUnsaved(const char* cause) {
+namespace {
+// The cause of the last failed save of each file; absent once a save worked.
+std::map<std::string, std::string>& LastFailure() {
+  static std::map<std::string, std::string> causes;
+  return causes;
+}
+}  // namespace
+
+void ReportUnsaved(const std::string& dataPath, const char* cause) {
+  auto [it, fresh] = LastFailure().try_emplace(dataPath, cause);
+  if (!fresh && it->second == cause) return;
+  it->second = cause;
   af::log::Error("BinarySerialize failed: {}", cause);
+}
+
+void ForgetFailure(const std::string& dataPath) {
+  LastFailure().erase(dataPath);
+}
+
+void ReportSaved(const std::string& dataPath) {
+  if (LastFailure().erase(dataPath) > 0) af::log::Info("{} is saved again", dataPath);
 }
 
 }  // namespace DataManagement::detail

@@ -11,6 +11,7 @@
 //
 // A record may mend stored values it cannot use in `void CheckStoredValues()`, called after
 // every apply (also one that stopped early).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,13 @@ class DataBase {};
 namespace detail {
 // Logs the failed load and its cause, and moves the unreadable file aside.
 void ReportUnreadable(const std::string& dataPath, const char* cause);
-// Logs a save that could not be written ("BinarySerialize failed: ...").
-void ReportUnsaved(const char* cause);
+// Logs a save that could not be written ("BinarySerialize failed: ..."), once for each new
+// cause: a failing disk fails every save moment the same way.
+void ReportUnsaved(const std::string& dataPath, const char* cause);
+// After failed saves, logs that saving works again.
+void ReportSaved(const std::string& dataPath);
+// As after a restart: the next failure is logged again.
+void ForgetFailure(const std::string& dataPath);
 }  // namespace detail
 
 template <class T>
@@ -70,10 +76,14 @@ class DataManager : public DataBase {
   }
   // Every save moment calls this; a failure to write must not end the game.
   static void Save() {
+    if (beforeSave) beforeSave(Data());
     try {
-      BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(Data()));
+      std::unique_ptr<T> copy;
+      if (beforeWrite) beforeWrite(*(copy = std::make_unique<T>(Data())));
+      if (BinarySerializer::BinarySerialize(DataPath(), GetFieldsData(copy ? *copy : Data())))
+        detail::ReportSaved(DataPath());
     } catch (const std::exception& e) {
-      detail::ReportUnsaved(e.what());
+      detail::ReportUnsaved(DataPath(), e.what());
     }
   }
   static bool Exists() { return BinarySerializer::FileExists(DataPath()); }
@@ -97,10 +107,20 @@ class DataManager : public DataBase {
     }
     CheckStoredValues(target);
   }
+  // Run on the record before every save: a scene credits what is on its way to it (rewards in
+  // flight), so that no save moment, a quit among them, loses them.
+  inline static std::function<void(T&)> beforeSave;
+  // Run on a copy of the record that is then written instead: what is on its way and will
+  // land in the record later by itself (coins in flight) is in the file, and counted once.
+  inline static std::function<void(T&)> beforeWrite;
+
   static void ChangeDataPathPrefix(std::string prefix) { dataPathPrefix = std::move(prefix); }
   // Forgets the instance in memory, so that the next Data() loads the file again, as after a
   // restart (tests and tools).
-  static void Unload() { m_Data.reset(); }
+  static void Unload() {
+    m_Data.reset();
+    detail::ForgetFailure(DataPath());
+  }
 
  private:
   static void CheckStoredValues(T& t) {

@@ -89,10 +89,27 @@ class PDM : public DataManager<PDM> {
   void CheckItemSaveDatas();
   void CheckCardInfoSaveData();
   void CheckTutorialMaskData();
-  // Mends what a loaded save holds that the game cannot use: a negative level (a hand-edited
-  // or broken file) becomes the first level, with a log line. Called by the store after every
-  // apply.
+  // Brings every number a loaded save holds into the range the game can use (a hand-edited
+  // or broken file: counters that would overflow, experience that would never be spent, NaN
+  // hit points, grid cells no grid has), with one warning line that names what was changed;
+  // values in range are left as they are. Called by the store after every apply.
   void CheckStoredValues();
+
+  // The ranges CheckStoredValues keeps. Far beyond what play reaches, and small enough that
+  // nothing computed from them overflows (the reroll price doubles with every reroll; the
+  // level overview keeps one entry per level).
+  static constexpr int kMaxLevel = 9999;
+  static constexpr int kMaxCurrency = 1'000'000'000;
+  static constexpr int kMaxCount = 1'000'000;
+  static constexpr int kMaxRerolls = 27;  // 10 * 2^26 coins, the last price below 2^31
+  static constexpr float kMaxExp = 1.0e7f;
+  static constexpr int kMaxExpLevel = 10000;
+  static constexpr int kMaxItemLevel = 4;   // merge level, from 0
+  static constexpr int kMaxArsenalLevel = 1000;
+  static constexpr int kMaxGridSide = 64;
+  static constexpr int kMaxUltimates = 100;
+  static constexpr float kMaxStat = 1000.0f;
+  static constexpr int kMaxStatCount = 1000;
   // Resets the state of the level in progress; lasting progress stays.
   void ClearLevel();
   void CreateRandomIntegersForNewLevel();

@@ -1,6 +1,7 @@
 #include "game/pickables/PickableFly.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +26,14 @@
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
+
+namespace {
+// The flights of the scene, so a save moment can credit them before they land.
+std::vector<PickableFly*>& InFlight() {
+  static std::vector<PickableFly*> flights;
+  return flights;
+}
+}  // namespace
 
 std::string PickableFly::TemplateFor(PickableRewardType kind) {
   switch (kind) {
@@ -61,6 +70,7 @@ PickableFly* PickableFly::Spawn(PickableRewardType kind, af::Vec3 at, int amount
   if (kind == PickableRewardType::coins)
     if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(amount);
   fly->Dress();
+  InFlight().push_back(fly);
   PickablesManager::CountSpawned(kind);
   fly->StartRoutine(fly->Fly());
   return fly;
@@ -111,10 +121,22 @@ af::Transform* PickableFly::Target() const {
   return nullptr;
 }
 
-void PickableFly::Pay() {
-  if (paid_) return;
-  paid_ = true;
-  PDM& d = DataManager<PDM>::Data();
+void PickableFly::OnDestroy() {
+  std::erase(InFlight(), this);
+}
+
+void PickableFly::CreditInFlight(PDM& d, bool levelPart) {
+  for (PickableFly* fly : InFlight()) {
+    if (fly->paid_ || fly->credited_) continue;
+    const bool item = fly->kind == PickableRewardType::item || fly->kind == PickableRewardType::space;
+    if (fly->kind == PickableRewardType::gem || (item && levelPart)) {
+      fly->Credit(d);
+      fly->credited_ = true;
+    }
+  }
+}
+
+void PickableFly::Credit(PDM& d) {
   switch (kind) {
     case PickableRewardType::coins:
       if (UI_CoinManager* coins = UI_CoinManager::Instance()) {
@@ -122,14 +144,12 @@ void PickableFly::Pay() {
       } else if (const GameManager* gm = GameManager::Instance(); !gm || !gm->victory) {
         d.coins += amount;
       }
-      AudioManager::PlayClip(AudioType::coin);
       break;
     case PickableRewardType::gem:
       if (UI_GemManager* gems = UI_GemManager::Instance())
         gems->AddGems(amount);
       else
         d.gems += amount;
-      AudioManager::PlayClip(AudioType::pop);
       break;
     case PickableRewardType::item:
       if (std::find(d.newAvailableItems.begin(), d.newAvailableItems.end(), item.itemID) ==
@@ -138,8 +158,27 @@ void PickableFly::Pay() {
       [[fallthrough]];
     case PickableRewardType::space:
       d.newItems.push_back(item);
+      break;
+    case PickableRewardType::key:
+    case PickableRewardType::life:
+    case PickableRewardType::none:
+      break;
+  }
+}
+
+void PickableFly::Pay() {
+  if (paid_) return;
+  paid_ = true;
+  if (!credited_) Credit(DataManager<PDM>::Data());
+  switch (kind) {
+    case PickableRewardType::coins:
+      AudioManager::PlayClip(AudioType::coin);
+      break;
+    case PickableRewardType::item:
+    case PickableRewardType::space:
       AudioManager::PlayClip(AudioType::chest_give);
       break;
+    case PickableRewardType::gem:
     case PickableRewardType::key:
     case PickableRewardType::life:
       AudioManager::PlayClip(AudioType::pop);

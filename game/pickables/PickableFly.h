@@ -9,6 +9,10 @@
 #include "game/persistence/SaveRecords.h"
 #include "game/pickables/PickableRewardType.h"
 
+namespace DataManagement {
+class PDM;
+}
+
 namespace af {
 class SpriteRenderer;
 class Transform;
@@ -40,9 +44,18 @@ class PickableFly : public af::Component {
   // Once: earns the coins or gems, or puts the item on offer for the next backpack phase.
   void Pay();
   bool paid() const { return paid_; }
+  // Credits every item, space item and gem still in flight to the record at once (a save
+  // moment); each then only finishes its flight. Items go to the level's offers only while
+  // `levelPart` (a level still in progress). Coins are counted by the coin counter.
+  static void CreditInFlight(DataManagement::PDM& d, bool levelPart);
+  bool credited() const { return credited_; }
+
+  void OnDestroy() override;
 
  private:
   bool paid_ = false;
+  bool credited_ = false;
+  void Credit(DataManagement::PDM& d);
   void Dress();
   af::Routine Fly();
 };

@@ -95,8 +95,11 @@ void Preferences::Load() {
     }
     if (error.empty()) FromJson(text, p, error);
     if (!error.empty()) {
-      // Kept aside, so the player's file can be looked at and the next write starts clean.
-      const std::string aside = path + kBrokenSuffix;
+      // Kept aside, so the player's file can be looked at and the next write starts clean;
+      // an earlier broken copy is kept too.
+      std::string aside = path + kBrokenSuffix;
+      for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside = path + kBrokenSuffix + "." + std::to_string(n);
       fs::rename(path, aside, ec);
       af::log::Warning("Preferences file {} is broken ({}): using the defaults{}", path, error,
                        ec ? "" : ", the file is kept as " + aside);
@@ -107,12 +110,17 @@ void Preferences::Load() {
 
 bool Preferences::Save() {
   const std::string text = Instance().ToJson();
+  // A failing disk fails every change the same way: said once, and again when it recovers.
+  static std::string lastFailure;
   try {
     DataManagement::BinarySerializer::WriteFileAtomically(Path(), text.data(), text.size());
   } catch (const std::system_error& e) {
-    af::log::Warning("Preferences not saved: {}", e.what());
+    if (lastFailure != e.what()) af::log::Warning("Preferences not saved: {}", e.what());
+    lastFailure = e.what();
     return false;
   }
+  if (!lastFailure.empty()) af::log::Info("Preferences are saved again");
+  lastFailure.clear();
   return true;
 }
 

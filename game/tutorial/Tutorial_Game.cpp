@@ -94,7 +94,8 @@ void Tutorial_Game::Init() {
     firstGame_ = true;
     StartRoutine(GameTutorial());
   }
-  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown) {
+  // Not under a defeat that still stands (its screen comes back first).
+  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown && !GameManager::DefeatStands(d)) {
     // The lesson's reroll must be affordable however the attempt ended (a defeat has no
     // top-up of its own), or nothing could be done in it.
     if (const NewItemsManager* offers = NewItemsManager::Instance())

@@ -315,6 +315,34 @@ TEST_F(InputRecording, ATamperedDamagedCutOrForeignRecordingIsRefused) {
   }
 }
 
+// A recording that would never end (its frame count edited and signed again) is refused as
+// --frames refuses such a count; so is a folder given as the recording.
+TEST_F(InputRecording, ARunThatWouldNeverEndOrAFolderIsRefused) {
+  TempFolder dir;
+  struct Case {
+    int64_t frames;
+    bool loads;
+  };
+  for (const Case c : {Case{af::kMaxReplayFrames, true}, Case{af::kMaxReplayFrames + 1, false},
+                       Case{1'000'000'000'000'000, false}}) {
+    SCOPED_TRACE(c.frames);
+    af::InputRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(dir / "long.jsonl", Header(), error)) << error;
+    ASSERT_TRUE(recorder.Finish(c.frames, ""));
+    af::Recording rec;
+    EXPECT_EQ(af::LoadRecording(dir / "long.jsonl", Header().version, rec, error), c.loads);
+    if (!c.loads)
+      EXPECT_NE(error.find(std::to_string(c.frames) + " frames, more than the 1000000000"),
+                std::string::npos)
+          << error;
+  }
+  af::Recording rec;
+  std::string error;
+  EXPECT_FALSE(af::LoadRecording(dir.path(), Header().version, rec, error));
+  EXPECT_EQ(error, dir.path() + " is a folder, not an input recording");
+}
+
 TEST(FolderDigest, ChangesWithAnyFileOfTheFolderAndOnlyThen) {
   TempFolder dir;
   const auto write = [&](const std::string& name, const std::string& text) {

@@ -9,11 +9,14 @@
 namespace {
 
 TEST(InputScriptParse, ReadsPointerAndKeyLinesAndSkipsBlankOnes) {
-  std::istringstream in(
-      R"({"frame": 3, "type": "down", "x": 270, "y": 700})" "\n\n"
-      R"({"frame": 3, "type": "move", "x": 271.5, "y": 690})" "\n"
-      R"({"frame": 9, "type": "up", "x": 0, "y": 960})" "\n"
-      R"({"frame": 12, "type": "key", "key": "Space"})" "\n");
+  std::istringstream in(R"({"frame": 3, "type": "down", "x": 270, "y": 700})"
+                        "\n\n"
+                        R"({"frame": 3, "type": "move", "x": 271.5, "y": 690})"
+                        "\n"
+                        R"({"frame": 9, "type": "up", "x": 0, "y": 960})"
+                        "\n"
+                        R"({"frame": 12, "type": "key", "key": "Space"})"
+                        "\n");
   std::vector<af::ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(af::ParseInputScript(in, events, error)) << error;
@@ -38,9 +41,29 @@ TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
       {R"({"frame": 4, "type": "down", "x": 1, "y": 1})", "line 2: frame 4 comes after frame 5"},
       {R"({"frame": 6, "type": "tap", "x": 1, "y": 1})", "line 2: unknown type \"tap\""},
       {R"({"frame": 6, "type": "down", "y": 1})", "line 2: \"x\" must be a number"},
-      {R"({"frame": 6, "type": "down", "x": 541, "y": 1})", "line 2: \"x\" must lie between 0 and 540"},
-      {R"({"frame": 6, "type": "up", "x": 1, "y": -3})", "line 2: \"y\" must lie between 0 and 960"},
+      {R"({"frame": 6, "type": "down", "x": 541, "y": 1})",
+       "line 2: \"x\" must lie between 0 and 540"},
+      {R"({"frame": 6, "type": "up", "x": 1, "y": -3})",
+       "line 2: \"y\" must lie between 0 and 960"},
       {R"({"frame": 6, "type": "key"})", "line 2: a key event needs \"key\""},
+      // Misspelt or foreign names are refused, not dropped.
+      {R"({"frame": 6, "type": "down", "x": 1, "y": 1, "X": 2})",
+       "line 2: unknown name \"X\" in a down event"},
+      {R"({"frame": 6, "type": "key", "key": "v", "down": true})",
+       "line 2: unknown name \"down\" in a key event"},
+      {R"({"frame": 6, "type": "up", "x": 1, "y": 1, "key": "v"})",
+       "line 2: unknown name \"key\" in a up event"},
+      // A name no key or controller has would never be heard by the game.
+      {R"({"frame": 6, "type": "key", "key": "escpae"})", "line 2: unknown key name \"escpae\""},
+      {R"({"frame": 6, "type": "key", "key": "f25"})", "line 2: unknown key name \"f25\""},
+      {R"({"frame": 6, "type": "key", "key": "vv"})", "line 2: unknown key name \"vv\""},
+      {R"({"frame": 6, "type": "key", "key": " "})", "line 2: unknown key name \" \""},
+      {R"({"frame": 6, "type": "pad", "button": "aa", "down": true})",
+       "line 2: unknown button \"aa\""},
+      {R"({"frame": 6, "type": "pad", "axis": "leftz", "value": 0})",
+       "line 2: unknown axis \"leftz\""},
+      {R"({"frame": 6, "type": "pad", "button": "a", "down": true, "x": 3})",
+       "line 2: unknown name \"x\" in a pad event"},
   };
   for (const Case& c : cases) {
     std::istringstream in(good + "\n" + c.line + "\n" + good + "\n");
@@ -51,12 +74,27 @@ TEST(InputScriptParse, RefusesABadLineWithItsNumber) {
   }
 }
 
+TEST(InputScriptParse, KnowsTheNamesTheWindowHears) {
+  for (const char* name : {"v", "9", "`", "\"", "\xc3\xa4", "space", "escape", "return",
+                           "left shift", "keypad 5", "keypad enter", "f1", "f12", "f24", "up"})
+    EXPECT_TRUE(af::IsKeyName(name)) << name;
+  for (const char* name : {"", "vv", "f0", "f25", "f1x", "keypad ", "escpae", "Space"})
+    EXPECT_FALSE(af::IsKeyName(name)) << name;
+  EXPECT_TRUE(af::IsPadButtonName("dpup") && af::IsPadButtonName("start"));
+  EXPECT_FALSE(af::IsPadButtonName("leftx"));
+  EXPECT_TRUE(af::IsPadAxisName("lefttrigger"));
+  EXPECT_FALSE(af::IsPadAxisName("a"));
+}
+
 TEST(InputScriptParse, ControllerLinesPlugInPressAndPush) {
-  std::istringstream in(
-      R"({"frame": 0, "type": "pad", "connected": true})" "\n"
-      R"({"frame": 1, "type": "pad", "button": "A", "down": true})" "\n"
-      R"({"frame": 1, "type": "pad", "axis": "leftx", "value": -0.75})" "\n"
-      R"({"frame": 2, "type": "pad", "connected": false})" "\n");
+  std::istringstream in(R"({"frame": 0, "type": "pad", "connected": true})"
+                        "\n"
+                        R"({"frame": 1, "type": "pad", "button": "A", "down": true})"
+                        "\n"
+                        R"({"frame": 1, "type": "pad", "axis": "leftx", "value": -0.75})"
+                        "\n"
+                        R"({"frame": 2, "type": "pad", "connected": false})"
+                        "\n");
   std::vector<af::ScriptedEvent> events;
   std::string error;
   ASSERT_TRUE(af::ParseInputScript(in, events, error)) << error;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -293,6 +296,63 @@ TEST_F(EndScreensTest, ASecondDefeatShowsOnlyGivingUpAtOnce) {
   EXPECT_NE(screen->offerSpent, screen->offer);
   Tap("giveUp");
   EXPECT_EQ(Saved().redGems, 10) << "giving up with none leaves ten";
+}
+
+// Quitting on the defeat screen is no way round it: after a restart the same screen comes back
+// with the same choice, the attempt is not counted again, and the level's end is reported
+// once, when the player gives up.
+TEST_F(EndScreensTest, ADefeatStandsAcrossARestart) {
+  struct Case {
+    bool reviveUsed;
+    const char* button;  // pressed on the screen that came back
+  };
+  const auto shown = [] {
+    return UI_EndLevel_Defeated::Instance() && UI_EndLevel_Defeated::Instance()->shown;
+  };
+  for (const Case c : {Case{false, "revive"}, Case{true, "giveUp"}}) {
+    SCOPED_TRACE(c.button);
+    af::Analytics::Flush();
+    std::filesystem::remove(dataDir / af::Analytics::kFileName);
+    Record().reviveUsed = c.reviveUsed;
+    StartBattle();
+    Die();
+    ASSERT_TRUE(Until(shown));
+    const int tries = Record().tryCount;
+    for (int restart = 0; restart < 2; ++restart) {
+      RestartApp();
+      StartToLevel();
+      ASSERT_TRUE(Until(shown)) << "restart " << restart;
+      EXPECT_TRUE(Flow().defeated && Flow().levelEnded);
+      EXPECT_FALSE(Flow().battleStarted);
+      EXPECT_EQ(Record().tryCount, tries);
+      EXPECT_EQ(Record().characterHP, 0.0f) << "no hit points back";
+      EXPECT_EQ(Record().reviveUsed, c.reviveUsed);
+    }
+    af::Ref<GameManager> old(GameManager::Instance());
+    Press(c.button, [&] { return OnScreen("giveUp"); });
+    if (std::string(c.button) == "revive") {
+      UntilNewLevel(old);
+      EXPECT_EQ(scenes->activeSceneNumber(), 3);
+      EXPECT_TRUE(Saved().reviveUsed);
+      EXPECT_EQ(Saved().characterHP, 1.0f);
+      EXPECT_FALSE(Flow().levelEnded) << "the level goes on";
+      EXPECT_TRUE(DataManager<PDM>::beforeSave && DataManager<PDM>::beforeWrite)
+          << "the new scene keeps rewards in flight at its save moments";
+      EXPECT_EQ(Character_Controller::Instance()->currentHP,
+                Character_Controller::Instance()->MaxHP);
+    } else {
+      ASSERT_TRUE(Until([&] { return !old && scenes->activeSceneNumber() == 1; }));
+      EXPECT_FALSE(Saved().levelStarted);
+    }
+    af::Analytics::Flush();
+    std::ifstream in(dataDir / af::Analytics::kFileName);
+    std::string line;
+    int finished = 0;
+    while (std::getline(in, line)) finished += line.find("level_finish") != std::string::npos;
+    EXPECT_EQ(finished, std::string(c.button) == "giveUp" ? 1 : 0);
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
 }
 
 TEST_F(EndScreensTest, CoinsInFlightAreCreditedWhenTheLevelContinues) {

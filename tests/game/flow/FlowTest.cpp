@@ -119,7 +119,9 @@ TEST_F(FlowTest, VictorySavesTheNextLevelOnceAndLaterOutcomesAreIgnored) {
   EXPECT_FALSE(DataManager<PDM>::Data().levelStarted);
 }
 
-TEST_F(FlowTest, DefeatChangesTheRecordButDoesNotSave) {
+// A defeat is saved at once with no hit points: quitting on its screen cannot bring the level
+// back whole (only a revive or giving up ends it).
+TEST_F(FlowTest, DefeatChangesTheRecordAndSavesItWithNoHitPoints) {
   Step();
   DataManager<PDM>::Save();
   PDM& d = DataManager<PDM>::Data();
@@ -130,9 +132,11 @@ TEST_F(FlowTest, DefeatChangesTheRecordButDoesNotSave) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(d.tryCount, 1);
   EXPECT_EQ(d.rerollNum, 1);
-  EXPECT_FLOAT_EQ(d.characterHP, 1.0f);
+  EXPECT_FLOAT_EQ(d.characterHP, 0.0f);
+  EXPECT_TRUE(GameManager::DefeatStands(d));
   DataManager<PDM>::Load();
-  EXPECT_EQ(DataManager<PDM>::Data().tryCount, 0) << "the file holds the last save";
+  EXPECT_EQ(DataManager<PDM>::Data().tryCount, 1) << "the file holds the defeat";
+  EXPECT_FLOAT_EQ(DataManager<PDM>::Data().characterHP, 0.0f);
 }
 
 TEST_F(FlowTest, NoAmmunitionTopsUpCoinsForTheRerollLesson) {
@@ -207,13 +211,16 @@ TEST_F(FlowTest, EverySaveMomentGoesOnWhenTheFileCannotBeWritten) {
       {"paused", [&] { rt->BroadcastPause(true); }},
       {"quit", [&] { rt->BroadcastQuit(); }},
   };
+  // The failure is said at the first moment; the others fail alike and add nothing to the log.
+  bool first = true;
   for (const auto& [name, moment] : moments) {
     af::log::Capture log;
     EXPECT_NO_THROW(moment()) << name;
     const auto failed = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& l) {
       return l.starts_with("BinarySerialize failed: ") && l.ends_with("Is a directory");
     });
-    EXPECT_EQ(failed, 1) << name;
+    EXPECT_EQ(failed, first ? 1 : 0) << name;
+    first = false;
   }
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SavePath()) / "inside"));
   EXPECT_EQ(DataManager<PDM>::Data().level, 1) << "the game goes on with the record in memory";

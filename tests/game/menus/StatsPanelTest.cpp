@@ -29,6 +29,7 @@
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
+#include "game/menus/UI_SettingsMenu.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -281,6 +282,13 @@ TEST_F(StatsPanelTest, EveryEndScreenHasTheStatsButton) {
     EXPECT_TRUE(OnScreen("stats/close"));
     Tap("stats/close");
     EXPECT_FALSE(Panel().shown);
+    // Escape closes it too, as the back key of every panel, and opens nothing else.
+    Tap("stats");
+    ASSERT_TRUE(Panel().shown);
+    Key("escape");
+    EXPECT_FALSE(Panel().shown);
+    EXPECT_FALSE(UI_SettingsMenu::Instance()->opened());
+    EXPECT_TRUE(OnScreen("stats")) << "the end screen is there again";
     RestartApp();
     DataManager<PDM>::Clear();
   }

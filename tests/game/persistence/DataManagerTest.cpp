@@ -1,6 +1,9 @@
 // The save store through DataManager<T>: first start, versions, recovery, Clear and Delete.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -441,6 +444,75 @@ TEST_F(DataManagerTest, ASaveThatCannotBeWrittenIsLoggedAndChangesNothingOnDisk)
   EXPECT_THROW(BinarySerializer::BinarySerialize(Store::DataPath(), Store::GetFieldsData(Filled())),
                std::system_error);
   af::Paths::SetPersistentDataPath(dir.string());
+}
+
+// A failing disk fails every save moment alike: the log says so once for each cause, and
+// once more when saving works again.
+TEST_F(DataManagerTest, AFailingSaveIsLoggedOncePerCauseAndAgainWhenItRecovers) {
+  af::log::Capture log;
+  const auto missing = dir / "missing";
+  af::Paths::SetPersistentDataPath(missing.string());
+  for (int i = 0; i < 3; ++i) Store::Save();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("No such file or directory"), std::string::npos);
+  // Another cause is news.
+  std::filesystem::create_directories(missing / Store::DataPath());
+  for (int i = 0; i < 3; ++i) Store::Save();
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[1].find("Is a directory"), std::string::npos) << log.lines()[1];
+  // It works again: said once, and the next failure is logged anew.
+  std::filesystem::remove_all(missing / Store::DataPath());
+  Store::Save();
+  Store::Save();
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[2], Store::DataPath() + " is saved again");
+  std::filesystem::remove(missing / Store::DataPath());
+  std::filesystem::create_directories(missing / Store::DataPath());
+  Store::Save();
+  EXPECT_EQ(log.lines().size(), 4u);
+  af::Paths::SetPersistentDataPath(dir.string());
+}
+
+// A save kept elsewhere through a link stays there and the link stays a link; what is not a
+// regular file (a pipe, a device) is never replaced by the save.
+TEST_F(DataManagerTest, ASaveIsWrittenThroughALinkAndNeverOverAnythingButAFile) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = dir / "elsewhere";
+  fs::create_directories(elsewhere);
+  struct Case {
+    const char* name;
+    fs::path link;  // what the save path is made a link to ("" for none)
+    fs::path written;  // where the save must land
+  };
+  const Case cases[] = {
+      {"absolute link", elsewhere / "real.gd", elsewhere / "real.gd"},
+      {"relative link", "elsewhere/rel.gd", elsewhere / "rel.gd"},
+      {"link to a link", dir / "hop.gd", elsewhere / "end.gd"},
+  };
+  fs::create_symlink(elsewhere / "end.gd", dir / "hop.gd");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(SavePath());
+    fs::create_symlink(c.link, SavePath());
+    Store::Data() = Filled();
+    Store::Save();
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    ASSERT_TRUE(fs::is_regular_file(c.written));
+    Store::Unload();
+    EXPECT_EQ(Store::Data(), Filled()) << "read back through the link";
+    EXPECT_TRUE(FilesWith(".tmp").empty());
+  }
+  // A pipe at the save path: refused, logged, left as it is (opening it would wait for ever).
+  fs::remove(SavePath());
+  ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+  af::log::Capture log;
+  Store::Save();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("which is not a regular file"), std::string::npos)
+      << log.lines()[0];
+  EXPECT_TRUE(fs::is_fifo(SavePath()));
+  EXPECT_TRUE(FilesWith(".tmp").empty());
+  fs::remove(SavePath());
 }
 
 TEST_F(DataManagerTest, ASaveIntoAReadOnlyFolderIsLoggedAndKeepsThePreviousFile) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "engine/content/JsonWrite.h"
 #include "engine/core/Log.h"
@@ -310,7 +312,8 @@ TEST_F(PlayerSaveFile, ANegativeLevelIsReadAsTheFirstLevel) {
     if (level < 0) {
       ASSERT_EQ(log.lines().size(), 1u) << level;
       EXPECT_EQ(log.lines()[0], "The save holds level " + std::to_string(level) +
-                                    ", below the first level: level 0 is used");
+                                    " (read as 0): values the game cannot use were brought "
+                                    "into range");
     } else {
       EXPECT_TRUE(log.lines().empty()) << level;
     }
@@ -328,6 +331,114 @@ TEST_F(PlayerSaveFile, ANegativeLevelIsReadAsTheFirstLevel) {
   Store::Load();
   EXPECT_EQ(Store::Data().level, 0);
   EXPECT_EQ(Store::Data().gems, populated.gems) << "the entries before it were kept";
+}
+
+// Numbers no play can reach (a hand-edited or broken file) would hang the start (experience
+// that is never spent), overflow (counters, prices, grid addresses) or index outside a list:
+// each is brought into range through the file, with one warning line naming it, and nothing
+// else of the save changes.
+TEST_F(PlayerSaveFile, EveryStoredNumberIsBroughtIntoRange) {
+  constexpr int kMax = 2147483647, kMin = -2147483647 - 1;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;  // the warning names it
+    std::function<void(PDM&)> bad, mended;
+  };
+  const Case cases[] = {
+      {"exp", [&](PDM& p) { p.exp = 3e38f; }, [](PDM& p) { p.exp = PDM::kMaxExp; }},
+      {"exp", [&](PDM& p) { p.exp = nan; }, [](PDM& p) { p.exp = 0.0f; }},
+      {"exp", [&](PDM& p) { p.exp = -inf; }, [](PDM& p) { p.exp = 0.0f; }},
+      {"expLevel", [](PDM& p) { p.expLevel = 1e9f; }, [](PDM& p) { p.expLevel = 10000.0f; }},
+      {"expLevel", [&](PDM& p) { p.expLevel = nan; },
+       [](PDM& p) { p.expLevel = 0.0f, p.expNewCardCount = 0; }},
+      {"expLevel", [](PDM& p) { p.expLevel = 2.5f; }, [](PDM& p) { p.expLevel = 2.0f; }},
+      {"exp_air", [](PDM& p) { p.exp_air = 3e38f; }, [](PDM& p) { p.exp_air = PDM::kMaxExp; }},
+      {"expNewCardCount", [&](PDM& p) { p.expNewCardCount = kMax; },
+       [](PDM& p) { p.expNewCardCount = 3; }},
+      {"expNewCardCount", [&](PDM& p) { p.expNewCardCount = -4; },
+       [](PDM& p) { p.expNewCardCount = 0; }},
+      {"level", [&](PDM& p) { p.level = kMax; }, [](PDM& p) { p.level = PDM::kMaxLevel; }},
+      {"tryCount", [&](PDM& p) { p.tryCount = kMax; }, [](PDM& p) { p.tryCount = PDM::kMaxCount; }},
+      {"tryCount", [&](PDM& p) { p.tryCount = kMin; }, [](PDM& p) { p.tryCount = 0; }},
+      {"rerollNum", [&](PDM& p) { p.rerollNum = kMax; }, [](PDM& p) { p.rerollNum = 27; }},
+      {"rerollNum", [&](PDM& p) { p.rerollNum = kMin; }, [](PDM& p) { p.rerollNum = 0; }},
+      {"createdNewItemsCount", [&](PDM& p) { p.createdNewItemsCount = kMax; },
+       [](PDM& p) { p.createdNewItemsCount = PDM::kMaxCount; }},
+      {"createdNewItemsCount", [](PDM& p) { p.createdNewItemsCount = -3; },
+       [](PDM& p) { p.createdNewItemsCount = 0; }},
+      {"nextWeaponProgress", [&](PDM& p) { p.nextWeaponProgress = kMax; },
+       [](PDM& p) { p.nextWeaponProgress = PDM::kMaxCount; }},
+      {"resources_rock", [&](PDM& p) { p.resources_rock = kMax; },
+       [](PDM& p) { p.resources_rock = PDM::kMaxCurrency; }},
+      {"coins", [&](PDM& p) { p.coins = kMax; }, [](PDM& p) { p.coins = PDM::kMaxCurrency; }},
+      {"coins", [&](PDM& p) { p.coins = kMin; }, [](PDM& p) { p.coins = 0; }},
+      {"redGems", [](PDM& p) { p.redGems = -10; }, [](PDM& p) { p.redGems = 0; }},
+      {"nextScene", [](PDM& p) { p.nextScene = 7; }, [](PDM& p) { p.nextScene = 1; }},
+      {"characterHP", [&](PDM& p) { p.characterHP = nan; }, [](PDM& p) { p.characterHP = 1.0f; }},
+      {"bossHP", [](PDM& p) { p.bossHP = 5.0f; }, [](PDM& p) { p.bossHP = 1.0f; }},
+      {"planksHP[1]", [&](PDM& p) { p.planksHP[1] = -inf; }, [](PDM& p) { p.planksHP[1] = 0.0f; }},
+      {"levelItemsHP[2]", [&](PDM& p) { p.levelItemsHP[2] = nan; },
+       [](PDM& p) { p.levelItemsHP[2] = 1.0f; }},
+      {"randomIntegersForLevel[0]", [&](PDM& p) { p.randomIntegersForLevel[0] = kMin; },
+       [](PDM& p) { p.randomIntegersForLevel[0] = 0; }},
+      {"itemSaveDatas[3].level", [&](PDM& p) { p.itemSaveDatas[3].level = kMax; },
+       [](PDM& p) { p.itemSaveDatas[3].level = PDM::kMaxArsenalLevel; }},
+      {"itemSaveDatas[0].itemCount", [&](PDM& p) { p.itemSaveDatas[0].itemCount = kMax; },
+       [](PDM& p) { p.itemSaveDatas[0].itemCount = PDM::kMaxCurrency; }},
+      {"ultimateDatas[0].count", [&](PDM& p) { p.ultimateDatas[0].count = kMax; },
+       [](PDM& p) { p.ultimateDatas[0].count = PDM::kMaxUltimates; }},
+      {"ultimateDatas[0].cooldown", [&](PDM& p) { p.ultimateDatas[0].cooldown = nan; },
+       [](PDM& p) { p.ultimateDatas[0].cooldown = 0.0f; }},
+      {"newItems[1].itemLevel", [&](PDM& p) { p.newItems[1].itemLevel = kMin; },
+       [](PDM& p) { p.newItems[1].itemLevel = 0; }},
+      {"gridDatas[0].level", [&](PDM& p) { p.gridDatas[0].level = kMax; },
+       [](PDM& p) { p.gridDatas[0].level = PDM::kMaxItemLevel; }},
+      {"gridDatas[1]", [&](PDM& p) { p.gridDatas.push_back({ItemID::saw, kMin, 1, 0}); },
+       [](PDM&) {}},
+      {"gridCellsDatas[2]", [&](PDM& p) { p.gridCellsDatas.push_back({3, kMax, false}); },
+       [](PDM&) {}},
+      {"levelStatsData.glockClipCount", [&](PDM& p) { p.levelStatsData.glockClipCount = kMax; },
+       [](PDM& p) { p.levelStatsData.glockClipCount = PDM::kMaxStatCount; }},
+      {"levelStatsData.damage", [&](PDM& p) { p.levelStatsData.damage = inf; },
+       [](PDM& p) { p.levelStatsData.damage = PDM::kMaxStat; }},
+      {"levelStatsData.axeSpeed", [&](PDM& p) { p.levelStatsData.axeSpeed = nan; },
+       [](PDM& p) { p.levelStatsData.axeSpeed = 0.0f; }},
+  };
+  const PDM base = Populated();  // once: its random numbers differ from call to call
+  for (const Case& c : cases) {
+    PDM bad = base;
+    c.bad(bad);
+    Store::Data() = bad;
+    Store::Save();
+    af::log::Capture log;
+    Store::Load();
+    PDM expected = base;
+    c.mended(expected);
+    EXPECT_TRUE(Same(Store::Data(), expected)) << c.name;
+    ASSERT_EQ(log.lines().size(), 1u) << c.name;
+    EXPECT_EQ(log.lines()[0].rfind(std::string("The save holds ") + c.name + " ", 0), 0u)
+        << log.lines()[0];
+  }
+
+  // Every value at once: still one line, the first few named and the rest counted.
+  PDM bad = base;
+  for (const Case& c : cases) c.bad(bad);
+  Store::Data() = bad;
+  Store::Save();
+  af::log::Capture log;
+  Store::Load();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Contains(" more: values the game cannot use were brought into range"))
+      << log.lines()[0];
+
+  // A record in range is left alone, without a line.
+  Store::Data() = base;
+  Store::Save();
+  af::log::Capture quiet;
+  Store::Load();
+  EXPECT_TRUE(Same(Store::Data(), base));
+  EXPECT_TRUE(quiet.lines().empty());
 }
 
 TEST_F(PlayerSaveFile, TheCurrentLevelChoosesTheLevelAndTheTheme) {

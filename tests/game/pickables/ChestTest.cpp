@@ -249,6 +249,59 @@ TEST_F(ChestTest, EachRewardPaysWhenItArrivesAndNotBefore) {
   EXPECT_FALSE(object);
 }
 
+// A reward in flight when the record is saved (the player quits, or the game loses focus) is
+// in the save, and it is credited once: its landing afterwards adds nothing more.
+TEST_F(ChestTest, ARewardInFlightIsInEverySaveAndCreditedOnce) {
+  StartOnLevel(2);
+  struct Case {
+    PickableRewardType type;
+    LevelItemSaveData item;
+  } cases[] = {
+      {PickableRewardType::item, {ItemID::saw, 1}},
+      {PickableRewardType::space, {ItemID::space_1_1, 0}},
+      {PickableRewardType::gem, {}},
+      {PickableRewardType::coins, {}},
+  };
+  const auto count = [](const PDM& d, const LevelItemSaveData& item) {
+    return std::count(d.newItems.begin(), d.newItems.end(), item);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(af::content::EnumName(c.type));
+    PDM& d = Record();
+    const int gems = d.gems, coins = d.coins;
+    const auto offers = count(d, c.item);
+    const bool gem = c.type == PickableRewardType::gem, gold = c.type == PickableRewardType::coins;
+    const bool item = !gem && !gold;
+    const int price = 2 * NewItemsManager::Instance()->GetRerollCost();
+    Pickable* chest = MakeChest(c.type, c.item);
+    ASSERT_TRUE(chest->Init_(1.0f));
+    chest->GetDamage(1000.0f, DamageAnimType::permanentDamage);
+    Step(10);
+    ASSERT_TRUE(RewardsInFlight());
+    rt->BroadcastFocus(false);  // a save moment, the game goes on
+    const PDM saved = DataManager<PDM>::GetData();
+    EXPECT_EQ(saved.gems, gems + (gem ? 30 : 0));
+    EXPECT_EQ(saved.coins, coins + (gold ? price : 0));
+    EXPECT_EQ(count(saved, c.item), offers + (item ? 1 : 0));
+    StepUntil([&] { return !RewardsInFlight(); }, 120);
+    ASSERT_FALSE(RewardsInFlight());
+    EXPECT_EQ(d.gems, gems + (gem ? 30 : 0)) << "credited once";
+    EXPECT_EQ(d.coins, coins + (gold ? price : 0)) << "credited once";
+    EXPECT_EQ(count(d, c.item), offers + (item ? 1 : 0)) << "credited once";
+    Step();
+    DataManager<PDM>::Save();
+    EXPECT_EQ(DataManager<PDM>::GetData().coins, d.coins) << "and saved once";
+  }
+  // Quitting while an item flies: the level resumes with it on offer.
+  Pickable* chest = MakeChest(PickableRewardType::item, {ItemID::axe, 0});
+  ASSERT_TRUE(chest->Init_(1.0f));
+  chest->GetDamage(1000.0f, DamageAnimType::permanentDamage);
+  Step(10);
+  ASSERT_TRUE(RewardsInFlight());
+  RestartApp();
+  EXPECT_EQ(count(Record(), {ItemID::axe, 0}), 1);
+}
+
 // The catalog as shipped, with some of its lists emptied.
 struct WithoutSpaceLists {
   template <class T, class... Rest>

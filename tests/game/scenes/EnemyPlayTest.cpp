@@ -102,7 +102,7 @@ TEST_F(EnemyPlayTest, TheCharacterWornDownByEnemiesLosesTheLevel) {
   const PDM& d = Record();
   EXPECT_EQ(d.level, 2);
   EXPECT_EQ(d.tryCount, tries + 1);
-  EXPECT_EQ(d.characterHP, 1.0f) << "the next attempt starts whole";
+  EXPECT_EQ(d.characterHP, 0.0f) << "whole again only by a revive or a new attempt";
   EXPECT_EQ(d.rerollNum, 1);
 }
 

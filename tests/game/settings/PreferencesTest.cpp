@@ -141,6 +141,44 @@ TEST_F(PreferencesFile, ABrokenFileFallsBackWithOneWarningAndIsKeptAside) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// Each broken file is kept: a second one does not overwrite the first copy.
+TEST_F(PreferencesFile, EveryBrokenFileIsKeptBesideTheEarlierOnes) {
+  const std::string texts[] = {"first broken", "second broken", "third broken"};
+  for (const std::string& text : texts) {
+    WriteText(File(), text);
+    Preferences::Load();
+    EXPECT_FALSE(fs::exists(File()));
+  }
+  EXPECT_EQ(ReadText(Broken()), texts[0]);
+  EXPECT_EQ(ReadText(Broken().string() + ".2"), texts[1]);
+  EXPECT_EQ(ReadText(Broken().string() + ".3"), texts[2]);
+}
+
+// A preferences file kept elsewhere through a link stays there; what is not a regular file is
+// not replaced. A failing write is logged once per cause, and once more when it works again.
+TEST_F(PreferencesFile, WritesGoThroughALinkAndAFailureIsSaidOnce) {
+  fs::create_directories(dataDir / "elsewhere");
+  fs::create_symlink(dataDir / "elsewhere" / "prefs.json", File());
+  Preferences::Current() = AllFlipped();
+  ASSERT_TRUE(Preferences::Save());
+  EXPECT_TRUE(fs::is_symlink(File()));
+  Preferences::Reset();
+  Preferences::Load();
+  EXPECT_EQ(Preferences::Current(), AllFlipped());
+
+  fs::remove(File());
+  fs::create_directories(File());  // a folder where the file belongs
+  af::log::Capture log;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Preferences::Save());
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(fs::is_directory(File()));
+  fs::remove(File());
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_TRUE(Preferences::Save());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1], "Preferences are saved again");
+}
+
 TEST_F(PreferencesFile, OtherVersionsFilesLoadWhatTheyHold) {
   // Fewer options (an older version) keep the rest at their defaults; options of a newer
   // version are ignored.
