@@ -165,6 +165,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::unordered_map<uint32_t, int> ignoreCounts;  // collider id -> pairs it is in
 
   std::unordered_map<uint64_t, detail::ContactRecord> records;
+  // Records that may have stopped touching since the last delivery: the only ones that can be
+  // forgotten then, so the delivery need not look at every record.
+  std::vector<uint64_t> mayForget;
   std::vector<detail::ContactEvent> events;
   uint32_t nextSerial = 1;
   std::vector<uint32_t> reattached;  // colliders whose solver contacts were remade
@@ -192,6 +195,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   void ApplyBodySettings(detail::BodyProxy& bp);
   void ApplyMass(detail::BodyProxy& bp);
   void RebuildQuietly(detail::ColliderProxy& p);
+  // The solver's contacts of p's fixtures are gone without ends (they are being remade).
+  void ForgetSolverTouches(detail::ColliderProxy& p);
   bool TryBuildJoint(detail::JointProxy& jp);
   void FreePending();
 

@@ -103,6 +103,34 @@ TEST_F(SweptMoverTest, BulletDestroyedInItsOwnEnterStopsAndTheRockGetsItsExit) {
   EXPECT_EQ(log.lines.size(), 3u);
 }
 
+// What a listener does to its object's other listeners in the middle of one delivery.
+TEST_F(SweptMoverTest, ListenersGoneBeforeTheirTurnHearNothing) {
+  enum class Act { DestroySecond, DisableSecond, DestroyObject };
+  struct Case {
+    const char* name;
+    Act act;
+  };
+  for (const Case& c : {Case{"second listener destroyed", Act::DestroySecond},
+                        Case{"second listener disabled", Act::DisableSecond},
+                        Case{"the rock destroyed", Act::DestroyObject}}) {
+    SCOPED_TRACE(c.name);
+    log.lines.clear();
+    GameObject* rock = Box("rock", {1, 0}, {0.1f, 1});
+    Probe* first = Listen(rock);
+    Probe* second = Listen(rock);
+    first->onEnter = [&, act = c.act](Collider&) {
+      if (act == Act::DestroySecond) DestroyImmediate(second);
+      if (act == Act::DisableSecond) second->SetEnabled(false);
+      if (act == Act::DestroyObject) DestroyImmediate(rock);
+    };
+    GameObject* b = Bullet({0, 0}, {150, 0});
+    Steps(1);
+    EXPECT_EQ(log.Count("rock enter bullet"), 1) << "only the first listener hears it";
+    DestroyImmediate(b);
+    if (c.act != Act::DestroyObject) DestroyImmediate(rock);
+  }
+}
+
 TEST_F(SweptMoverTest, SweptSpheresAreNotInTheWorld) {
   GameObject* b = Bullet({0, 0}, {0, 0});
   Steps(1);
