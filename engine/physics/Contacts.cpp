@@ -377,6 +377,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
   std::vector<uint64_t> keep;
   std::vector<std::pair<Vec2, float>> starts;
   std::vector<b2Fixture*> candidates;
+  if (!movers.empty()) sweepGrid.Refresh(world);
   for (size_t mi = 0; mi < movers.size(); ++mi) {
     SweptMover* m = movers[mi]->mover;
     if (!m) continue;
@@ -416,7 +417,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
       }
     }
     candidates.clear();
-    if (any) QueryBox(world, all, [&](b2Fixture* g) { candidates.push_back(g); });
+    if (any) sweepGrid.Query(all, candidates);
 
     for (size_t si = 0; si < spheres.size(); ++si) {
       ColliderProxy& s = *spheres[si];

@@ -345,9 +345,11 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderProxy& p) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&p);
     p.fixtures.push_back(p.body->CreateFixture(&fd));
   }
+  if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
 }
 
 void PhysicsWorld::Impl::DestroyFixtures(ColliderProxy& p, bool quiet) {
+  if (p.body && p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
   const bool had = !p.fixtures.empty() || p.ownsBody;
   if (!had) return;
   const bool wasSilent = silent;
@@ -514,6 +516,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
   }
   if (p.ownsBody && (pose.pos != p.pose.pos || pose.rot != p.pose.rot)) {
     p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
+    if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
     p.pose = pose;
   }
   p.poseVersion = version;

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SweptMover.h"
+#include "engine/physics/detail/SweepGrid.h"
 
 namespace af::detail {
 
@@ -169,6 +170,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   // forgotten then, so the delivery need not look at every record.
   std::vector<uint64_t> mayForget;
   std::vector<detail::ContactEvent> events;
+  detail::SweepGrid sweepGrid;  // what swept movers search
   uint32_t nextSerial = 1;
   std::vector<uint32_t> reattached;  // colliders whose solver contacts were remade
   std::vector<uint64_t> manualPrev, manualNow;
