@@ -106,15 +106,17 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& sib = parent_ ? parent_->children_ : scene_->roots_;
+  const auto& sib = parent_ ? parent_->children_ : scene_->Roots();
   return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  auto& sib = parent_ ? parent_->children_ : scene_->roots_;
+  auto& sib = parent_ ? parent_->children_ : scene_->Roots();
   sib.erase(std::find(sib.begin(), sib.end(), this));
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  if (!parent_)
+    for (size_t i = 0; i < sib.size(); ++i) sib[i]->rootSlot_ = i;
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {

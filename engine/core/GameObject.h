@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +15,26 @@ namespace af {
 
 class Scene;
 class Runtime;
+
+namespace detail {
+// `c` as a T, or null. dynamic_cast walks the class hierarchy and compares type names on every
+// call, and trigger handlers look components up thousands of times a step: the answer for each
+// concrete type is asked once and kept (one table per T; all on the main thread).
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [k, is] : known)
+      if (k == type) return is ? static_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    known.emplace_back(type, t != nullptr);
+    return t;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
 
 class GameObject final : public Object {
  public:
@@ -53,14 +75,16 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_)
+        if (T* t = detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_)
+        if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // This object or the nearest ancestor with a T (active objects only unless asked).
@@ -102,12 +126,15 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_)
+        if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     for (GameObject* c : children_) c->CollectInChildren<T>(out, includeInactive);
   }
 
   Scene* scene_;
   size_t slot_ = 0;  // index in the scene's storage
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+  size_t rootSlot_ = kNoSlot;  // index among the scene's roots, while a root
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

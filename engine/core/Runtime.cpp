@@ -24,7 +24,7 @@ Runtime::~Runtime() {
   // Hooks still see a working runtime while the scenes go.
   while (!scenes_.empty()) {
     Scene* s = scenes_.back().get();
-    while (!s->roots_.empty()) DestroyObjectTree(s->roots_.back());
+    while (!s->Roots().empty()) DestroyObjectTree(s->Roots().back());
     scenes_.pop_back();
   }
   current_ = previous_;
@@ -45,7 +45,7 @@ Scene& Runtime::CreateScene(std::string name, int buildIndex) {
 
 void Runtime::UnloadScene(Scene* scene) {
   if (!scene || scene == persistent_) return;
-  while (!scene->roots_.empty()) DestroyObjectTree(scene->roots_.back());
+  while (!scene->Roots().empty()) DestroyObjectTree(scene->Roots().back());
   auto it =
       std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == scene; });
   if (it == scenes_.end()) return;

@@ -26,7 +26,8 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  const std::vector<GameObject*>& roots = Roots();
+  std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -53,16 +54,45 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* go) {
 }
 
 void Scene::AddRoot(GameObject* go, int index) {
-  if (index < 0 || index > static_cast<int>(roots_.size())) {
+  if (index < 0 || index >= static_cast<int>(roots_.size())) {
+    go->rootSlot_ = roots_.size();
     roots_.push_back(go);
-  } else {
-    roots_.insert(roots_.begin() + index, go);
+    return;
   }
+  std::vector<GameObject*>& roots = Roots();
+  index = std::min(index, static_cast<int>(roots.size()));
+  roots.insert(roots.begin() + index, go);
+  for (size_t i = static_cast<size_t>(index); i < roots.size(); ++i) roots[i]->rootSlot_ = i;
 }
 
 void Scene::RemoveRoot(GameObject* go) {
-  auto it = std::find(roots_.begin(), roots_.end(), go);
-  if (it != roots_.end()) roots_.erase(it);
+  size_t slot = go->rootSlot_;
+  if (slot >= roots_.size() || roots_[slot] != go) {
+    auto it = std::find(roots_.begin(), roots_.end(), go);
+    if (it == roots_.end()) return;
+    slot = static_cast<size_t>(it - roots_.begin());
+  }
+  roots_[slot] = nullptr;
+  go->rootSlot_ = GameObject::kNoSlot;
+  ++rootHoles_;
+  while (!roots_.empty() && !roots_.back()) {
+    roots_.pop_back();
+    --rootHoles_;
+  }
+}
+
+const std::vector<GameObject*>& Scene::Roots() const {
+  if (rootHoles_ > 0) {
+    std::erase(roots_, nullptr);
+    rootHoles_ = 0;
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootSlot_ = i;
+  }
+  return roots_;
+}
+
+std::vector<GameObject*>& Scene::Roots() {
+  static_cast<const Scene&>(*this).Roots();
+  return roots_;
 }
 
 }  // namespace af

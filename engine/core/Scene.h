@@ -24,13 +24,13 @@ class Scene {
 
   // A new active object at the origin, under `parent` (local values) or at the root.
   GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
-  const std::vector<GameObject*>& rootObjects() const { return roots_; }
+  const std::vector<GameObject*>& rootObjects() const { return Roots(); }
   size_t objectCount() const { return objects_.size(); }
 
   // The first component of kind T on an object active in the hierarchy, or null.
   template <class T>
   T* FindFirstActive() const {
-    for (GameObject* r : roots_)
+    for (GameObject* r : Roots())
       if (T* t = r->GetComponentInChildren<T>(false)) return t;
     return nullptr;
   }
@@ -44,12 +44,18 @@ class Scene {
   std::unique_ptr<GameObject> Release(GameObject* go);
   void AddRoot(GameObject* go, int index = -1);
   void RemoveRoot(GameObject* go);
+  // The roots without the holes that removals leave.
+  const std::vector<GameObject*>& Roots() const;
+  std::vector<GameObject*>& Roots();
 
   Runtime* runtime_;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  // A removed root leaves a null here, closed up when the roots are next read: a frame that
+  // destroys hundreds of objects pays one pass over the roots instead of one per object.
+  mutable std::vector<GameObject*> roots_;
+  mutable size_t rootHoles_ = 0;
 };
 
 }  // namespace af

@@ -139,25 +139,35 @@ bool SweepShape(const b2Shape& shape, const b2Vec2& a, const b2Vec2& b, float r,
 }
 
 // The enabled components of `go` at the moment of the call; each is checked again before
-// its turn, because an earlier one may disable or destroy it.
+// its turn, because an earlier one may disable or destroy it. A component is only touched
+// while its object lives and still lists it (a destroyed one leaves the list before it is
+// freed), so one weak reference to the object guards them all.
 template <class F>
 void Deliver(GameObject& go, F f) {
   constexpr size_t kInline = 8;
-  Ref<Component> inlineList[kInline];
-  std::vector<Ref<Component>> more;
+  Component* inlineList[kInline];
+  std::vector<Component*> more;
   size_t n = 0;
   for (const auto& c : go.components()) {
     if (!c->isActiveAndEnabled()) continue;
     if (n < kInline) {
       inlineList[n] = c.get();
     } else {
-      more.emplace_back(c.get());
+      more.push_back(c.get());
     }
     ++n;
   }
+  if (n == 0) return;
+  const Ref<GameObject> alive(&go);
   for (size_t i = 0; i < n; ++i) {
-    const Ref<Component>& r = i < kInline ? inlineList[i] : more[i - kInline];
-    if (Component* c = r.get(); c && c->isActiveAndEnabled()) f(*c);
+    Component* c = i < kInline ? inlineList[i] : more[i - kInline];
+    if (i > 0) {
+      if (!alive) return;
+      const auto& live = go.components();
+      if (std::none_of(live.begin(), live.end(), [c](const auto& p) { return p.get() == c; }))
+        continue;
+    }
+    if (c->isActiveAndEnabled()) f(*c);
   }
 }
 
@@ -203,6 +213,7 @@ void PhysicsWorld::Impl::Changed(uint64_t key, ContactRecord& r, bool wasTouchin
                                  const b2Contact* contact) {
   const bool now = r.touching();
   if (now == wasTouching) return;
+  if (!now) mayForget.push_back(key);
   ContactEvent ev;
   ev.key = key;
   ev.serial = r.serial;
@@ -366,6 +377,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
   std::vector<uint64_t> keep;
   std::vector<std::pair<Vec2, float>> starts;
   std::vector<b2Fixture*> candidates;
+  if (!movers.empty()) sweepGrid.Refresh(world);
   for (size_t mi = 0; mi < movers.size(); ++mi) {
     SweptMover* m = movers[mi]->mover;
     if (!m) continue;
@@ -405,7 +417,7 @@ void PhysicsWorld::Impl::SweepMovers(float dt) {
       }
     }
     candidates.clear();
-    if (any) QueryBox(world, all, [&](b2Fixture* g) { candidates.push_back(g); });
+    if (any) sweepGrid.Query(all, candidates);
 
     for (size_t si = 0; si < spheres.size(); ++si) {
       ColliderProxy& s = *spheres[si];
@@ -514,6 +526,7 @@ void PhysicsWorld::Impl::Dispatch() {
     } else {
       if (!r.entered) continue;
       r.entered = false;
+      mayForget.push_back(ev.key);
       if (!r.trigger || !a || !b) continue;
       Deliver(a->gameObject(), [&](Component& c) {
         if (Collider* o = rb.get()) c.OnTriggerExit(*o);
@@ -525,8 +538,11 @@ void PhysicsWorld::Impl::Dispatch() {
     }
   }
   // Pairs that neither touch nor owe an exit are forgotten.
-  std::erase_if(records,
-                [](const auto& kv) { return !kv.second.touching() && !kv.second.entered; });
+  for (uint64_t key : mayForget) {
+    auto it = records.find(key);
+    if (it != records.end() && !it->second.touching() && !it->second.entered) records.erase(it);
+  }
+  mayForget.clear();
   dispatching = false;
   Flush();
 }

@@ -345,9 +345,11 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderProxy& p) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&p);
     p.fixtures.push_back(p.body->CreateFixture(&fd));
   }
+  if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
 }
 
 void PhysicsWorld::Impl::DestroyFixtures(ColliderProxy& p, bool quiet) {
+  if (p.body && p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
   const bool had = !p.fixtures.empty() || p.ownsBody;
   if (!had) return;
   const bool wasSilent = silent;
@@ -364,9 +366,17 @@ void PhysicsWorld::Impl::DestroyFixtures(ColliderProxy& p, bool quiet) {
   if (quiet && p.collider) {
     // The solver's contacts of these fixtures are gone without an end; what still touches
     // begins again next step (no second enter), what does not is found by ScanReattached.
-    for (auto& [key, r] : records)
-      if (uint32_t(key >> 32) == p.id || uint32_t(key) == p.id) r.fixtureTouches = 0;
+    ForgetSolverTouches(p);
     reattached.push_back(p.id);
+  }
+}
+
+void PhysicsWorld::Impl::ForgetSolverTouches(ColliderProxy& p) {
+  for (uint64_t key : p.recordKeys) {
+    auto it = records.find(key);
+    if (it == records.end() || it->second.fixtureTouches == 0) continue;
+    it->second.fixtureTouches = 0;
+    mayForget.push_back(key);
   }
 }
 
@@ -391,8 +401,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyProxy& bp) {
     b.SetType(type);
     silent = false;
     for (ColliderProxy* p : bp.colliders) {
-      for (auto& [key, r] : records)
-        if (uint32_t(key >> 32) == p->id || uint32_t(key) == p->id) r.fixtureTouches = 0;
+      ForgetSolverTouches(*p);
       reattached.push_back(p->id);
     }
     if (type == b2_kinematicBody) {
@@ -507,6 +516,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
   }
   if (p.ownsBody && (pose.pos != p.pose.pos || pose.rot != p.pose.rot)) {
     p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
+    if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
     p.pose = pose;
   }
   p.poseVersion = version;

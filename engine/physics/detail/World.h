@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SweptMover.h"
+#include "engine/physics/detail/SweepGrid.h"
 
 namespace af::detail {
 
@@ -165,7 +166,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::unordered_map<uint32_t, int> ignoreCounts;  // collider id -> pairs it is in
 
   std::unordered_map<uint64_t, detail::ContactRecord> records;
+  // Records that may have stopped touching since the last delivery: the only ones that can be
+  // forgotten then, so the delivery need not look at every record.
+  std::vector<uint64_t> mayForget;
   std::vector<detail::ContactEvent> events;
+  detail::SweepGrid sweepGrid;  // what swept movers search
   uint32_t nextSerial = 1;
   std::vector<uint32_t> reattached;  // colliders whose solver contacts were remade
   std::vector<uint64_t> manualPrev, manualNow;
@@ -192,6 +197,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   void ApplyBodySettings(detail::BodyProxy& bp);
   void ApplyMass(detail::BodyProxy& bp);
   void RebuildQuietly(detail::ColliderProxy& p);
+  // The solver's contacts of p's fixtures are gone without ends (they are being remade).
+  void ForgetSolverTouches(detail::ColliderProxy& p);
   bool TryBuildJoint(detail::JointProxy& jp);
   void FreePending();
 

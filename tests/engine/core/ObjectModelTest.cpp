@@ -228,6 +228,49 @@ TEST_F(ObjectModel, SiblingOrderCanBeChanged) {
   EXPECT_EQ(p->children(), (std::vector<GameObject*>{c, b, a}));
 }
 
+TEST_F(ObjectModel, RootsKeepTheirOrderThroughRemovalsAndMoves) {
+  std::vector<GameObject*> r;
+  for (const char* n : {"r0", "r1", "r2", "r3", "r4", "r5"}) r.push_back(Make(n));
+  GameObject* holder = Make("holder");
+  Destroy(r[1]);
+  Destroy(r[3]);
+  rt->Frame(1.0f / 60.0f);  // both go at the end of the frame
+  r[4]->SetParent(holder);
+  EXPECT_EQ(scene->rootObjects(), (std::vector<GameObject*>{r[0], r[2], r[5], holder}));
+  EXPECT_EQ(r[5]->GetSiblingIndex(), 2);
+  EXPECT_EQ(holder->GetSiblingIndex(), 3);
+  r[4]->SetParent(nullptr);  // back to the end of the roots
+  r[0]->SetSiblingIndex(2);
+  EXPECT_EQ(scene->rootObjects(), (std::vector<GameObject*>{r[2], r[5], r[0], holder, r[4]}));
+  DestroyImmediate(r[5]);
+  EXPECT_EQ(r[0]->GetSiblingIndex(), 1);
+  EXPECT_EQ(scene->Find("r4"), r[4]);
+  EXPECT_EQ(scene->Find("r5"), nullptr);
+  DestroyImmediate(r[4]);  // the last root
+  EXPECT_EQ(scene->rootObjects(), (std::vector<GameObject*>{r[2], r[0], holder}));
+}
+
+struct Shape : Component {};
+struct Circle : Shape {};
+
+TEST_F(ObjectModel, LookupsByABaseClassFindDerivedComponentsEveryTime) {
+  GameObject* plain = Make("plain");
+  GameObject* round = Make("round");
+  Shape* s = plain->AddComponent<Shape>();
+  Circle* c = round->AddComponent<Circle>();
+  // Asked twice each: the second answer comes from what the first learnt about the type.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(plain->GetComponent<Shape>(), s);
+    EXPECT_EQ(plain->GetComponent<Circle>(), nullptr);
+    EXPECT_EQ(round->GetComponent<Shape>(), c);
+    EXPECT_EQ(round->GetComponent<Circle>(), c);
+    EXPECT_EQ(round->GetComponent<Counter>(), nullptr);
+  }
+  Counter* k = round->AddComponent<Counter>();
+  EXPECT_EQ(round->GetComponents<Component>().size(), 2u);
+  EXPECT_EQ(round->GetComponent<Counter>(), k);
+}
+
 TEST_F(ObjectModel, ObjectsCreatedDuringUpdateStartNextFrame) {
   struct Spawner : Component {
     Counter* spawned = nullptr;

@@ -103,6 +103,67 @@ TEST_F(SweptMoverTest, BulletDestroyedInItsOwnEnterStopsAndTheRockGetsItsExit) {
   EXPECT_EQ(log.lines.size(), 3u);
 }
 
+// Bullets find rocks where they are now: moved, made or removed after earlier sweeps, or as
+// long as the shaft.
+TEST_F(SweptMoverTest, SweepsSeeTheRocksAsTheyAreNow) {
+  enum class Change { Move, Make, Remove, None };
+  struct Case {
+    const char* name;
+    Change change;
+    const char* line;  // what the bullet hears
+    int count;
+  };
+  for (const Case& c : {Case{"moved into the path", Change::Move, "bullet enter rock", 1},
+                        Case{"made in the path", Change::Make, "bullet enter made", 1},
+                        Case{"removed from the path", Change::Remove, "bullet enter rock", 0},
+                        Case{"a wall as long as the shaft", Change::None, "bullet enter wall", 1}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* rock = Box("rock", {1, c.change == Change::Move ? 5.0f : 0.0f}, {0.1f, 1});
+    GameObject* wall = Box("wall", {3, 40}, {0.1f, 200});
+    GameObject* b = Bullet({0, 0}, {0, 0});  // resting while the first places are binned
+    Listen(b);
+    Steps(1);
+    GameObject* made = nullptr;
+    if (c.change == Change::Move) rock->transform().localPosition = Vec3(1, 0, 0);
+    if (c.change == Change::Make) made = Box("made", {1.5f, 0}, {0.1f, 1});
+    if (c.change == Change::Remove) DestroyImmediate(rock);
+    log.lines.clear();
+    b->GetComponent<SweptMover>()->velocity = Vec3(200, 0, 0);
+    Steps(1);
+    EXPECT_EQ(log.Count(c.line), c.count);
+    for (GameObject* g : {b, wall, made, c.change == Change::Remove ? nullptr : rock})
+      if (g) DestroyImmediate(g);
+  }
+}
+
+// What a listener does to its object's other listeners in the middle of one delivery.
+TEST_F(SweptMoverTest, ListenersGoneBeforeTheirTurnHearNothing) {
+  enum class Act { DestroySecond, DisableSecond, DestroyObject };
+  struct Case {
+    const char* name;
+    Act act;
+  };
+  for (const Case& c : {Case{"second listener destroyed", Act::DestroySecond},
+                        Case{"second listener disabled", Act::DisableSecond},
+                        Case{"the rock destroyed", Act::DestroyObject}}) {
+    SCOPED_TRACE(c.name);
+    log.lines.clear();
+    GameObject* rock = Box("rock", {1, 0}, {0.1f, 1});
+    Probe* first = Listen(rock);
+    Probe* second = Listen(rock);
+    first->onEnter = [&, act = c.act](Collider&) {
+      if (act == Act::DestroySecond) DestroyImmediate(second);
+      if (act == Act::DisableSecond) second->SetEnabled(false);
+      if (act == Act::DestroyObject) DestroyImmediate(rock);
+    };
+    GameObject* b = Bullet({0, 0}, {150, 0});
+    Steps(1);
+    EXPECT_EQ(log.Count("rock enter bullet"), 1) << "only the first listener hears it";
+    DestroyImmediate(b);
+    if (c.act != Act::DestroyObject) DestroyImmediate(rock);
+  }
+}
+
 TEST_F(SweptMoverTest, SweptSpheresAreNotInTheWorld) {
   GameObject* b = Bullet({0, 0}, {0, 0});
   Steps(1);
