@@ -2,13 +2,19 @@
 // shows (the same map the report writes).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/content/ItemData.h"
+#include "game/currencies/UI_PopupText.h"
+#include "game/currencies/UI_Popups.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -68,5 +74,36 @@ TEST_F(BackpackPlayTest, ARerollWithoutCoinsChangesNothing) {
   Tap("start");
   EXPECT_FALSE(GameManager::Instance()->startButtonPressed);
 }
+
+// A successful reroll may leave fewer coins than the next one costs; only a refused one
+// explains itself.
+struct RerollCase {
+  int coins;
+  bool rerolls;
+};
+class RerollPopupTest : public af::test::LevelFixture,
+                        public ::testing::WithParamInterface<RerollCase> {};
+
+TEST_P(RerollPopupTest, OnlyARefusedRerollSaysNotEnoughCoins) {
+  const RerollCase c = GetParam();
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.coins = c.coins;
+  StartToLevel();
+  Step(20);
+  Tap("reroll");
+  EXPECT_EQ(DataManager<PDM>::Data().rerollNum, c.rerolls ? 2 : 1);
+  std::vector<std::string> shown;
+  for (UI_PopupText* t : UI_Popups::Instance()->GetComponentsInChildren<UI_PopupText>())
+    if (t->text) shown.push_back(t->text->text);
+  EXPECT_EQ(shown, c.rerolls ? std::vector<std::string>{}
+                             : std::vector<std::string>{"Not enough coins"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, RerollPopupTest,
+                         ::testing::Values(RerollCase{14, true},  // 4 left, the next costs 20
+                                           RerollCase{30, true},  // exactly the next price left
+                                           RerollCase{9, false}),
+                         [](const auto& info) { return std::to_string(info.param.coins); });
 
 }  // namespace
