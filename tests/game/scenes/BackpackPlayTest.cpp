@@ -75,6 +75,28 @@ TEST_F(BackpackPlayTest, ARerollWithoutCoinsChangesNothing) {
   EXPECT_FALSE(GameManager::Instance()->startButtonPressed);
 }
 
+// The machine gun's shape leaves its bottom-right cell free; an item packed there is picked
+// by a press on it even though the gun's box covers it (the gun is pasted last, so its box
+// would win a tie).
+TEST_F(BackpackPlayTest, AnItemInTheMachineGunsFreeCornerCanBePickedUp) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}, {ItemID::machinegun, 2, 2, 0}};
+  StartToLevel();
+  Step(20);
+  GridController* grid = GridController::Instance();
+  ASSERT_EQ(grid->items.size(), 2u);
+  Drag("item/2,1", "cell/4,1");
+  Item* glock = grid->GetGridCellByAdress(4, 1)->item.get();
+  ASSERT_NE(glock, nullptr) << "the pistol did not move";
+  EXPECT_EQ(glock->itemData->itemID, ItemID::glock);
+  Item* gun = grid->GetGridCellByAdress(2, 2)->item.get();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->itemData->itemID, ItemID::machinegun);
+  EXPECT_EQ(gun->adressGridCell->adress, (GridAdress{2, 2})) << "the gun was taken instead";
+  EXPECT_EQ(grid->GetGridCellByAdress(2, 1)->item.get(), nullptr);
+}
+
 // A successful reroll may leave fewer coins than the next one costs; only a refused one
 // explains itself.
 struct RerollCase {
