@@ -78,7 +78,7 @@ std::string UI_Inventory::ValueText(const ItemData& d, int level) {
     case ItemID::granade:
       return "Damage: " + Gold(Up(p * 50));
     case ItemID::axe:
-      return "Damage: " + Gold(F(std::pow(1.6, level) * 37.5, 2)) +
+      return "Damage: " + Gold(Up(std::pow(1.6, level) * 37.5)) +
              "   Count: " + Gold(std::to_string(level + 1)) + " ";
     case ItemID::drill: {
       char buf[32];
