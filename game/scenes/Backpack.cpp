@@ -94,6 +94,8 @@ struct BackpackValues {
   }
 };
 
+const SceneFile<BackpackValues> kBackpackValuesFile("backpack.json");
+
 af::Text* Label(af::Scene& scene, af::GameObject& parent, const char* name, float size,
                 af::TextAnchor align, const af::Color& color) {
   af::GameObject* go = scene.CreateGameObject(name, &parent);
@@ -125,7 +127,7 @@ struct StartArrowBob : af::Component {
 
 Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& canvas) {
   BackpackValues v;
-  ReadSceneValues("backpack.json", v);
+  kBackpackValuesFile.Read(v);
   RegisterBackpackTemplates();
   Backpack b;
 
