@@ -82,7 +82,8 @@ std::string NotInLevel(const Game& game, int level) {
   if (game.scenes->activeSceneNumber() != kLevelScene)
     return "scene " + std::to_string(game.scenes->activeSceneNumber()) + " is open, not the level";
   const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
-  if (d.level != level) return "level " + std::to_string(d.level) + " is open, not " + std::to_string(level);
+  if (d.level != level)
+    return "level " + std::to_string(d.level) + " is open, not " + std::to_string(level);
   const LevelController* lc = LevelController::Instance();
   if (!GameManager::Instance() || !lc || lc->rocks.empty()) return "the level has no rocks";
   return {};

@@ -123,8 +123,8 @@ class PathTrackingBuilder : public nlohmann::json_sax<Json> {
     // Readers and the document's own destructor recurse: a hostile depth would overflow the
     // stack, far beyond what any record nests.
     if (stack_.size() >= kMaxJsonDepth) {
-      error_ = Error{0, "", "", "", "values nested more than " + std::to_string(kMaxJsonDepth) +
-                                        " deep"};
+      error_ = Error{0, "", "", "",
+                     "values nested more than " + std::to_string(kMaxJsonDepth) + " deep"};
       return false;
     }
     // The key stays pending while the container is open, so paths inside it name it.

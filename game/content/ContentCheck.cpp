@@ -585,9 +585,8 @@ class Checker {
   }
 
   static bool IsTemplateName(const std::string& name) {
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-      return std::isalnum(c) || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_'; });
   }
   // What a record may leave out: a card's mini icon, a space item's ultimate and slot picture
   // (it has neither) and the perk of a feature that announces something else.
@@ -610,8 +609,7 @@ class Checker {
           // The catalog's empty templates are reported by its own rule.
           if (!std::is_same_v<T, PM_Info> && !MayBeLeftOut(path, record))
             Error(file, path, "names no template");
-        }
-        else if (!IsTemplateName(leaf.name))
+        } else if (!IsTemplateName(leaf.name))
           Error(file, path, "odd template name '" + leaf.name + "': letters, digits and _ only");
         else if (!leaf.Resolve())
           Warn(file, path, "no object template named '" + leaf.name + "' is registered yet");

@@ -103,7 +103,8 @@ std::vector<const CardInfo*> UI_CardMenu::Candidates() const {
     }
     if (OneTimeTaken(card->cardID(), d.levelStatsData)) continue;
     if (card->cardID() == CardID::space_1x1 && !(grid && grid->CheckIfGridHasFreeSpace())) continue;
-    if (card->cardID() == CardID::heal && (!ch || ch->currentHP > ch->MaxHP * (1.0f - kHealMissingShare)))
+    if (card->cardID() == CardID::heal &&
+        (!ch || ch->currentHP > ch->MaxHP * (1.0f - kHealMissingShare)))
       continue;
     const bool missing =
         std::any_of(card->requiredItemsID().begin(), card->requiredItemsID().end(),

@@ -210,9 +210,9 @@ void CheckLevelWorld(const Json& j, const std::string& file, af::content::Proble
         continue;
       }
       if (const char* expected = Expected(k->kind, value)) {
-        problems.Add(file, path + "." + key,
-                     std::string("wrong type: expected ") + expected + ", found " +
-                         value.type_name());
+        problems.Add(
+            file, path + "." + key,
+            std::string("wrong type: expected ") + expected + ", found " + value.type_name());
       } else if (k->kind == Kind::templateName && !af::TemplateNames().empty() &&
                  !af::TemplateRef{value.get<std::string>()}.Resolve()) {
         problems.Add(file, path + "." + key,

@@ -68,8 +68,8 @@ void CheckValues(const Json& j, const std::string& path, const std::string& key,
     const double v = j.get<double>();
     if (!(std::abs(v) <= kMaxSceneNumber))
       errors.Add(file, path,
-                 "must be from " + Num(-kMaxSceneNumber) + " to " + Num(kMaxSceneNumber) +
-                     ", is " + Num(v));
+                 "must be from " + Num(-kMaxSceneNumber) + " to " + Num(kMaxSceneNumber) + ", is " +
+                     Num(v));
     else if (IsExtent(key) && !(v > 0.0))
       errors.Add(file, path, "a size must be above 0, is " + Num(v));
   }

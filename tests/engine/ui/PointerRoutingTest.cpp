@@ -220,8 +220,9 @@ TEST_F(Pointer, AnAreaOfCellsTakesNoTouchInItsHoles) {
   Tap({540 + 0.5f * 120, 960 + 0.5f * 120});  // a cell, top right
   Tap({540, 960});                            // the corner the three cells share
   Tap({540 - 1.5f * 120, 960});               // outside the box
-  EXPECT_EQ(log, "Under:down Under:up Under:click Shape:down Shape:up Shape:click "
-                 "Shape:down Shape:up Shape:click ");
+  EXPECT_EQ(log,
+            "Under:down Under:up Under:click Shape:down Shape:up Shape:click "
+            "Shape:down Shape:up Shape:click ");
 }
 
 TEST_F(Pointer, LetterboxBarsTakeNoTouches) {

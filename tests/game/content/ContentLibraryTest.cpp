@@ -82,7 +82,8 @@ class BrokenContent : public ::testing::TestWithParam<BreakCase> {};
 const std::string& Deep(int depth) {
   static std::map<int, std::string> made;
   std::string& s = made[depth];
-  if (s.empty()) s = "{\"_cardID\": \"heal\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+  if (s.empty())
+    s = "{\"_cardID\": \"heal\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
   return s;
 }
 

@@ -26,9 +26,9 @@ TEST(CardTextsTest, TheEffectIsWhatTheWeaponsReallyGain) {
     float value;
     const char* effect;
   } cases[] = {
-      {CardID::saw_damage, 0.2f, "10%"},      // saws take half of a damage bonus
-      {CardID::bulletDamage, 0.15f, "32%"},   // counted at the shot and again in the bullet
-      {CardID::glockDamage, 0.2f, "44%"},     // in the slot's damage and again at the shot
+      {CardID::saw_damage, 0.2f, "10%"},     // saws take half of a damage bonus
+      {CardID::bulletDamage, 0.15f, "32%"},  // counted at the shot and again in the bullet
+      {CardID::glockDamage, 0.2f, "44%"},    // in the slot's damage and again at the shot
       {CardID::machinegunDamage, 0.2f, "44%"},
       {CardID::shotgunDamage, 0.1f, "21%"},
       {CardID::uziDamage, 0.25f, "56%"},

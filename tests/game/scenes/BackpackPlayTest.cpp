@@ -118,8 +118,8 @@ TEST_P(RerollPopupTest, OnlyARefusedRerollSaysNotEnoughCoins) {
   std::vector<std::string> shown;
   for (UI_PopupText* t : UI_Popups::Instance()->GetComponentsInChildren<UI_PopupText>())
     if (t->text) shown.push_back(t->text->text);
-  EXPECT_EQ(shown, c.rerolls ? std::vector<std::string>{}
-                             : std::vector<std::string>{"Not enough coins"});
+  EXPECT_EQ(shown,
+            c.rerolls ? std::vector<std::string>{} : std::vector<std::string>{"Not enough coins"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, RerollPopupTest,
