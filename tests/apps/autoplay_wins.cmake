@@ -3,9 +3,9 @@
 # the backpack, and a later battle reaches the boss and beats it. The report shows both
 # lessons done, the victory, and any level after it being the next one. Whether the third
 # battle is won depends on the seed's luck (sound variants draw from the game's random numbers
-# too, so a popup more or less changes the battles); seed 1 wins it.
+# too, so a popup or a click more or less changes the battles).
 file(REMOVE_RECURSE ${WORK_DIR}/autoplay_wins)
-execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 1
+execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 4
                         --data-dir ${WORK_DIR}/autoplay_wins
                         --report ${WORK_DIR}/autoplay_wins.json
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
