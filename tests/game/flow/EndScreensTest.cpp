@@ -19,13 +19,16 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/TimeController.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/menus/UI_LifeManager.h"
+#include "game/menus/UI_SettingsMenu.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/Game.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -174,6 +177,60 @@ TEST_F(EndScreensTest, AllThreeEndingsByTheirButtons) {
   EXPECT_EQ(Saved().level, 1);
   EXPECT_EQ(Record().level, 1);
   EXPECT_FALSE(Flow().levelEnded) << "a fresh level";
+}
+
+TEST_F(EndScreensTest, TheLevelsSettingsLeaveTheLevelAfterAskingAndItStartsOverNextTime) {
+  Record().level = 1;  // the first level is always played on; from the second the menu opens
+  StartBattle();
+  UI_SettingsMenu* settings = UI_SettingsMenu::Instance();
+  Tap("settings");
+  ASSERT_TRUE(settings->opened());
+  Tap("settings/quit");
+  ASSERT_TRUE(OnScreen("quit") && OnScreen("stay")) << "leaving is asked first";
+  Tap("stay");
+  EXPECT_FALSE(OnScreen("quit"));
+  EXPECT_TRUE(settings->opened()) << "staying goes back to the settings";
+  EXPECT_EQ(TimeController::timeScale(), 0.0f) << "still paused";
+  Tap("settings/quit");
+  Key("escape");
+  EXPECT_FALSE(OnScreen("quit")) << "Escape takes back the question first";
+  EXPECT_TRUE(settings->opened());
+  EXPECT_TRUE(Flow().battleStarted) << "nothing was left yet";
+
+  Tap("settings/quit");
+  af::Ref<GameManager> old(GameManager::Instance());
+  Tap("quit");
+  bool sawLoading = false;
+  ASSERT_TRUE(Until([&] {
+    sawLoading |= scenes->activeSceneNumber() == 2;
+    return !old && scenes->activeSceneNumber() == 1;
+  })) << "leaving never reached the main menu";
+  EXPECT_TRUE(sawLoading);
+  EXPECT_FALSE(Record().levelStarted);
+  EXPECT_TRUE(Record().gridDatas.empty()) << "what was packed is gone";
+
+  // Closed in the menu and opened again: the menu, and the level starts over from PLAY.
+  Step(30);
+  RestartApp();
+  StartGame(*scenes);
+  ASSERT_TRUE(Until([&] { return scenes->activeSceneNumber() == 1 && OnScreen("play"); }))
+      << "the game went back into the level it left";
+  PlayFromMenu();
+  EXPECT_EQ(Record().tryCount, 0);
+  EXPECT_FALSE(Flow().battleStarted);
+}
+
+TEST_F(EndScreensTest, OnceTheLevelHasEndedOnlyItsEndScreenLeavesIt) {
+  StartBattle();
+  Die();
+  // Before the defeat screen comes up: leaving now would drop the defeat unreported.
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "Escape opens no settings over an ending";
+  Tap("settings");
+  ASSERT_TRUE(UI_SettingsMenu::Instance()->opened()) << "the switches are still there";
+  EXPECT_FALSE(OnScreen("settings/quit"));
+  Tap("settings/close");
+  EXPECT_TRUE(Until([this] { return OnScreen("giveUp"); })) << "the defeat screen's way out";
 }
 
 TEST_F(EndScreensTest, ReviveIsOfferedFromTenRedGemsAndRefusedBelow) {
