@@ -2,6 +2,10 @@
 // grid full of items (aim: under 50 us).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/Reached.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -70,6 +74,9 @@ void BM_DragFrameOverAFullGrid(benchmark::State& state) {
   Packed p;
   GridController& grid = *p.backpack.grid;
   GridCell* over[2] = {grid.GetGridCellByAdress(3, 2), grid.GetGridCellByAdress(6, 0)};
+  if (!bench::Reached(state, grid.items.size() == 20 && p.held && over[0] && over[1],
+                      std::to_string(grid.items.size()) + " items packed of 20"))
+    return;
   int i = 0;
   for (auto _ : state) {
     p.held->transform().SetPosition(p.held->PositionOnCell(*over[i++ & 1]));

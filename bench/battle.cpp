@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/Reached.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +25,8 @@
 #include "game/world/Unit.h"
 
 namespace {
+
+constexpr float kEnemyHP = 3e38f;
 
 struct Field {
   std::unique_ptr<af::Runtime> rt = std::make_unique<af::Runtime>(11);
@@ -56,8 +60,9 @@ struct Field {
     rt->Frame(1.0f / 60.0f);
   }
 
-  // Snails and boars, half each, standing among the rocks; like the rocks they outlive every
-  // bullet and let it pierce.
+  // Snails and boars, half each, standing among the rocks. Unlike the rocks they stop the
+  // bullets that hit them: a bullet's pool (1e30) would kill anything it could pierce, and a
+  // killed enemy leaves the field, so they hold more than every bullet of the run together.
   void AddEnemies(int count) {
     RegisterEnemyTemplates();
     SetEnemyLayers();
@@ -69,8 +74,8 @@ struct Field {
       const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
       af::GameObject* go = af::Instantiate(i % 2 ? "EnemyBoar" : "EnemySnail", nullptr, at);
       if (auto* snail = go->GetComponent<EnemySnail>())
-        snail->Init(false, at.x, nullptr, 1e9f, 0.0f, 0);
-      if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, 1e9f, 0);
+        snail->Init(false, at.x, nullptr, kEnemyHP, 0.0f, 0);
+      if (auto* boar = go->GetComponent<EnemyBoar>()) boar->Init(false, at.x, nullptr, kEnemyHP, 0);
     }
     rt->Frame(1.0f / 60.0f);
   }
@@ -87,21 +92,32 @@ struct Field {
   }
 };
 
-void RunFrames(benchmark::State& state, Field& f) {
+void RunFrames(benchmark::State& state, Field& f, int enemies) {
   bench::TimeFrames(state, *f.rt, 30, [&] { f.Refill(); });
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
+  // Still the field it names when the timing ends: the rocks, and every enemy alive.
+  int rocks = 0, standing = 0;
+  for (af::GameObject* r : f.rt->activeScene()->rootObjects()) {
+    if (r->name == "Rock") ++rocks;
+    const Unit* e = r->GetComponent<EnemySnail>();
+    if (!e) e = r->GetComponent<EnemyBoar>();
+    if (e && !e->isDead()) ++standing;
+  }
+  bench::Reached(state, rocks == 1200 && standing == enemies,
+                 std::to_string(rocks) + " rocks and " + std::to_string(standing) +
+                     " enemies alive at the end");
 }
 
 void BM_BattleFrame300Bullets1200Rocks(benchmark::State& state) {
   Field f;
-  RunFrames(state, f);
+  RunFrames(state, f, 0);
 }
 BENCHMARK(BM_BattleFrame300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_BattleFrame40Enemies300Bullets1200Rocks(benchmark::State& state) {
   Field f;
   f.AddEnemies(40);
-  RunFrames(state, f);
+  RunFrames(state, f, 40);
 }
 BENCHMARK(BM_BattleFrame40Enemies300Bullets1200Rocks)
     ->Unit(benchmark::kMicrosecond)

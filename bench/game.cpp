@@ -7,8 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/Reached.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +23,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/scenes/Game.h"
+#include "game/world/LevelController.h"
 
 namespace {
 
@@ -33,7 +36,10 @@ struct Game {
     std::filesystem::create_directories(dir);
     af::Paths::SetPersistentDataPath(dir.string());
     DataManagement::DataManager<DataManagement::PDM>::Clear();
-    DataManagement::DataManager<DataManagement::PDM>::Data().level = level;
+    // A level in progress: the first loading screen opens the level, not the main menu.
+    auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+    d.level = level;
+    d.levelStarted = true;
     rt = std::make_unique<af::Runtime>(1);
     audio = std::make_unique<af::AudioSystem>(*rt);
     input = std::make_unique<af::InputSystem>();
@@ -69,6 +75,20 @@ struct Game {
   std::unique_ptr<af::SceneManager> scenes;
 };
 
+constexpr int kLevelScene = 3;
+
+// Empty when the game stands in level `level`'s scene with its rocks; else what it shows.
+std::string NotInLevel(const Game& game, int level) {
+  if (game.scenes->activeSceneNumber() != kLevelScene)
+    return "scene " + std::to_string(game.scenes->activeSceneNumber()) + " is open, not the level";
+  const auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
+  if (d.level != level)
+    return "level " + std::to_string(d.level) + " is open, not " + std::to_string(level);
+  const LevelController* lc = LevelController::Instance();
+  if (!GameManager::Instance() || !lc || lc->rocks.empty()) return "the level has no rocks";
+  return {};
+}
+
 double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0.0;
   const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
@@ -79,12 +99,10 @@ double Quantile(std::vector<double> v, double q) {
 // One frame of level 11 while the player packs the backpack (aim: p99 under 0.1 ms).
 void BM_Level11FrameAtRest(benchmark::State& state) {
   Game game(11);
-  for (int i = 0; i < 600 && !GameManager::Instance(); ++i) game.rt->Frame(kFrame);
-  if (!GameManager::Instance()) {
-    state.SkipWithError("the level scene never opened");
-    return;
-  }
+  for (int i = 0; i < 600 && !NotInLevel(game, 11).empty(); ++i) game.rt->Frame(kFrame);
   for (int i = 0; i < 120; ++i) game.rt->Frame(kFrame);  // the level settles
+  if (const std::string why = NotInLevel(game, 11); !bench::Reached(state, why.empty(), why))
+    return;
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
@@ -113,7 +131,8 @@ void BM_Level11Run(benchmark::State& state) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.counters["x_real_time"] = 60.0 / wall;
-    state.counters["level_scene"] = GameManager::Instance() ? 1 : 0;
+    if (const std::string why = NotInLevel(game, 11); !bench::Reached(state, why.empty(), why))
+      return;
   }
 }
 BENCHMARK(BM_Level11Run)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

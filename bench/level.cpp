@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "bench/Reached.h"
 #include "engine/content/JsonRead.h"
 #include "engine/content/Resolve.h"
 #include "engine/core/Core.h"
@@ -59,6 +60,8 @@ struct Level {
 
 void BM_GenerateLevel(benchmark::State& state) {
   Level level;
+  level.world.level->SpawnRocksNew(&level.info, false);
+  if (!bench::Reached(state, !level.world.level->rocks.empty(), "the level made no rocks")) return;
   for (auto _ : state) {
     level.world.level->SpawnRocksNew(&level.info, false);
     benchmark::DoNotOptimize(level.world.level->rocks.size());
@@ -79,6 +82,12 @@ void BM_FrameWholeLevel(benchmark::State& state) {
   level.world.chunks->TopBorder->localPosition.y = 1000.0f;
   level.world.chunks->BottomBorder->localPosition.y = -1000.0f;
   for (int i = 0; i < 3; ++i) level.rt->Frame(1.0f / 60.0f);
+  const int rocks = static_cast<int>(level.world.level->rocks.size());
+  if (!bench::Reached(state, rocks > 0 && physics.bodyCount() >= rocks,
+                      "not every rock of the level has its collider")) {
+    level.rt->RemoveSystem(&render);
+    return;
+  }
   for (auto _ : state) level.rt->Frame(1.0f / 60.0f);
   level.rt->RemoveSystem(&render);
   state.counters["rocks"] = static_cast<double>(level.world.level->rocks.size());

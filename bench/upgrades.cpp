@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/Reached.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Core.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -152,7 +156,7 @@ struct Field {
           af::Vec3(af::Random::Range(-2.5f, 2.5f), af::Random::Range(-7.5f, -0.5f), 0.0f);
       go->AddComponent<af::SphereCollider>()->radius = 0.3f;
       auto* e = go->AddComponent<BenchEnemy>();
-      e->Init(1e12f);
+      e->Init(3e38f);  // more than every bullet of the run together: they stay to be hit
       enemies.push_back(e);
     }
   }
@@ -220,11 +224,21 @@ void RunFrames(benchmark::State& state, Field& f) {
   bench::TimeFrames(state, *f.rt, 60, [&] { f.Refill(); });
   state.counters["bullets"] = static_cast<double>(f.manager->bullets.size());
   state.counters["daggers"] = static_cast<double>(f.daggersInFlight);
-  if (const UpgradeTally* t = UpgradeTally::Instance()) {
+  const UpgradeTally* t = UpgradeTally::Instance();
+  auto hitsOf = [&](ItemID kind) {
+    const auto it = t ? t->hits.find(kind) : std::map<ItemID, int>::const_iterator{};
+    return t && it != t->hits.end() ? it->second : 0;
+  };
+  std::string idle;
+  for (ItemID kind : {ItemID::saw, ItemID::drill, ItemID::granade, ItemID::axe, ItemID::dagger})
+    if (hitsOf(kind) == 0) idle += std::string(" ") + af::content::EnumName(kind);
+  if (t) {
     int hits = 0;
     for (const auto& [kind, n] : t->hits) hits += n;
     state.counters["upgrade_hits"] = hits;
   }
+  bench::Reached(state, idle.empty() && f.daggersInFlight == f.daggersKept,
+                 "upgrades that hit nothing:" + idle);
 }
 
 void AddUpgrades(Field& f) {

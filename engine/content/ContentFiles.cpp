@@ -34,6 +34,7 @@ class PathTrackingBuilder : public nlohmann::json_sax<Json> {
     std::string token;    // the text the parser stopped at
     std::string message;  // the library's, without its "[json.exception...]" prefix
     std::string path;     // the value's JSON path for a number too large; else empty
+    std::string whole;    // a complete message of the builder's own, when set
   };
   // The error that stopped the parse, if one did.
   const std::optional<Error>& error() const { return error_; }
@@ -71,7 +72,7 @@ class PathTrackingBuilder : public nlohmann::json_sax<Json> {
     // A number that does not fit is a value of its own: name its path. A syntax error stands
     // between values; its line and column say where.
     constexpr int kNumberOverflow = 406;
-    error_ = Error{position, token, std::move(what), e.id == kNumberOverflow ? Path(true) : ""};
+    error_ = Error{position, token, std::move(what), e.id == kNumberOverflow ? Path(true) : "", ""};
     return false;
   }
 
@@ -119,6 +120,13 @@ class PathTrackingBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool Open(Json&& container) {
+    // Readers and the document's own destructor recurse: a hostile depth would overflow the
+    // stack, far beyond what any record nests.
+    if (stack_.size() >= kMaxJsonDepth) {
+      error_ = Error{0, "", "", "",
+                     "values nested more than " + std::to_string(kMaxJsonDepth) + " deep"};
+      return false;
+    }
     // The key stays pending while the container is open, so paths inside it name it.
     const bool inObject = !stack_.empty() && stack_.back().node->is_object();
     Json* node = Insert(std::move(container));
@@ -151,7 +159,9 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& file,
     return std::nullopt;
   }
   const auto& e = *builder.error();
-  if (e.path.empty())
+  if (!e.whole.empty())
+    problems.Add(file, "", e.whole);
+  else if (e.path.empty())
     problems.Add(file, "", "not valid JSON" + LineAndColumn(text, e.byte) + ": " + e.message);
   else
     problems.Add(file, e.path,

@@ -24,6 +24,9 @@ namespace af::content {
 // Ordered, so records written back keep their fields in declaration order.
 using Json = nlohmann::ordered_json;
 
+// Containers nested deeper than this are refused when parsing.
+inline constexpr size_t kMaxJsonDepth = 100;
+
 // Parses `text`; a syntax error is reported with its line and column.
 std::optional<Json> ParseJson(const std::string& text, const std::string& file, Problems& problems);
 // Reads and parses `root`/`file`; a missing or unreadable file is a problem of `file`.

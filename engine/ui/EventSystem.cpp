@@ -38,6 +38,13 @@ bool PointerArea2D::OverlapPoint(Vec2 world) const {
   const Vec3 l3 = transform().InverseTransformPoint({world.x, world.y, transform().position().z});
   const Vec2 l = Vec2(l3.x, l3.y) - offset;
   if (radius > 0.0f) return glm::dot(l, l) <= radius * radius;
+  if (!cells.empty()) {
+    // A hair more than half a cell, so the seam between two cells belongs to both.
+    const Vec2 half = cellSize * 0.505f;
+    for (const Vec2 c : cells)
+      if (std::abs(l.x - c.x) <= half.x && std::abs(l.y - c.y) <= half.y) return true;
+    return false;
+  }
   return std::abs(l.x) <= size.x * 0.5f && std::abs(l.y) <= size.y * 0.5f;
 }
 

@@ -64,10 +64,14 @@ class IEndDragHandler {
 // then the nearest (smaller z), then the one enabled last.
 class PointerArea2D : public Component {
  public:
-  Vec2 size{1.0f, 1.0f};
+  Vec2 size{1.0f, 1.0f};  // the whole box; with `cells`, the box around them
   Vec2 offset{0.0f, 0.0f};
   float radius = 0.0f;
   int sortingOrder = 0;
+  // When set, only these boxes of `cellSize` take the pointer (centres, local, before
+  // `offset`): a shape with holes leaves its holes to what lies under them.
+  std::vector<Vec2> cells;
+  Vec2 cellSize{1.0f, 1.0f};
 
   bool OverlapPoint(Vec2 world) const;
   // The top-most enabled area containing the world point, or null.

@@ -101,6 +101,12 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
   area = gameObject().AddComponent<af::PointerArea2D>();
   area->size = af::Vec2(w * s, h * s);
   area->sortingOrder = o;
+  // Picked by its cells: another item may sit in a hole of its box.
+  area->cellSize = af::Vec2(s, s);
+  for (const af::SpriteRenderer* r : BackgroundImages) {
+    const af::Vec3 at = r->transform().localPosition;
+    area->cells.emplace_back(at.x, at.y);
+  }
 }
 
 void ItemObject::SwitchState(ItemState itemState) {

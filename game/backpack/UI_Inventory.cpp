@@ -78,7 +78,7 @@ std::string UI_Inventory::ValueText(const ItemData& d, int level) {
     case ItemID::granade:
       return "Damage: " + Gold(Up(p * 50));
     case ItemID::axe:
-      return "Damage: " + Gold(F(std::pow(1.6, level) * 37.5, 2)) +
+      return "Damage: " + Gold(Up(std::pow(1.6, level) * 37.5)) +
              "   Count: " + Gold(std::to_string(level + 1)) + " ";
     case ItemID::drill: {
       char buf[32];
@@ -148,9 +148,16 @@ void UI_Inventory::UpdateRerollButton() {
     Look(RerollButtonImage, RerollButton, RerollButtonActiveSprite, ButtonColorActive, true);
 }
 
+void UI_RerollRefusal::OnPointerDown(af::PointerEventData& /*e*/) {
+  refusedAtPress_ = button && !button->IsInteractable();
+}
+
 void UI_RerollRefusal::OnPointerClick(af::PointerEventData& /*e*/) {
   const NewItemsManager* nim = NewItemsManager::Instance();
-  if (!button || button->IsInteractable() || !nim || Tutorial_Game::StageNum() > 0) return;
+  const bool refused = refusedAtPress_;
+  refusedAtPress_ = false;
+  if (!refused || !button || button->IsInteractable() || !nim || Tutorial_Game::StageNum() > 0)
+    return;
   if (DataManager<PDM>::Data().coins < nim->GetRerollCost())
     if (UI_Popups* popups = UI_Popups::Instance()) popups->NonEnoughCoins();
 }

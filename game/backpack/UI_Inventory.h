@@ -55,9 +55,17 @@ class UI_Inventory : public af::Singleton<UI_Inventory> {
   int gridListener_ = 0;
 };
 
-// A press on the reroll button while coins are short explains itself with a popup.
-class UI_RerollRefusal : public af::Component, public af::IPointerClickHandler {
+// A press on the reroll button while coins are short explains itself with a popup. Only a
+// refused press: a reroll that went through may leave too few coins for the next one, and the
+// button then turns inactive before this handler sees the click.
+class UI_RerollRefusal : public af::Component,
+                         public af::IPointerDownHandler,
+                         public af::IPointerClickHandler {
  public:
   af::Button* button = nullptr;
+  void OnPointerDown(af::PointerEventData& e) override;
   void OnPointerClick(af::PointerEventData& e) override;
+
+ private:
+  bool refusedAtPress_ = false;
 };

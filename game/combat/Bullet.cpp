@@ -18,6 +18,7 @@
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/world/Unit.h"
@@ -100,7 +101,7 @@ void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
           text->SetInfo({p.x, p.y}, before, DamageType::usual);
     }
   }
-  damage -= r.maxHP;
+  SpendPool(unit, r.maxHP);
   if (damage <= 0.0f) Death();
   if (r.killed)
     onKill(unit, this);
@@ -145,7 +146,14 @@ float BulletMachinegun::HitAmount() const {
   return Stats().machinegun_enemy_damage ? damage * kEnemyDamageFactor : damage;
 }
 
-void BulletUzi::onDamage(Unit* unit) {
-  // The uzi card doubles the pool on chests; chests come with their own work.
-  Bullet::onDamage(unit);
+void Bullet::SpendPool(Unit* /*unit*/, float unitMaxHP) {
+  damage -= unitMaxHP;
+}
+
+void BulletUzi::SpendPool(Unit* unit, float unitMaxHP) {
+  // A chest holds far more than one bullet's pool, so a pool spent on it could never double.
+  if (Stats().uzi_chest_damage && dynamic_cast<Pickable*>(unit))
+    damage *= 2.0f;
+  else
+    Bullet::SpendPool(unit, unitMaxHP);
 }

@@ -42,6 +42,8 @@ class Bullet : public af::Component {
   virtual void onDamageOrKill(Unit*) {}
   // The amount one hit deals (the pool unless a perk says otherwise).
   virtual float HitAmount() const { return damage; }
+  // What a hit leaves of the pool: it shrinks by the unit's maximum hit points.
+  virtual void SpendPool(Unit* unit, float unitMaxHP);
   void Turn(af::Vec3 velocity);
 
  private:
@@ -60,10 +62,11 @@ class BulletMachinegun : public Bullet {
   float HitAmount() const override;
 };
 
-// The uzi's bullet: its card doubles the pool after hitting a chest.
+// The uzi's bullet: with its card a chest does not stop it; it flies on from the chest with
+// its pool doubled.
 class BulletUzi : public Bullet {
  protected:
-  void onDamage(Unit* unit) override;
+  void SpendPool(Unit* unit, float unitMaxHP) override;
 };
 
 // The bullet's damage trigger, on a child: hands the units it meets to the bullet.

@@ -1,6 +1,7 @@
 #include "game/content/ContentCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "game/content/ContentLibrary.h"
 #include "game/persistence/PDM_Defaults.h"
+#include "game/scenes/SceneFiles.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ class Checker {
     CheckAudio();
     CheckFeatures();
     CheckTemplatesAndFiles();
+    CheckSceneFiles(assetsRoot_.string(), errors_);
   }
 
  private:
@@ -581,16 +584,40 @@ class Checker {
     return it->second;
   }
 
+  static bool IsTemplateName(const std::string& name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  }
+  // What a record may leave out: a card's mini icon, a space item's ultimate and slot picture
+  // (it has neither) and the perk of a feature that announces something else.
+  template <class T>
+  static bool MayBeLeftOut(const std::string& path, const T& record) {
+    if (path.ends_with("._miniIcon")) return true;
+    if constexpr (std::is_same_v<T, ItemData>)
+      return record.isSpace && (path == "$.ultimateSprite" || path == "$.WeaponCircleObject");
+    if constexpr (std::is_same_v<T, NewFeatureInfo>)
+      return record.newFeatureType != NewFeatureType::perk && path.starts_with("$.itemPerkInfo.");
+    return false;
+  }
+
   template <class T>
   void Scan(const std::string& file, T& record) {
     af::content::WalkLeaves(record, [&](const std::string& path, auto& leaf) {
       using L = std::remove_cvref_t<decltype(leaf)>;
       if constexpr (std::is_same_v<L, af::TemplateRef>) {
-        if (!leaf.empty() && !leaf.Resolve()) {
+        if (leaf.empty()) {
+          // The catalog's empty templates are reported by its own rule.
+          if (!std::is_same_v<T, PM_Info> && !MayBeLeftOut(path, record))
+            Error(file, path, "names no template");
+        } else if (!IsTemplateName(leaf.name))
+          Error(file, path, "odd template name '" + leaf.name + "': letters, digits and _ only");
+        else if (!leaf.Resolve())
           Warn(file, path, "no object template named '" + leaf.name + "' is registered yet");
-        }
       } else if constexpr (std::is_same_v<L, AssetPath>) {
-        if (leaf.empty()) return;
+        if (leaf.empty()) {
+          if (!MayBeLeftOut(path, record)) Error(file, path, "names no file");
+          return;
+        }
         const fs::path full = leaf.In(assetsRoot_.string());
         std::error_code ec;
         if (fs::is_regular_file(full, ec)) return;

@@ -114,5 +114,8 @@ std::string ContentLibrary::WhyUnplayable() const {
       return std::string("no item for '") + e.name + "'";
   if (!GetItemDataList()) return "no item list could be loaded";
   if (!GetCardInfoList()) return "no card list could be loaded";
+  // The scenes are built from these: a wrong one would build a broken scene or abort.
+  for (const auto& p : problems_.list())
+    if (p.file.starts_with("scenes/")) return p.ToString();
   return {};
 }

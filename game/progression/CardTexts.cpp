@@ -52,6 +52,13 @@ std::string CardEffect(const CardInfo& card) {
     case CardID::bulletDamage:
       // Added once when the shot is fired and once more when the bullet starts.
       return Percent((1.0f + v) * (1.0f + v) - 1.0f);
+    case CardID::glockDamage:
+    case CardID::machinegunDamage:
+    case CardID::shotgunDamage:
+    case CardID::uziDamage:
+      // Counted in the slot's damage when it starts and again at every shot: a slot started
+      // after the card gets it twice.
+      return Percent((1.0f + v) * (1.0f + v) - 1.0f);
     case CardID::saw_damage:
       return Percent(kSawDamageBonusShare * v);
     case CardID::grenadeSize:

@@ -30,8 +30,9 @@ using DataManagement::PDM;
 
 namespace {
 
-// A heal is offered only to a character missing more than this.
-constexpr float kHealMissingHP = 200.0f;
+// A heal is offered only to a character missing at least this share of its maximum hit
+// points (200 of 500: a fixed 200 would never be missing from a character of 100).
+constexpr float kHealMissingShare = 0.4f;
 
 // The one-time cards, gone from the offers once their flag is set.
 bool OneTimeTaken(CardID id, const LevelStatsData& s) {
@@ -102,7 +103,8 @@ std::vector<const CardInfo*> UI_CardMenu::Candidates() const {
     }
     if (OneTimeTaken(card->cardID(), d.levelStatsData)) continue;
     if (card->cardID() == CardID::space_1x1 && !(grid && grid->CheckIfGridHasFreeSpace())) continue;
-    if (card->cardID() == CardID::heal && (!ch || ch->currentHP > ch->MaxHP - kHealMissingHP))
+    if (card->cardID() == CardID::heal &&
+        (!ch || ch->currentHP > ch->MaxHP * (1.0f - kHealMissingShare)))
       continue;
     const bool missing =
         std::any_of(card->requiredItemsID().begin(), card->requiredItemsID().end(),

@@ -96,6 +96,8 @@ struct BackpackValues {
   }
 };
 
+const SceneFile<BackpackValues> kBackpackValuesFile("backpack.json");
+
 af::Text* Label(af::Scene& scene, af::GameObject& parent, const char* name, float size,
                 af::TextAnchor align, const af::Color& color) {
   af::GameObject* go = scene.CreateGameObject(name, &parent);
@@ -128,7 +130,7 @@ struct StartArrowBob : af::Component {
 
 Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& canvas) {
   BackpackValues v;
-  ReadSceneValues("backpack.json", v);
+  kBackpackValuesFile.Read(v);
   RegisterBackpackTemplates();
   Backpack b;
 

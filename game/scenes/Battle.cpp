@@ -107,6 +107,8 @@ struct BattleValues {
   }
 };
 
+const SceneFile<BattleValues> kBattleValuesFile("battle.json");
+
 af::SpriteRenderer* Sprite(af::Scene& s, af::GameObject& parent, const char* name, const char* art,
                            float height, int order) {
   af::GameObject* go = s.CreateGameObject(name, &parent);
@@ -124,7 +126,7 @@ af::SpriteRenderer* Sprite(af::Scene& s, af::GameObject& parent, const char* nam
 
 Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, af::GameObject& canvas) {
   BattleValues v;
-  ReadSceneValues("battle.json", v);
+  kBattleValuesFile.Read(v);
   RegisterCombatTemplates();
   Battle b;
   SetCombatLayers();

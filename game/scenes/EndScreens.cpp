@@ -189,6 +189,8 @@ struct EndScreenValues {
   }
 };
 
+const SceneFile<EndScreenValues> kEndScreenValuesFile("end_screens.json");
+
 // A screen: full-canvas, hidden, with the dim that holds back touches meant for the level.
 af::GameObject* Screen(af::Scene& scene, af::GameObject& canvas, const char* name, af::Color dim,
                        af::CanvasGroup** group) {
@@ -570,7 +572,7 @@ UI_ExitLevel* BuildExit(af::Scene& scene, af::GameObject& canvas, const EndScree
 
 EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManager* redGems) {
   EndScreenValues values;
-  ReadSceneValues("end_screens.json", values);
+  kEndScreenValuesFile.Read(values);
   scene.CreateGameObject("NewWeaponUnlockManager")->AddComponent<NewWeaponUnlockManager>();
   scene.CreateGameObject("RunStats")->AddComponent<RunStats>();
 

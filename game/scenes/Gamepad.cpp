@@ -48,6 +48,8 @@ struct GamepadValues {
   }
 };
 
+const SceneFile<GamepadValues> kGamepadValuesFile("gamepad.json");
+
 af::Image* Picture(af::Scene& scene, af::GameObject& parent, const char* name) {
   af::GameObject* go = scene.CreateGameObject(name, &parent);
   auto* image = go->AddComponent<af::Image>();
@@ -59,7 +61,7 @@ af::Image* Picture(af::Scene& scene, af::GameObject& parent, const char* name) {
 
 GamepadController* BuildGamepad(af::Scene& scene) {
   GamepadValues v;
-  ReadSceneValues("gamepad.json", v);
+  kGamepadValuesFile.Read(v);
 
   af::GameObject* root = scene.CreateGameObject("GamepadCanvas");
   root->AddComponent<af::Canvas>()->sortingOrder = v.canvasSortingOrder;

@@ -60,6 +60,8 @@ struct LevelHudValues {
   }
 };
 
+const SceneFile<LevelHudValues> kLevelHudValuesFile("level_hud.json");
+
 // One counter: its rectangle, a row laid out left to right with the icon (holding the point
 // where flying pickups go) and the number.
 struct Counter {
@@ -113,7 +115,7 @@ Counter BuildCounter(af::Scene& scene, af::GameObject& parent, const char* name,
 
 LevelHud BuildLevelHud(af::Scene& scene) {
   LevelHudValues values;
-  ReadSceneValues("level_hud.json", values);
+  kLevelHudValuesFile.Read(values);
   RegisterFeedbackTemplates();
 
   LevelHud hud;

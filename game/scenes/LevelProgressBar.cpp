@@ -47,6 +47,8 @@ struct ProgressValues {
   }
 };
 
+const SceneFile<ProgressValues> kProgressValuesFile("level_progress.json");
+
 af::Image* Icon(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 at,
                 af::Vec2 size, const char* art) {
   af::GameObject* go = scene.CreateGameObject(name, &parent);
@@ -65,7 +67,7 @@ af::Image* Icon(af::Scene& scene, af::GameObject& parent, const char* name, af::
 LevelProgressBar BuildLevelProgressBar(af::Scene& scene, af::GameObject& canvas,
                                        af::Transform& tracked, af::Transform& view) {
   ProgressValues v;
-  ReadSceneValues("level_progress.json", v);
+  kProgressValuesFile.Read(v);
   const af::Vec2 markSize = v.markSize;
   af::RegisterTemplate(kMarkTemplate, [markSize](af::GameObject& root) {
     af::RectTransform::Of(root).sizeDelta = markSize;

@@ -108,6 +108,8 @@ struct LevelSceneValues {
   }
 };
 
+const SceneFile<LevelSceneValues> kLevelSceneValuesFile("level.json");
+
 }  // namespace
 
 void BuildCommon(af::Scene& scene, af::MusicKind music) {
@@ -238,7 +240,7 @@ void BuildLoadingScene(af::Scene& scene) {
 
 void BuildLevelScene(af::Scene& scene) {
   LevelSceneValues values;
-  ReadSceneValues("level.json", values);
+  kLevelSceneValuesFile.Read(values);
   BuildCommon(scene, af::MusicKind::Level);
 
   af::GameObject* managers = scene.CreateGameObject("GameManager");

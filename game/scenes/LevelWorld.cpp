@@ -1,11 +1,14 @@
 #include "game/scenes/LevelWorld.h"
 
+#include <algorithm>
+
 #include "engine/content/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Art.h"
@@ -15,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/pickables/PickablesManager.h"
+#include "game/scenes/SceneValues.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/WorldTemplates.h"
@@ -62,30 +66,172 @@ T Get(const Json& j, const char* section, const char* key, T fallback) {
   return fallback;
 }
 
+// Entry i of a list of numbers, or the fallback: the file is checked before it is built from,
+// but a tool may build from another one.
+float At(const Json& v, size_t i, float fallback) {
+  return v.is_array() && i < v.size() && v[i].is_number() ? v[i].get<float>() : fallback;
+}
+
 af::Color ColorOf(const Json& v) {
   af::Color c;
-  if (v.is_array() && v.size() >= 3) {
-    c.r = v[0].get<float>();
-    c.g = v[1].get<float>();
-    c.b = v[2].get<float>();
-    c.a = v.size() >= 4 ? v[3].get<float>() : 1.0f;
-  }
+  if (v.is_array() && v.size() >= 3) c = {At(v, 0, 1), At(v, 1, 1), At(v, 2, 1), At(v, 3, 1)};
   return c;
 }
 
 af::Vec3 Vec3Of(const Json& v) {
-  if (v.is_array() && v.size() >= 3)
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  return af::Vec3(0.0f);
+  return {At(v, 0, 0), At(v, 1, 0), At(v, 2, 0)};
 }
+
+// [SECTION] the file's check
+
+enum class Kind { number, integer, text, vec3, vec3List, templateName };
+
+struct Key {
+  const char* section;
+  const char* key;
+  Kind kind;
+};
+
+constexpr Key kKeys[] = {
+    {"LevelController", "position", Kind::vec3},
+    {"LevelController", "bossSpaceHeight", Kind::number},
+    {"LevelController", "RockPrefab", Kind::templateName},
+    {"LevelController", "RockGoldPrefab", Kind::templateName},
+    {"walls", "x", Kind::number},
+    {"walls", "width", Kind::number},
+    {"walls", "height", Kind::number},
+    {"walls", "rows", Kind::integer},
+    {"walls", "speed", Kind::number},
+    {"walls", "sortingOrder", Kind::integer},
+    {"walls", "topY", Kind::number},
+    {"walls", "topWidth", Kind::number},
+    {"bottomLine", "width", Kind::number},
+    {"bottomLine", "height", Kind::number},
+    {"bottomLine", "sortingOrder", Kind::integer},
+    {"RockChunkManager", "y", Kind::number},
+    {"RockChunkManager", "TopBorder", Kind::number},
+    {"RockChunkManager", "BottomBorder", Kind::number},
+    {"SceneBackground", "width", Kind::number},
+    {"SceneBackground", "height", Kind::number},
+    {"SceneBackground", "rows", Kind::integer},
+    {"SceneBackground", "sortingOrder", Kind::integer},
+    {"EnemyManager", "BottomPoint", Kind::vec3},
+    {"EnemyManager", "TopPoint", Kind::vec3},
+    {"EnemyManager", "CrabLeftPathPoints", Kind::vec3List},
+    {"EnemyManager", "CrabRightPathPoints", Kind::vec3List},
+    {"EnemyManager", "SnakeLeftPathPoints", Kind::vec3List},
+    {"EnemyManager", "SnakeRightPathPoints", Kind::vec3List},
+};
+constexpr const char* kMaterials[] = {"rock", "gold", "wall", "bottomLine", "backdrop"};
+
+bool IsVec3(const Json& v) {
+  return v.is_array() && v.size() == 3 &&
+         std::all_of(v.begin(), v.end(), [](const Json& c) { return c.is_number(); });
+}
+
+const char* Expected(Kind kind, const Json& v) {
+  switch (kind) {
+    case Kind::number:
+      return v.is_number() ? nullptr : "a number";
+    case Kind::integer:
+      return v.is_number_integer() ? nullptr : "a whole number";
+    case Kind::text:
+    case Kind::templateName:
+      return v.is_string() && !v.get_ref<const std::string&>().empty() ? nullptr : "a name";
+    case Kind::vec3:
+      return IsVec3(v) ? nullptr : "a list of 3 numbers";
+    case Kind::vec3List:
+      return v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), IsVec3)
+                 ? nullptr
+                 : "a list of points of 3 numbers";
+  }
+  return nullptr;
+}
+
+// A material: its shader, then colours and vectors (2 to 4 numbers), floats and textures (an
+// SVG under assets/art).
+void CheckMaterial(const Json& m, const std::string& path, const std::string& file,
+                   af::content::Problems& problems) {
+  if (!m.is_object()) return problems.Add(file, path, "wrong type: expected an object");
+  if (!m.contains("shader") || !m["shader"].is_string() ||
+      m["shader"].get_ref<const std::string&>().empty())
+    problems.Add(file, path + ".shader", "a material names its shader");
+  for (const auto& [key, value] : m.items()) {
+    const std::string at = path + "." + key;
+    if (key == "shader" || value.is_number()) continue;
+    if (value.is_array()) {
+      if (value.size() < 2 || value.size() > 4 ||
+          !std::all_of(value.begin(), value.end(), [](const Json& c) { return c.is_number(); }))
+        problems.Add(file, at, "wrong type: expected 2 to 4 numbers");
+    } else if (value.is_string()) {
+      // Whether the file exists is checked with every scene file's pictures.
+      const std::string& art = value.get_ref<const std::string&>();
+      if (art.empty() || !art.ends_with(".svg"))
+        problems.Add(file, at, "names no art file (an .svg under assets/art)");
+    } else {
+      problems.Add(file, at, "wrong type: expected a number, numbers or an art file");
+    }
+  }
+}
+
+void CheckLevelWorld(const Json& j, const std::string& file, af::content::Problems& problems) {
+  for (const auto& [section, body] : j.items()) {
+    const std::string path = "$." + section;
+    if (section == "materials") {
+      if (!body.is_object()) {
+        problems.Add(file, path, "wrong type: expected an object");
+        continue;
+      }
+      for (const auto& [name, m] : body.items()) {
+        if (std::find_if(std::begin(kMaterials), std::end(kMaterials),
+                         [&](const char* k) { return name == k; }) == std::end(kMaterials))
+          problems.Add(file, path, "unknown field '" + name + "'");
+        else
+          CheckMaterial(m, path + "." + name, file, problems);
+      }
+      continue;
+    }
+    const bool known = std::any_of(std::begin(kKeys), std::end(kKeys),
+                                   [&](const Key& k) { return section == k.section; });
+    if (!known) {
+      problems.Add(file, "$", "unknown field '" + section + "'");
+      continue;
+    }
+    if (!body.is_object()) {
+      problems.Add(file, path, "wrong type: expected an object");
+      continue;
+    }
+    for (const auto& [key, value] : body.items()) {
+      const Key* k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const Key& x) {
+        return section == x.section && key == x.key;
+      });
+      if (k == std::end(kKeys)) {
+        problems.Add(file, path, "unknown field '" + key + "'");
+        continue;
+      }
+      if (const char* expected = Expected(k->kind, value)) {
+        problems.Add(
+            file, path + "." + key,
+            std::string("wrong type: expected ") + expected + ", found " + value.type_name());
+      } else if (k->kind == Kind::templateName && !af::TemplateNames().empty() &&
+                 !af::TemplateRef{value.get<std::string>()}.Resolve()) {
+        problems.Add(file, path + "." + key,
+                     "no object template named '" + value.get<std::string>() + "'");
+      }
+    }
+  }
+}
+
+const bool kLevelWorldFile = (RegisterSceneFile("level_world.json", &CheckLevelWorld), true);
 
 // A material from its entry: the shader name, then every colour or vector (4 numbers), float
 // and texture (an SVG under assets/art, repeated when drawn beyond its edges).
 af::MaterialPtr MaterialOf(const Json& j, const char* name) {
   const Json* entry = nullptr;
   if (auto m = j.find("materials"); m != j.end() && m->contains(name)) entry = &(*m)[name];
-  const std::string shader =
-      entry && entry->contains("shader") ? (*entry)["shader"].get<std::string>() : "Unlit";
+  const std::string shader = entry && entry->contains("shader") && (*entry)["shader"].is_string()
+                                 ? (*entry)["shader"].get<std::string>()
+                                 : "Unlit";
   auto material = std::make_shared<af::Material>(shader);
   material->name = name;
   if (entry)

@@ -176,9 +176,11 @@ struct MenuValues {
   }
 };
 
+const SceneFile<MenuValues> kMenuValuesFile("menu.json");
+
 MenuValues ReadMenuValues() {
   MenuValues v;
-  ReadSceneValues("menu.json", v);
+  kMenuValuesFile.Read(v);
   return v;
 }
 

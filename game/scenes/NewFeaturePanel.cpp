@@ -45,11 +45,13 @@ struct NewFeatureValues {
   }
 };
 
+const SceneFile<NewFeatureValues> kNewFeatureValuesFile("new_feature.json");
+
 }  // namespace
 
 UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   NewFeatureValues v;
-  ReadSceneValues("new_feature.json", v);
+  kNewFeatureValuesFile.Read(v);
   UI_BackgroundScrollingImage::RegisterShader();
   const af::Color ink{0.16f, 0.11f, 0.2f, 1.0f};
 

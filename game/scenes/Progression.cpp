@@ -93,6 +93,8 @@ struct ProgressionValues {
   }
 };
 
+const SceneFile<ProgressionValues> kProgressionValuesFile("progression.json");
+
 af::GameObject* Rect(af::Scene& scene, af::GameObject& parent, const char* name, af::Vec2 pos,
                      af::Vec2 size) {
   af::GameObject* go = scene.CreateGameObject(name, &parent);
@@ -274,7 +276,7 @@ ExpManager* BuildExpBar(af::Scene& scene, af::GameObject& canvas, const ExpBarVa
 
 Progression BuildProgression(af::Scene& scene, af::GameObject& canvas, af::Transform& view) {
   ProgressionValues values;
-  ReadSceneValues("progression.json", values);
+  kProgressionValuesFile.Read(values);
   RegisterProgressionTemplates();
   Progression p;
   p.exp = BuildExpBar(scene, canvas, values.expBar);

@@ -19,6 +19,30 @@ bool ReadSceneValues(const std::string& file, T& out) {
   return json.has_value();
 }
 
+// How one scene file is checked: the problems of reading `json` (the file `file`) into its
+// record, beyond those every scene file shares (CheckSceneFiles).
+using SceneFileCheck = void (*)(const af::content::Json& json, const std::string& file,
+                                af::content::Problems& problems);
+// Makes `file` (in assets/scenes) known to CheckSceneFiles; done by each SceneFile below.
+void RegisterSceneFile(const std::string& file, SceneFileCheck check);
+
+// A scene file read into a T. Declared once at namespace scope next to its record, so that
+// `content check` and the start of the game check the file before anything reads it.
+template <class T>
+class SceneFile {
+ public:
+  explicit SceneFile(const char* file) : file_(file) { RegisterSceneFile(file_, &Check); }
+  bool Read(T& out) const { return ReadSceneValues(file_, out); }
+
+ private:
+  static void Check(const af::content::Json& json, const std::string& file,
+                    af::content::Problems& problems) {
+    T values;
+    af::content::JsonReader(file, problems).Read(json, values);
+  }
+  std::string file_;
+};
+
 // An interface element's placement as the scene files author it.
 struct RectValues {
   af::Vec2 anchorMin{0.5f, 0.5f};

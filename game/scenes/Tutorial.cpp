@@ -48,11 +48,13 @@ struct MaskValues {
   }
 };
 
+const SceneFile<MaskValues> kMaskValuesFile("tutorial_masks.json");
+
 }  // namespace
 
 void BuildMenuTutorialMask(af::Scene& scene) {
   MaskValues v;
-  ReadSceneValues("tutorial_masks.json", v);
+  kMaskValuesFile.Read(v);
   af::GameObject* canvasGo = scene.CreateGameObject("TutorialMaskCanvas");
   af::RectTransform::Of(*canvasGo);
   canvasGo->AddComponent<af::Canvas>()->sortingOrder = v.sortingOrder;

@@ -90,6 +90,8 @@ struct UltimatesValues {
   }
 };
 
+const SceneFile<UltimatesValues> kUltimatesValuesFile("ultimates.json");
+
 af::ParticleSystem* Particles(af::Scene& s, af::GameObject* parent, const char* name,
                               const ParticleValues& v, const char* art, int order) {
   af::GameObject* go = s.CreateGameObject(name, parent);
@@ -134,7 +136,7 @@ af::SpriteRenderer* Overlay(af::Scene& s, af::GameObject& parent, const char* na
 UI_UltimateManager* BuildUltimates(af::Scene& scene, const Battle& battle,
                                    af::GameObject& hudCanvas) {
   UltimatesValues v;
-  ReadSceneValues("ultimates.json", v);
+  kUltimatesValuesFile.Read(v);
   RegisterUltimateTemplates();
 
   // The panel's own canvas.

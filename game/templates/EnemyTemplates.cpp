@@ -137,6 +137,8 @@ struct EnemyValues {
   }
 };
 
+const SceneFile<EnemyValues> kEnemyValuesFile("enemies.json");
+
 // A picture of `height` scene units under `parent`, centred on `at`.
 af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art, float height,
                             int order, af::Vec3 at = af::Vec3(0.0f)) {
@@ -370,7 +372,7 @@ void BuildDangerZone(af::GameObject& root, const DangerValues& v) {
 
 void RegisterEnemyTemplates() {
   EnemyValues v;
-  ReadSceneValues("enemies.json", v);
+  kEnemyValuesFile.Read(v);
   af::RegisterTemplate("EnemySnail", [v](af::GameObject& r) { BuildSnail(r, v.snail); });
   af::RegisterTemplate("EnemyBoar", [v](af::GameObject& r) { BuildBoar(r, v.boar); });
   af::RegisterTemplate("SnailBullet",

@@ -102,11 +102,13 @@ struct FloatingTextValues {
   }
 };
 
+const SceneFile<FloatingTextValues> kFloatingTextValuesFile("floating_texts.json");
+
 }  // namespace
 
 void RegisterFeedbackTemplates() {
   FloatingTextValues values;
-  ReadSceneValues("floating_texts.json", values);
+  kFloatingTextValuesFile.Read(values);
 
   af::RegisterTemplate("DamageText", [v = values.damageText](af::GameObject& root) {
     auto* label = root.AddComponent<af::TextMesh>();

@@ -89,10 +89,12 @@ struct PickableValues {
   }
 };
 
+const SceneFile<PickableValues> kPickableValuesFile("pickables.json");
+
 const PickableValues& Values() {
   static const PickableValues values = [] {
     PickableValues v;
-    ReadSceneValues("pickables.json", v);
+    kPickableValuesFile.Read(v);
     return v;
   }();
   return values;

@@ -92,10 +92,12 @@ struct UpgradeValues {
   }
 };
 
+const SceneFile<UpgradeValues> kUpgradeValuesFile("upgrades_b.json");
+
 const UpgradeValues& Values() {
   static const UpgradeValues v = [] {
     UpgradeValues out;
-    ReadSceneValues("upgrades_b.json", out);
+    kUpgradeValuesFile.Read(out);
     return out;
   }();
   return v;

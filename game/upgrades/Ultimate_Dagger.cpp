@@ -11,6 +11,7 @@
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/feedback/AudioManager.h"
+#include "game/pickables/Pickable.h"
 #include "game/upgrades/Pig.h"
 #include "game/upgrades/UpgradeHits.h"
 #include "game/world/Plank.h"
@@ -19,7 +20,8 @@
 void Ultimate_DaggerKnife::OnTriggerEnter(af::Collider& other) {
   Unit* unit = other.gameObject().GetComponent<Unit>();
   // Enemies only: the shaft, its planks, chests and piggy banks are spared.
-  if (!unit || dynamic_cast<Rock*>(unit) || dynamic_cast<Plank*>(unit) || dynamic_cast<Pig*>(unit))
+  if (!unit || dynamic_cast<Rock*>(unit) || dynamic_cast<Plank*>(unit) ||
+      dynamic_cast<Pickable*>(unit) || dynamic_cast<Pig*>(unit))
     return;
   UpgradeHits::Hit(ItemID::dagger, *unit, damage, transform().position(), true);
 }

@@ -1,7 +1,9 @@
 # A new player's game, played by the scripted player alone, wins its first level by the third
 # finished attempt: the tutorial's first game runs out of ammunition, the reroll lesson grows
 # the backpack, and a later battle reaches the boss and beats it. The report shows both
-# lessons done, the victory, and any level after it being the next one.
+# lessons done, the victory, and any level after it being the next one. Whether the third
+# battle is won depends on the seed's luck (sound variants draw from the game's random numbers
+# too, so a popup or a click more or less changes the battles).
 file(REMOVE_RECURSE ${WORK_DIR}/autoplay_wins)
 execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 4
                         --data-dir ${WORK_DIR}/autoplay_wins

@@ -200,6 +200,31 @@ TEST_F(Pointer, WorldAreasTakeTouchesTheInterfaceLeaves) {
   EXPECT_EQ(log, "Over:down Over:up Over:click ");
 }
 
+// An L of three cells leaves its fourth corner to an area under it, even one of a lower order.
+TEST_F(Pointer, AnAreaOfCellsTakesNoTouchInItsHoles) {
+  GameObject* cam = Make("Camera");
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<Camera>()->orthographicSize = 8;
+  GameObject* under = Make("Under");
+  under->transform().localPosition = {0.5f, -0.5f, 0};
+  under->AddComponent<PointerArea2D>()->size = {1, 1};
+  Record(under);
+  GameObject* shape = Make("Shape");
+  auto* area = shape->AddComponent<PointerArea2D>();
+  area->size = {2, 2};
+  area->sortingOrder = 1;
+  area->cellSize = {1, 1};
+  area->cells = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}};
+  Record(shape);
+  Tap({540 + 0.5f * 120, 960 - 0.5f * 120});  // the hole, bottom right
+  Tap({540 + 0.5f * 120, 960 + 0.5f * 120});  // a cell, top right
+  Tap({540, 960});                            // the corner the three cells share
+  Tap({540 - 1.5f * 120, 960});               // outside the box
+  EXPECT_EQ(log,
+            "Under:down Under:up Under:click Shape:down Shape:up Shape:click "
+            "Shape:down Shape:up Shape:click ");
+}
+
 TEST_F(Pointer, LetterboxBarsTakeNoTouches) {
   Screen::SetSize(1000, 960);  // bars left and right of 230 pixels
   Record(Element("Full", nullptr, 0, 0, 1080, 1920));

@@ -217,7 +217,8 @@ TEST(InfoCard, TheValueLineFollowsTheNumbers) {
       {ItemID::shotgun, 1, "Damage per second: <color=#FFDF75>" + std::to_string(shotgunDps) + "</color>"},
       {ItemID::clip, 1, "Clip count: <color=#FFDF75>+2</color>"},
       {ItemID::extraDamage, 0, "Damage: +<color=#FFDF75>7%</color>"},
-      {ItemID::axe, 1, "Damage: <color=#FFDF75>60.00</color>   Count: <color=#FFDF75>2</color> "},
+      {ItemID::axe, 0, "Damage: <color=#FFDF75>38</color>   Count: <color=#FFDF75>1</color> "},
+      {ItemID::axe, 3, "Damage: <color=#FFDF75>154</color>   Count: <color=#FFDF75>4</color> "},
       {ItemID::lifesteal, 2, "Lifesteal: <color=#FFDF75>4 HP </color>"},
       {ItemID::space_1_1, 0, ""},
   };

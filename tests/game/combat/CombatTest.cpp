@@ -22,6 +22,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/world/Unit.h"
 #include "tests/support/GameFixture.h"
@@ -163,6 +164,37 @@ TEST_F(CombatTest, ADeadUnitDoesNotTakeFromThePool) {
   Fire(30.0f);
   Step(30);
   EXPECT_TRUE(next->isDead());
+}
+
+// The uzi's chest card: a chest does not stop its bullets; they fly on with their pool doubled.
+// Other guns, or the uzi without the card, stop in the chest.
+TEST_F(CombatTest, TheUziCardsBulletsLeaveAChestWithTheirPoolDoubled) {
+  const struct {
+    const char* bullet;
+    bool card;
+    float behind;  // what the unit behind the chest takes
+  } cases[] = {
+      {"BulletUzi", true, 60.0f},
+      {"BulletUzi", false, 0.0f},
+      {"BulletPistolBullet", true, 0.0f},
+  };
+  for (const auto& c : cases) {
+    DataManager<PDM>::Data().levelStatsData.uzi_chest_damage = c.card;
+    af::GameObject* box = Make("Chest");
+    box->transform().localPosition = {0, -1, 0};
+    box->AddComponent<af::SphereCollider>()->radius = 0.2f;
+    auto* chest = box->AddComponent<Pickable>();
+    chest->Init(1000.0f);
+    Unit* behind = UnitAt({0, -2, 0}, 1000.0f);
+    af::GameObject* go = af::Instantiate(c.bullet, nullptr, af::Vec3(0.0f));
+    go->GetComponent<Bullet>()->Init({0, -1, 0}, 30.0f);
+    Step(30);
+    EXPECT_FLOAT_EQ(chest->currentHP(), 970.0f) << c.bullet << " card " << c.card;
+    EXPECT_FLOAT_EQ(1000.0f - behind->currentHP(), c.behind) << c.bullet << " card " << c.card;
+    af::Destroy(box);
+    af::Destroy(&behind->gameObject());
+    Step();
+  }
 }
 
 TEST_F(CombatTest, BulletsDieOnTheWalls) {

@@ -2,8 +2,12 @@
 // JSON path, and nothing crashes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/core/Paths.h"
 #include "game/content/ContentLibrary.h"
+#include "game/templates/GameTemplates.h"
 #include "tests/game/content/ContentTestFolder.h"
 
 namespace {
@@ -74,8 +78,19 @@ void PrintTo(const BreakCase& c, std::ostream* os) {
 
 class BrokenContent : public ::testing::TestWithParam<BreakCase> {};
 
+// A value inside `depth` nested lists.
+const std::string& Deep(int depth) {
+  static std::map<int, std::string> made;
+  std::string& s = made[depth];
+  if (s.empty())
+    s = "{\"_cardID\": \"heal\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+  return s;
+}
+
 TEST_P(BrokenContent, IsReportedWithFileAndPath) {
   const BreakCase& c = GetParam();
+  // The templates a running game has, as `content check` registers them.
+  RegisterGameTemplates();
   af::test::ContentTestFolder folder;
   if (c.change)
     folder.Edit(c.file, c.change);
@@ -261,7 +276,53 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Json& j) { j["title"] = "Arsenal"; }, "", "$.title", "title already used"},
         BreakCase{"unlocking a space item", "catalog.json",
                   [](Json& j) { j["_newWeaponUnlockInfos"][0]["itemData"] = "space_1_1"; }, "",
-                  "$._newWeaponUnlockInfos[0].itemData", "is a space item"}),
+                  "$._newWeaponUnlockInfos[0].itemData", "is a space item"},
+        BreakCase{"values nested two hundred thousand deep", "cards/heal.json", nullptr,
+                  Deep(200000).c_str(), "", "values nested more than 100 deep"},
+        BreakCase{"card without its icon", "cards/heal.json", [](Json& j) { j["_icon"] = ""; },
+                  "", "$._icon", "names no file"},
+        BreakCase{"item without its picture in the grid", "items/uzi.json",
+                  [](Json& j) { j["ItemObject"] = ""; }, "", "$.ItemObject", "names no template"},
+        BreakCase{"theme without a snake", "themes/frost.json",
+                  [](Json& j) { j["SnakeHeadSprite"] = ""; }, "", "$.SnakeHeadSprite",
+                  "names no file"},
+        BreakCase{"odd template name", "weapons/glock.json",
+                  [](Json& j) { j["_weapon"] = "Weapon Glock/2"; }, "", "$._weapon",
+                  "odd template name 'Weapon Glock/2'"},
+        // The scene files the level and the menus are built from.
+        BreakCase{"a string for a number in a scene", "../scenes/enemies.json",
+                  [](Json& j) { j["snail"]["speed"] = "fast"; }, "", "$.snail.speed",
+                  "wrong type: expected a number", "scenes/enemies.json"},
+        BreakCase{"a crab wider than the world", "../scenes/enemies.json",
+                  [](Json& j) { j["crab"]["radius"] = 1.8e19; }, "", "$.crab.radius",
+                  "must be from -10000 to 10000, is 1.8e+19", "scenes/enemies.json"},
+        BreakCase{"a chest of no size", "../scenes/pickables.json",
+                  [](Json& j) { j["chest"]["radius"] = 0; }, "", "$.chest.radius",
+                  "a size must be above 0, is 0", "scenes/pickables.json"},
+        BreakCase{"unknown key in a scene", "../scenes/battle.json",
+                  [](Json& j) { j["charcter"] = Json::object(); }, "", "$",
+                  "unknown field 'charcter'", "scenes/battle.json"},
+        BreakCase{"a scene file nothing reads", "../scenes/enemy.json", nullptr, "{}", "",
+                  "no scene reads this file", "scenes/enemy.json"},
+        BreakCase{"a scene file that is not an object", "../scenes/level.json", nullptr, "[]",
+                  "$", "a scene file holds one object", "scenes/level.json"},
+        BreakCase{"a string for a number in the world", "../scenes/level_world.json",
+                  [](Json& j) { j["LevelController"]["position"][0] = "a"; }, "",
+                  "$.LevelController.position", "expected a list of 3 numbers",
+                  "scenes/level_world.json"},
+        BreakCase{"an odd rock template", "../scenes/level_world.json",
+                  [](Json& j) { j["LevelController"]["RockPrefab"] = "Rok"; }, "",
+                  "$.LevelController.RockPrefab", "no object template named 'Rok'",
+                  "scenes/level_world.json"},
+        BreakCase{"a wall without its picture", "../scenes/level_world.json",
+                  [](Json& j) { j["materials"]["wall"]["_BaseMap"] = ""; }, "",
+                  "$.materials.wall._BaseMap", "names no art file", "scenes/level_world.json"},
+        BreakCase{"a counter with a missing icon", "../scenes/level_hud.json",
+                  [](Json& j) { j["coins"]["icon"] = "ui/coins.svg"; }, "", "$.coins.icon",
+                  "missing file 'art/ui/coins.svg'", "scenes/level_hud.json"},
+        BreakCase{"a counter without an icon", "../scenes/level_hud.json",
+                  [](Json& j) { j["gems"]["icon"] = ""; }, "", "$.gems.icon",
+                  "names no art file", "scenes/level_hud.json"}),
     [](const auto& info) {
       std::string n = info.param.label;
       for (char& ch : n)
@@ -317,6 +378,10 @@ TEST(BrokenContent, SaysWhyTheGameCannotStart) {
       {"items/dagger.json", nullptr, "no item for 'dagger'"},
       {"card_lists/card_info_list.json", nullptr, "no card list"},
       {"cards/heal.json", [](Json& j) { j["_value"] = -1; }, ""},
+      // A scene built from a broken file would abort or trip the physics.
+      {"../scenes/enemies.json", [](Json& j) { j["crab"]["radius"] = "big"; },
+       "scenes/enemies.json: $.crab.radius: wrong type"},
+      {"../scenes/level_world.json", nullptr, "scenes/level_world.json: file missing"},
   };
   for (const Case& c : cases) {
     af::test::ContentTestFolder folder;

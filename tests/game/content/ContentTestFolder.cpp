@@ -19,6 +19,7 @@ ContentTestFolder::ContentTestFolder() {
   fs::create_directories(dir_);
   const fs::path assets = af::Paths::AssetsPath();
   fs::copy(assets / "content", dir_ / "content", fs::copy_options::recursive);
+  fs::copy(assets / "scenes", dir_ / "scenes", fs::copy_options::recursive);
   if (fs::exists(assets / "art")) fs::create_directory_symlink(assets / "art", dir_ / "art");
 }
 

@@ -15,7 +15,8 @@ class ContentTestFolder {
   ContentTestFolder(const ContentTestFolder&) = delete;
   ContentTestFolder& operator=(const ContentTestFolder&) = delete;
 
-  // The content folder (its parent plays the assets folder, with art linked in).
+  // The content folder (its parent plays the assets folder, with the scene files copied and
+  // art linked in). Files are named from here: "../scenes/level.json" for a scene file.
   std::string root() const { return (dir_ / "content").string(); }
   // Rewrites one file through its JSON.
   void Edit(const std::string& file, const std::function<void(content::Json&)>& change);

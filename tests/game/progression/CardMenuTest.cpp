@@ -100,6 +100,19 @@ TEST_F(CardRulesTest, CandidatesFollowUnlocksFlagsTheGridTheHealthAndTheItems) {
   d.levelStatsData.shotgun_double_pellet = true;
   EXPECT_EQ(Ids(), (std::vector<CardID>{CardID::bulletDamage, CardID::heal, CardID::glockDamage,
                                         CardID::saw_damage}));
+
+  // The need is a share of the maximum: the game's character has 100 hit points.
+  const struct {
+    float maxHP, hp;
+    bool heal;
+  } needs[] = {{100, 60, true}, {100, 61, false}, {100, 10, true}, {1000, 601, false}};
+  for (const auto& n : needs) {
+    character->MaxHP = n.maxHP;
+    character->currentHP = n.hp;
+    const std::vector<CardID> ids = Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), CardID::heal), n.heal ? 1 : 0)
+        << n.hp << " of " << n.maxHP;
+  }
 }
 
 TEST_F(CardRulesTest, AnOfferHoldsOneOrTwoEpicsAndTwoEpicsAThirdOfTheTime) {

@@ -26,8 +26,12 @@ TEST(CardTextsTest, TheEffectIsWhatTheWeaponsReallyGain) {
     float value;
     const char* effect;
   } cases[] = {
-      {CardID::saw_damage, 0.2f, "10%"},      // saws take half of a damage bonus
-      {CardID::bulletDamage, 0.15f, "32%"},   // counted at the shot and again in the bullet
+      {CardID::saw_damage, 0.2f, "10%"},     // saws take half of a damage bonus
+      {CardID::bulletDamage, 0.15f, "32%"},  // counted at the shot and again in the bullet
+      {CardID::glockDamage, 0.2f, "44%"},    // in the slot's damage and again at the shot
+      {CardID::machinegunDamage, 0.2f, "44%"},
+      {CardID::shotgunDamage, 0.1f, "21%"},
+      {CardID::uziDamage, 0.25f, "56%"},
       {CardID::grenadeSize, 0.15f, "+0.15"},  // world units of blast radius
       {CardID::glockClipCount, 1.0f, "1 more clip"},
       {CardID::uziClipCount, 2.5f, "2 more clips"},  // halves to even, as the card adds

@@ -2,13 +2,19 @@
 // shows (the same map the report writes).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/content/ItemData.h"
+#include "game/currencies/UI_PopupText.h"
+#include "game/currencies/UI_Popups.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -68,5 +74,58 @@ TEST_F(BackpackPlayTest, ARerollWithoutCoinsChangesNothing) {
   Tap("start");
   EXPECT_FALSE(GameManager::Instance()->startButtonPressed);
 }
+
+// The machine gun's shape leaves its bottom-right cell free; an item packed there is picked
+// by a press on it even though the gun's box covers it (the gun is pasted last, so its box
+// would win a tie).
+TEST_F(BackpackPlayTest, AnItemInTheMachineGunsFreeCornerCanBePickedUp) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}, {ItemID::machinegun, 2, 2, 0}};
+  StartToLevel();
+  Step(20);
+  GridController* grid = GridController::Instance();
+  ASSERT_EQ(grid->items.size(), 2u);
+  Drag("item/2,1", "cell/4,1");
+  Item* glock = grid->GetGridCellByAdress(4, 1)->item.get();
+  ASSERT_NE(glock, nullptr) << "the pistol did not move";
+  EXPECT_EQ(glock->itemData->itemID, ItemID::glock);
+  Item* gun = grid->GetGridCellByAdress(2, 2)->item.get();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->itemData->itemID, ItemID::machinegun);
+  EXPECT_EQ(gun->adressGridCell->adress, (GridAdress{2, 2})) << "the gun was taken instead";
+  EXPECT_EQ(grid->GetGridCellByAdress(2, 1)->item.get(), nullptr);
+}
+
+// A successful reroll may leave fewer coins than the next one costs; only a refused one
+// explains itself.
+struct RerollCase {
+  int coins;
+  bool rerolls;
+};
+class RerollPopupTest : public af::test::LevelFixture,
+                        public ::testing::WithParamInterface<RerollCase> {};
+
+TEST_P(RerollPopupTest, OnlyARefusedRerollSaysNotEnoughCoins) {
+  const RerollCase c = GetParam();
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.coins = c.coins;
+  StartToLevel();
+  Step(20);
+  Tap("reroll");
+  EXPECT_EQ(DataManager<PDM>::Data().rerollNum, c.rerolls ? 2 : 1);
+  std::vector<std::string> shown;
+  for (UI_PopupText* t : UI_Popups::Instance()->GetComponentsInChildren<UI_PopupText>())
+    if (t->text) shown.push_back(t->text->text);
+  EXPECT_EQ(shown,
+            c.rerolls ? std::vector<std::string>{} : std::vector<std::string>{"Not enough coins"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, RerollPopupTest,
+                         ::testing::Values(RerollCase{14, true},  // 4 left, the next costs 20
+                                           RerollCase{30, true},  // exactly the next price left
+                                           RerollCase{9, false}),
+                         [](const auto& info) { return std::to_string(info.param.coins); });
 
 }  // namespace

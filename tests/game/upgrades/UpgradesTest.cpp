@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/pickables/Pickable.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/ultimates/UpgradeUltimates.h"
 #include "game/upgrades/Dagger.h"
@@ -196,6 +197,9 @@ TEST_F(UpgradesTest, TheDaggerUltimateCutsEnemiesOnceAndSparesTheShaft) {
   const af::Vec3 cam = af::Camera::main()->transform().position();
   TestEnemy* e = EnemyAt(af::Vec3(cam.x, cam.y - 2.0f, 0), 5000);
   Rock* rock = RockAt(af::Vec3(cam.x + 1.0f, cam.y - 1.0f, 0), 5000);
+  af::GameObject* box = af::Instantiate("Pickable", nullptr, af::Vec3(cam.x - 1.0f, cam.y, 0));
+  auto* chest = box->GetComponent<Pickable>();
+  chest->Init(5000.0f);
   Step(2);
   std::vector<Ultimate_Dagger*> ults = All<Ultimate_Dagger>();
   ASSERT_EQ(ults.size(), 1u);
@@ -204,6 +208,7 @@ TEST_F(UpgradesTest, TheDaggerUltimateCutsEnemiesOnceAndSparesTheShaft) {
   Step(60);  // past the middle of the sweep
   EXPECT_FLOAT_EQ(e->currentHP(), 3800.0f) << "one knife of 1200";
   EXPECT_FLOAT_EQ(rock->currentHP(), 5000.0f);
+  EXPECT_FLOAT_EQ(chest->currentHP(), 5000.0f) << "a chest is no enemy";
   Step(40);
   EXPECT_TRUE(All<Ultimate_Dagger>().empty()) << "gone after its 1.5 s sweep";
   EXPECT_FLOAT_EQ(e->currentHP(), 3800.0f) << "each column crosses an enemy once";
