@@ -24,6 +24,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Art.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -163,6 +164,8 @@ int RunGame(Options o) {
       null->recording = &sound;
     }
   af::InputSystem input;
+  // Nothing is drawn without a drawing device: art then keeps its sizes only.
+  af::Art::RasterizeOnFirstUse(device && !device->drawsGeometry());
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
   std::unique_ptr<af::InputScript> script;
