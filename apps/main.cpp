@@ -54,6 +54,7 @@ struct Options {
   uint64_t seed = 1;
   float fps = 60.0f;
   std::string dataDir;
+  std::string assets;
   std::string report;
   std::string screenshot;
   std::string input;
@@ -134,7 +135,10 @@ int RunGame(Options o) {
   std::unique_ptr<af::WindowBackend> window;
   std::unique_ptr<af::RenderDevice> device;
   if (!o.headless) {
-    window = std::make_unique<af::WindowBackend>();
+    af::WindowOptions wo;
+    wo.appId = "anchorfall";  // the desktop entry's name
+    wo.iconSvg = af::Paths::AssetsPath() + "/art/ui/app_icon.svg";
+    window = std::make_unique<af::WindowBackend>(wo);
     if (!window->ok()) {
       std::fprintf(stderr, "anchorfall: no window (%s); run with --headless.\n",
                    window->error().c_str());
@@ -296,6 +300,9 @@ int main(int argc, char** argv) {
       app.add_option("--fps", o.fps, "Simulated frame rate of a headless or recorded run");
   fps->check(af::NumberIn(1.0, 1000.0))->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
+  app.add_option("--assets", o.assets,
+                 "Folder of the game's assets (default: $ANCHORFALL_ASSETS, or "
+                 "../share/games/anchorfall beside the program)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
       ->check(af::OutputFile());
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png")
@@ -330,6 +337,14 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (!app.get_subcommands().empty()) return af::CommandExit();
+  // A folder that holds no assets is refused before anything is read from it.
+  std::string why;
+  const std::string assets = af::Paths::FindAssets(o.assets, why);
+  if (assets.empty()) {
+    std::fprintf(stderr, "anchorfall: %s\n", why.c_str());
+    return 2;
+  }
+  af::Paths::SetAssetsPath(assets);
   o.seedGiven = seed->count() > 0;
   o.fpsGiven = fps->count() > 0;
   const std::string wrong = af::ReplayFlagProblem(

@@ -79,10 +79,10 @@ bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ul
   const float k = doubled ? 0.5f : 1.0f;
   Character_Controller* ch = Character_Controller::Instance();
   const Aim_Controller* aim = Aim_Controller::Instance();
-  if (ch && aim) ch->Shoot(-aim->GetDirectionR() * forceBackValue * k);
+  if (ch && aim) ch->Recoil(forceBackValue * k);
   if (ultimate) {
     Volley(bulletPrefab, damage, count, angle, randomAngle, true, weapon);
-    if (ch && aim) ch->Shoot(-aim->GetDirectionL() * forceBackValue * k);
+    if (ch && aim) ch->Recoil(forceBackValue * k);
   }
   return true;
 }

@@ -35,7 +35,10 @@ class BattlePlayTest : public af::test::LevelFixture {
       Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), y});
     }
     Touch(2, {270, 600});
-    for (int i = 0; i < budget && !GameManager::Instance()->levelEnded; ++i) Step();
+    for (int i = 0; i < budget && !GameManager::Instance()->levelEnded; ++i) {
+      // A level-up pauses the battle for a card.
+      if (!TakeOfferedCard()) Step();
+    }
   }
 };
 

@@ -371,8 +371,11 @@ TEST_F(UltimatePlayTest, UnderTheShieldNothingHurtsAndEnemiesMiss) {
   EXPECT_EQ(ch->currentHP, hp);
   Step(60);
   EXPECT_GT(HologramController::Instance()->t, 0.9f) << "the hologram has faded in";
-  Step(8 * 60 + 10);
+  // The battle goes on meanwhile: enemies shoot, and miss, while the shield lasts.
+  int frames = 0;
+  while (Panel().shieldUltimateIsActive && frames++ < 9 * 60) Step();
   EXPECT_FALSE(Panel().shieldUltimateIsActive);
+  EXPECT_EQ(ch->currentHP, hp);
   EXPECT_TRUE(EnemyHits::HitCharacter(EnemyKind::crab, 30.0f));
   EXPECT_EQ(ch->currentHP, hp - 30.0f);
 }
