@@ -49,7 +49,7 @@ void FrameStats::Add(const FrameTimes& t) {
   std::pair<double, const char*> worst{t.update, "update"};
   for (const auto& p : {std::pair<double, const char*>{t.physics, "physics"},
                         {t.render, "render"},
-                        {rest, "destroy"}})
+                        {rest, "end"}})
     if (p.first > worst.first) worst = p;
   hitches.push_back({frames_, t.total, worst.second});
 }

@@ -29,7 +29,7 @@ class TimeHistogram {
 struct Hitch {
   int64_t frame = 0;  // from 1
   double seconds = 0.0;
-  const char* phase = "";  // "update", "physics", "render" or "destroy" (the frame's end)
+  const char* phase = "";  // "update", "physics", "render" or "end" (destruction, scene loads)
 };
 
 // One histogram per phase of the frame, and the hitches after the first frame (which builds

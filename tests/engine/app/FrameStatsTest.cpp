@@ -58,7 +58,7 @@ TEST(FrameStats, HitchesAreTheSlowFramesAfterTheFirstWithTheirSlowestPhase) {
       {{0.001, 0.030, 0.002, 0.033}, "update"},
       {{0.020, 0.001, 0.002, 0.023}, "physics"},
       {{0.001, 0.001, 0.040, 0.042}, "render"},
-      {{0.001, 0.001, 0.001, 0.050}, "destroy"},  // the frame's end: destruction
+      {{0.001, 0.001, 0.001, 0.050}, "end"},  // the frame's end: destruction, scene loads
   };
   for (const auto& f : frames) s.Add(f.t);
   std::vector<const char*> expected;
