@@ -315,6 +315,11 @@ nlohmann::ordered_json BuildReport(const ReportInfo& info) {
     timings[name] = {{"p50Ms", 1000.0 * h->Percentile(0.5)},
                      {"p99Ms", 1000.0 * h->Percentile(0.99)},
                      {"maxMs", 1000.0 * h->max()}};
+  nlohmann::ordered_json hitches = nlohmann::ordered_json::array();
+  for (const Hitch& h : ft.hitches)
+    hitches.push_back({{"frame", h.frame}, {"ms", 1000.0 * h.seconds}, {"phase", h.phase}});
+  timings["hitches"] = hitches;
+  timings["hitchCount"] = ft.hitchCount;
   j["timings"] = timings;
   j["seed"] = info.seed;
   j["fps"] = info.fps;

@@ -16,6 +16,7 @@
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SynthQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +24,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Art.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -165,6 +167,9 @@ int RunGame(Options o) {
   // The sound device opens after the first frame is on screen (opening it can take a tenth of
   // a second or more); until then the mix goes nowhere, as headless.
   af::AudioSystem audio(rt);
+  // Sounds are made only for a run that is heard (a sound device) or recorded (--audio-wav);
+  // until then clips wait with their lengths known, so the run plays out the same.
+  af::SynthQueue::Shared().Hold(o.audioWav.empty());
   // Headless, the null device mixes only when the run's sound is asked for.
   std::vector<float> sound;
   if (!o.audioWav.empty())
@@ -173,6 +178,8 @@ int RunGame(Options o) {
       null->recording = &sound;
     }
   af::InputSystem input;
+  // Nothing is drawn without a drawing device: art then keeps its sizes only.
+  af::Art::RasterizeOnFirstUse(device && !device->drawsGeometry());
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
   std::unique_ptr<af::InputScript> script;
@@ -252,7 +259,8 @@ int RunGame(Options o) {
         "First frame shown {:.0f} ms after start",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
             .count());
-    audio.UseDevice(af::OpenSdlAudioDevice());
+    if (audio.UseDevice(af::OpenSdlAudioDevice()) && !audio.device().isNull())
+      af::SynthQueue::Shared().Hold(false);
   });
   const af::ReportInfo info{r, static_cast<unsigned long long>(o.seed), o.fps, player.get()};
   input.SetRecorder(nullptr);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The scripted player's speed: game seconds per wall second of a headless autoplay run, and
-# the run's peak resident memory (aims: at least 200 times real time, under 100 MB).
+# the run's peak resident memory (goals: at least 500 times real time on one core, under 60 MB).
 #   bench/autoplay.sh [LEVELS] [SEED]    default 20 levels, seed 1, with the release build
 # AF_BENCH_EXE names another program.
 set -euo pipefail
@@ -13,6 +13,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 /usr/bin/time -f '%M' -o "$work/rss" "$exe" --headless --autoplay --levels "$levels" --seed "$seed" \
   --data-dir "$work/data" --report "$work/report.json" >/dev/null 2>&1
+# The run must have played the levels it was told to, or its speed says nothing.
+played=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1])).get("autoplay", [])))' \
+  "$work/report.json")
+if [ "$played" -lt "$levels" ]; then
+  echo "autoplay: played $played of $levels levels" >&2
+  exit 1
+fi
 game=$(grep -m1 '"gameSeconds"' "$work/report.json" | tr -dc '0-9.')
 wall=$(grep -m1 '"wallSeconds"' "$work/report.json" | tr -dc '0-9.')
 frames=$(grep -m1 '"frames"' "$work/report.json" | tr -dc '0-9')

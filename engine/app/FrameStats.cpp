@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace af {
 
@@ -34,6 +35,23 @@ double TimeHistogram::Percentile(double q) const {
     }
   }
   return max_;
+}
+
+void FrameStats::Add(const FrameTimes& t) {
+  physics.Add(t.physics);
+  update.Add(t.update);
+  render.Add(t.render);
+  total.Add(t.total);
+  if (++frames_ == 1 || !(t.total > kHitchSeconds)) return;
+  ++hitchCount;
+  if (hitches.size() >= kMaxHitches) return;
+  const double rest = t.total - t.physics - t.update - t.render;
+  std::pair<double, const char*> worst{t.update, "update"};
+  for (const auto& p : {std::pair<double, const char*>{t.physics, "physics"},
+                        {t.render, "render"},
+                        {rest, "end"}})
+    if (p.first > worst.first) worst = p;
+  hitches.push_back({frames_, t.total, worst.second});
 }
 
 }  // namespace af

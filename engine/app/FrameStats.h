@@ -4,6 +4,7 @@
 // time it stands for; the largest time is kept exactly.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -24,15 +25,27 @@ class TimeHistogram {
   double max_ = 0.0;
 };
 
-// One histogram per phase of the frame.
+// A frame that missed a 60 Hz display's deadline, and the phase that took most of it.
+struct Hitch {
+  int64_t frame = 0;  // from 1
+  double seconds = 0.0;
+  const char* phase = "";  // "update", "physics", "render" or "end" (destruction, scene loads)
+};
+
+// One histogram per phase of the frame, and the hitches after the first frame (which builds
+// the first scene and is shown later than any other anyway).
 struct FrameStats {
+  static constexpr double kHitchSeconds = 1.0 / 60.0;
+  static constexpr size_t kMaxHitches = 256;  // kept in order; more are only counted
+
   TimeHistogram physics, update, render, total;
-  void Add(const FrameTimes& t) {
-    physics.Add(t.physics);
-    update.Add(t.update);
-    render.Add(t.render);
-    total.Add(t.total);
-  }
+  std::vector<Hitch> hitches;
+  int64_t hitchCount = 0;
+
+  void Add(const FrameTimes& t);
+
+ private:
+  int64_t frames_ = 0;
 };
 
 }  // namespace af

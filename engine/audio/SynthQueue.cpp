@@ -40,9 +40,23 @@ AudioClipPtr SynthQueue::Enqueue(std::string name, int sampleRate, size_t frames
   return clip;
 }
 
+void SynthQueue::Hold(bool held) {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = held;
+  }
+  wake_.notify_one();
+  idle_.notify_all();
+}
+
+bool SynthQueue::held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
 void SynthQueue::Wait() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+  idle_.wait(lock, [this] { return (held_ || jobs_.empty()) && running_ == 0; });
 }
 
 size_t SynthQueue::pending() const {
@@ -53,7 +67,7 @@ size_t SynthQueue::pending() const {
 void SynthQueue::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_.load() || !jobs_.empty(); });
+    wake_.wait(lock, [this] { return stop_.load() || (!held_ && !jobs_.empty()); });
     if (stop_.load()) return;
     // The shortest first, then the oldest.
     auto it = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {

@@ -37,7 +37,12 @@ class SynthQueue {
   // With `sixteenBit`, the clip keeps its samples as pcm16 (music: half the memory).
   AudioClipPtr Enqueue(std::string name, int sampleRate, size_t frames, Render render,
                        bool sixteenBit = false);
-  // Blocks until every clip queued so far is ready (tests and benchmarks).
+  // While held, queued clips wait unrendered (silent, with their length): a run that nobody
+  // hears makes no sound. Letting go renders what waited.
+  void Hold(bool held);
+  bool held() const;
+  // Blocks until every clip queued so far is ready (tests and benchmarks); while held, until
+  // the one rendering is done.
   void Wait();
   // Clips queued or rendering.
   size_t pending() const;
@@ -57,6 +62,7 @@ class SynthQueue {
   std::vector<Job> jobs_;
   size_t running_ = 0;
   uint64_t next_ = 0;
+  bool held_ = false;
   std::atomic<bool> stop_{false};
   std::thread worker_;
 };

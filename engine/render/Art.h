@@ -1,5 +1,5 @@
 #pragma once
-// SVG art, rasterised once when loaded (librsvg + cairo) and kept by path.
+// SVG art, rasterised once (librsvg + cairo) and kept by path.
 #include <string>
 #include <string_view>
 
@@ -18,6 +18,9 @@ class Art {
   // `rasterScale` adds pixels for sharpness without changing the world size.
   static SpritePtr LoadSprite(const std::string& relativePath, float pixelsPerUnit = 100.0f,
                               float rasterScale = 2.0f, Vec2 pivot = {0.5f, 0.5f});
+  // Files load with their sizes and rasterise when their pixels are first wanted (a run
+  // without a drawing device then rasterises nothing). The pixels are the same either way.
+  static void RasterizeOnFirstUse(bool deferred);
   static void ClearCache();
 };
 

@@ -28,6 +28,24 @@ Texture::Texture(int width, int height, FilterMode filter)
       id_(gNextId++),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, Fill fill, FilterMode filter) {
+  auto t = std::make_shared<Texture>(0, 0, filter);
+  t->width_ = std::max(width, 1);
+  t->height_ = std::max(height, 1);
+  std::vector<uint8_t>().swap(t->pixels_);
+  t->fill_ = std::move(fill);
+  return t;
+}
+
+void Texture::RealizeNow() const {
+  const Fill fill = std::move(fill_);
+  fill_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  if (fill) fill(pixels_);
+  // A fill that made the wrong size leaves the texture its promised size.
+  pixels_.resize(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
 Texture::~Texture() {
   for (auto& [h, fn] : Listeners()) fn(id_);
 }
@@ -43,6 +61,7 @@ void Texture::RemoveReleaseListener(int handle) {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Realize();
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
@@ -53,6 +72,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
+  Realize();
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

@@ -30,8 +30,22 @@ class Texture {
   // Grows with every Apply(), so devices know to upload again.
   uint32_t version() const { return version_; }
 
-  std::vector<uint8_t>& pixels() { return pixels_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Made with a fill, a texture has its size at once and its pixels only when first asked
+  // for: art that a run never draws (no drawing device, a screen never shown) costs no memory
+  // and no rasterising.
+  using Fill = std::function<void(std::vector<uint8_t>& rgba)>;
+  static std::shared_ptr<Texture> Deferred(int width, int height, Fill fill,
+                                           FilterMode filter = FilterMode::Bilinear);
+  bool hasPixels() const { return !fill_; }
+
+  std::vector<uint8_t>& pixels() {
+    Realize();
+    return pixels_;
+  }
+  const std::vector<uint8_t>& pixels() const {
+    Realize();
+    return pixels_;
+  }
   void SetPixel(int x, int y, const Color& c);
   Color GetPixel(int x, int y) const;
   // Sampled with the filter mode, clamped at the edges; texel i has its centre at (i+0.5)/w.
@@ -59,7 +73,14 @@ class Texture {
   int width_, height_;
   uint64_t id_;
   uint32_t version_ = 1;
-  std::vector<uint8_t> pixels_;
+  // Pixels are filled in on first use through const accessors too: they are what the
+  // texture always was, only later.
+  void Realize() const {
+    if (fill_) RealizeNow();
+  }
+  void RealizeNow() const;
+  mutable std::vector<uint8_t> pixels_;
+  mutable Fill fill_;
   mutable std::vector<std::unique_ptr<Texture>> mips_;  // level 1 first
   mutable uint32_t mipsVersion_ = 0;
 };

@@ -17,23 +17,24 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::ParentFrame(Rect& r, Affine2& toCanvas) const {
-  if (RectTransform* p = parentRect()) {
-    r = p->rect();
-    toCanvas = p->localToCanvas();
-  } else {
-    r = {0, 0, Screen::kCanvasWidth, Screen::kCanvasHeight};
-    toCanvas = {};
-  }
+void RectTransform::Frame(Rect* r, Affine2* toCanvas) const {
+  Rect pr{0, 0, Screen::kCanvasWidth, Screen::kCanvasHeight};
+  Affine2 parent{};
+  if (RectTransform* p = parentRect()) p->Frame(&pr, toCanvas ? &parent : nullptr);
+  if (r) *r = RectIn(pr);
+  if (toCanvas) *toCanvas = parent * localMatrix(pr);
 }
 
-Rect RectTransform::rect() const {
-  Rect pr;
-  Affine2 unused;
-  ParentFrame(pr, unused);
+Rect RectTransform::RectIn(const Rect& pr) const {
   const Vec2 span = (anchorMax - anchorMin) * pr.size();
   const Vec2 size = span + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+  Rect r;
+  Frame(&r, nullptr);
+  return r;
 }
 
 Affine2 RectTransform::localMatrix(const Rect& pr) const {
@@ -48,10 +49,9 @@ Affine2 RectTransform::localMatrix(const Rect& pr) const {
 }
 
 Affine2 RectTransform::localToCanvas() const {
-  Rect pr;
-  Affine2 parent;
-  ParentFrame(pr, parent);
-  return parent * localMatrix(pr);
+  Affine2 m;
+  Frame(nullptr, &m);
+  return m;
 }
 
 Vec2 RectTransform::CanvasToLocal(Vec2 c) const {

@@ -42,7 +42,10 @@ class RectTransform : public Component {
 
  private:
   // Rect of the parent in the parent's own space, and the parent's map to the canvas.
-  void ParentFrame(Rect& rect, Affine2& toCanvas) const;
+  // This one's rectangle and its matrix to the canvas, from its parent's in one walk up (the
+  // parent's rectangle and matrix each asked for separately cost twice as much per level).
+  void Frame(Rect* rect, Affine2* toCanvas) const;
+  Rect RectIn(const Rect& parentRect) const;
   Affine2 localMatrix(const Rect& parentRect) const;
 };
 

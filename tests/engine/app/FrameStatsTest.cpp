@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace af {
 namespace {
@@ -43,6 +44,41 @@ TEST(FrameStats, EachPhaseGoesToItsOwnHistogram) {
   EXPECT_DOUBLE_EQ(s.update.max(), 0.002);
   EXPECT_DOUBLE_EQ(s.render.max(), 0.003);
   EXPECT_DOUBLE_EQ(s.total.max(), 0.007);
+}
+
+TEST(FrameStats, HitchesAreTheSlowFramesAfterTheFirstWithTheirSlowestPhase) {
+  FrameStats s;
+  const struct {
+    FrameTimes t;
+    const char* phase;  // nullptr: not a hitch
+  } frames[] = {
+      {{0.0, 0.200, 0.0, 0.200}, nullptr},     // the first frame builds the scene
+      {{0.001, 0.002, 0.003, 0.006}, nullptr}, // well inside the frame
+      {{0.0, 0.0, 0.0, 1.0 / 60.0}, nullptr},  // exactly on time
+      {{0.001, 0.030, 0.002, 0.033}, "update"},
+      {{0.020, 0.001, 0.002, 0.023}, "physics"},
+      {{0.001, 0.001, 0.040, 0.042}, "render"},
+      {{0.001, 0.001, 0.001, 0.050}, "end"},  // the frame's end: destruction, scene loads
+  };
+  for (const auto& f : frames) s.Add(f.t);
+  std::vector<const char*> expected;
+  for (const auto& f : frames)
+    if (f.phase) expected.push_back(f.phase);
+  ASSERT_EQ(s.hitches.size(), expected.size());
+  EXPECT_EQ(s.hitchCount, static_cast<int64_t>(expected.size()));
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_STREQ(s.hitches[i].phase, expected[i]) << i;
+    EXPECT_EQ(s.hitches[i].frame, static_cast<int64_t>(i + 4)) << i;
+  }
+  EXPECT_DOUBLE_EQ(s.hitches[0].seconds, 0.033);
+}
+
+TEST(FrameStats, HitchesBeyondTheListAreStillCounted) {
+  FrameStats s;
+  const int64_t n = static_cast<int64_t>(FrameStats::kMaxHitches) + 10;
+  for (int64_t i = 0; i <= n; ++i) s.Add(FrameTimes{0.0, 0.020, 0.0, 0.020});
+  EXPECT_EQ(s.hitches.size(), FrameStats::kMaxHitches);
+  EXPECT_EQ(s.hitchCount, n);
 }
 
 }  // namespace

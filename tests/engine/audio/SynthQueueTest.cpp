@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "engine/audio/Synth.h"
 #include "tests/engine/audio/AudioFixture.h"
@@ -71,6 +72,28 @@ TEST(SynthQueue, ShortClipsGoBeforeLongOnes) {
   EXPECT_TRUE(first->ready());
   EXPECT_EQ(first->samples, std::vector<float>(10, 0.1f));
   EXPECT_EQ(order, (std::vector<std::string>{"shot", "music"}));
+}
+
+TEST(SynthQueue, AHeldQueueRendersNothingUntilLetGo) {
+  SynthQueue queue;
+  queue.Hold(true);
+  std::atomic<int> renders{0};
+  const AudioClipPtr clip =
+      queue.Enqueue("quiet", 1000, 50, [&](std::vector<float>& out, const std::atomic<bool>&) {
+        ++renders;
+        out.assign(out.size(), 0.25f);
+      });
+  queue.Wait();  // returns while held: nothing is rendering
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a worker that ignored the hold
+  EXPECT_EQ(renders.load(), 0);
+  EXPECT_FALSE(clip->ready());
+  EXPECT_EQ(clip->frames(), 50u);  // its length is known all the same
+  EXPECT_EQ(queue.pending(), 1u);
+  queue.Hold(false);
+  queue.Wait();
+  EXPECT_EQ(renders.load(), 1);
+  ASSERT_TRUE(clip->ready());
+  EXPECT_EQ(clip->samples, std::vector<float>(50, 0.25f));
 }
 
 TEST(SynthQueue, GoingAwayDropsWhatIsLeftWithoutWaitingForIt) {

@@ -1,6 +1,10 @@
 // SVG art rasterised into textures.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Art.h"
@@ -37,6 +41,56 @@ TEST(Svg, SpriteFromTheArtFolder) {
   EXPECT_EQ(s->texture->GetPixel(2, 2).a, 0.0f);  // outside the star
   // Loaded once: the same texture again.
   EXPECT_EQ(Art::LoadSprite("demo/star.svg", 50.0f, 2.0f)->texture, s->texture);
+}
+
+TEST(Svg, ArtRasterisedOnFirstUseHasTheSamePixelsOnlyLater) {
+  const std::string path = Paths::AssetsPath() + "/art/demo/star.svg";
+  Art::ClearCache();
+  const TexturePtr now = Art::LoadSvg(path, 2.0f);
+  ASSERT_NE(now, nullptr);
+  const std::vector<uint8_t> expected = now->pixels();
+  Art::ClearCache();
+  Art::RasterizeOnFirstUse(true);
+  const TexturePtr later = Art::LoadSvg(path, 2.0f);
+  Art::RasterizeOnFirstUse(false);
+  Art::ClearCache();
+  ASSERT_NE(later, nullptr);
+  EXPECT_FALSE(later->hasPixels());  // loading made no pixels
+  EXPECT_EQ(later->width(), now->width());
+  EXPECT_EQ(later->height(), now->height());
+  EXPECT_TRUE(later->mipmaps);
+  // Any way of reading them makes them, and makes the same picture.
+  EXPECT_EQ(later->GetPixel(100, 110), now->GetPixel(100, 110));
+  EXPECT_TRUE(later->hasPixels());
+  EXPECT_EQ(later->pixels(), expected);
+}
+
+TEST(Texture, DeferredPixelsAreFilledOnceWhicheverAccessComesFirst) {
+  using Read = std::function<void(Texture&)>;
+  const std::pair<const char*, Read> reads[] = {
+      {"pixels", [](Texture& t) { (void)t.pixels(); }},
+      {"const pixels", [](Texture& t) { (void)std::as_const(t).pixels(); }},
+      {"GetPixel", [](Texture& t) { (void)t.GetPixel(0, 0); }},
+      {"Sample", [](Texture& t) { (void)t.Sample(0.5f, 0.5f); }},
+      {"SetPixel", [](Texture& t) { t.SetPixel(3, 1, {0, 0, 1, 1}); }},
+      {"Mip", [](Texture& t) { (void)t.Mip(1); }},
+  };
+  for (const auto& [name, read] : reads) {
+    int fills = 0;
+    auto t = Texture::Deferred(4, 2, [&](std::vector<uint8_t>& px) {
+      ++fills;
+      ASSERT_EQ(px.size(), 4u * 2 * 4);
+      for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 3] = 255;  // opaque red
+    });
+    t->mipmaps = true;
+    EXPECT_EQ(fills, 0) << name;
+    EXPECT_EQ(t->width(), 4) << name;
+    read(*t);
+    (void)t->pixels();
+    EXPECT_EQ(fills, 1) << name;
+    EXPECT_EQ(t->GetPixel(0, 0), (Color{1, 0, 0, 1})) << name;
+    EXPECT_EQ(t->pixels().size(), 4u * 2 * 4) << name;
+  }
 }
 
 TEST(Svg, MissingOrBrokenFilesGiveNullAndSaySo) {
