@@ -141,11 +141,12 @@ TEST_F(EnemyTest, ChestGuardsFireTheirEventWhenTheLastGoes) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST_F(EnemyTest, PlanksLetInThreeQuickSnailsFromAlternatingSidesAndBoarsFromTheThirdLevel) {
+TEST_F(EnemyTest, PlanksLetInThreeQuickSnailsFromAlternatingSidesAndBoarsWhereTheLevelSaysSo) {
+  // The shipped levels bring boars from the sixth on (their plankBoars).
   struct Case {
     int level;
     bool boars;
-  } cases[] = {{0, false}, {1, false}, {2, true}};
+  } cases[] = {{0, false}, {4, false}, {5, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     TearDown();
