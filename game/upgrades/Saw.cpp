@@ -54,6 +54,8 @@ void Saw::FixedUpdate() {
   // Below what the player sees the shaft is switched off: the view's lower part (above the
   // slot strip) sends the blade back up, as a wall would.
   if (transform().position().y < ViewBottom() + kAboveViewBottom && v.y < 0.0f) v.y = -v.y;
+  if (transform().position().y > UpgradeHits::CharacterPosition().y + kAboveCharacter && v.y > 0.0f)
+    v.y = -v.y;
   // Contacts never slow it down or speed it up: it keeps its launch speed.
   const float len = glm::length(v);
   if (len > 1e-4f && cruiseSpeed > 0.0f) _rb->SetVelocity(v / len * cruiseSpeed);

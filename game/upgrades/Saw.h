@@ -29,6 +29,9 @@ class Saw : public af::Component {
   static constexpr float kUnitFactor = 20.0f;
   // Where the view's lower part turns a blade back up, above the bottom of the view.
   static constexpr float kAboveViewBottom = 1.5f;
+  // Above the character the shaft is already cleared: a blade rising higher than this over the
+  // character's muzzle turns back down into the rock, as off a ceiling.
+  static constexpr float kAboveCharacter = 1.5f;
 
   static float DamageAt(int level, bool isUltimate);
   // Speed along each axis of the launch.
