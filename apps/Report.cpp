@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/content/JsonWrite.h"
 #include "engine/input/InputRecording.h"
 #include "engine/scene/SceneManager.h"
@@ -113,6 +114,8 @@ nlohmann::ordered_json UltimatesReport() {
   u["damageUltimateIsActive"] = m && m->damageUltimateIsActive;
   u["lifestealUltimateIsActive"] = m && m->lifestealUltimateIsActive;
   u["shieldUltimateIsActive"] = m && m->shieldUltimateIsActive;
+  u["doubleShotUltimateIsActive"] = m && m->doubleShotUltimateIsActive;
+  u["extraShootingTimeUltimateIsActive"] = m && m->extraShootingTimeUltimateIsActive;
   const UI_Weapons* w = UI_Weapons::Instance();
   u["weaponUltimateVolleys"] = w ? w->ultimateVolleys : 0;
   return u;
@@ -342,6 +345,14 @@ nlohmann::ordered_json BuildReport(const ReportInfo& info) {
   j["unlock"] = UnlockReport();
   j["stats"] = StatsReport();
   j["gamepad"] = GamepadReport();
+  if (const AudioMixer* mixer = AudioMixer::Current()) {
+    const AudioMixer::Meter& m = mixer->meter();
+    j["audio"] = {{"mixedSeconds", static_cast<double>(m.samples) / mixer->sampleRate()},
+                  {"peak", m.peak},
+                  {"fullScaleSamples", m.fullScale},
+                  {"overFullScaleSamples", m.over},
+                  {"limitedSamples", m.limited}};
+  }
   nlohmann::ordered_json ui = nlohmann::ordered_json::array();
   for (const UiElement& e : CollectUiElements())
     ui.push_back({{"name", e.name}, {"kind", e.kind}, {"rect", {e.x, e.y, e.w, e.h}}});
@@ -361,6 +372,8 @@ std::string EndStateDigest(const ReportInfo& info) {
   for (const char* clock : {"wallSeconds", "msPerFrame", "timings"}) j.erase(clock);
   // A replay plays a controller's touches and keys without the controller itself.
   j.erase("gamepad");
+  // A window mixes for the sound card as real time passes, a replay headless may not mix.
+  j.erase("audio");
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a64(j.dump())));
   return hex;

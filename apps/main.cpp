@@ -11,6 +11,7 @@
 #include "apps/FlagChecks.h"
 #include "apps/Replay.h"
 #include "apps/Report.h"
+#include "apps/Wav.h"
 #include "apps/demo/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
@@ -51,11 +52,13 @@ struct Options {
   uint64_t seed = 1;
   float fps = 60.0f;
   std::string dataDir;
+  std::string assets;
   std::string report;
   std::string screenshot;
   std::string input;
   std::string recordInput;
   std::string replay;
+  std::string audioWav;
   bool seedGiven = false, fpsGiven = false;
   bool verbose = false;
   bool demo = false;
@@ -130,7 +133,10 @@ int RunGame(Options o) {
   std::unique_ptr<af::WindowBackend> window;
   std::unique_ptr<af::RenderDevice> device;
   if (!o.headless) {
-    window = std::make_unique<af::WindowBackend>();
+    af::WindowOptions wo;
+    wo.appId = "anchorfall";  // the desktop entry's name
+    wo.iconSvg = af::Paths::AssetsPath() + "/art/ui/app_icon.svg";
+    window = std::make_unique<af::WindowBackend>(wo);
     if (!window->ok()) {
       std::fprintf(stderr, "anchorfall: no window (%s); run with --headless.\n",
                    window->error().c_str());
@@ -149,6 +155,13 @@ int RunGame(Options o) {
   // The sound device opens after the first frame is on screen (opening it can take a tenth of
   // a second or more); until then the mix goes nowhere, as headless.
   af::AudioSystem audio(rt);
+  // Headless, the null device mixes only when the run's sound is asked for.
+  std::vector<float> sound;
+  if (!o.audioWav.empty())
+    if (auto* null = dynamic_cast<af::NullAudioDevice*>(&audio.device())) {
+      null->keepOutput = true;
+      null->recording = &sound;
+    }
   af::InputSystem input;
   af::RenderSystem render(std::move(device));
   af::UISystem ui(&render, &input);
@@ -252,7 +265,10 @@ int RunGame(Options o) {
   // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
   const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
   const bool reported = o.report.empty() || af::WriteReport(o.report, info);
-  if (!shot || !reported || diverged) return 1;
+  const bool wav =
+      o.audioWav.empty() || af::WriteWav(o.audioWav, sound, audio.mixer().sampleRate());
+  if (!wav) std::fprintf(stderr, "anchorfall: cannot write %s\n", o.audioWav.c_str());
+  if (!shot || !reported || !wav || diverged) return 1;
   af::Analytics::Flush();
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
@@ -276,10 +292,18 @@ int main(int argc, char** argv) {
       app.add_option("--fps", o.fps, "Simulated frame rate of a headless or recorded run");
   fps->check(af::NumberIn(1.0, 1000.0))->capture_default_str();
   app.add_option("--data-dir", o.dataDir, "Folder for saves (default: the XDG data home)");
+  app.add_option("--assets", o.assets,
+                 "Folder of the game's assets (default: $ANCHORFALL_ASSETS, or "
+                 "../share/games/anchorfall beside the program)");
   app.add_option("--report", o.report, "Write the outcome of the run as JSON to FILE")
       ->check(af::OutputFile());
   app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png")
       ->check(af::OutputFile());
+  CLI::Option* headless = app.get_option("--headless");
+  app.add_option("--audio-wav", o.audioWav,
+                 "Headless: mix the run's sound and write it to FILE.wav (mono, 32-bit float)")
+      ->check(af::OutputFile())
+      ->needs(headless);
   app.add_option("--input", o.input,
                  "Play the input events of FILE (JSON lines: frame, type, x, y or key)");
   app.add_option("--record-input", o.recordInput,
@@ -305,6 +329,14 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (!app.get_subcommands().empty()) return af::CommandExit();
+  // A folder that holds no assets is refused before anything is read from it.
+  std::string why;
+  const std::string assets = af::Paths::FindAssets(o.assets, why);
+  if (assets.empty()) {
+    std::fprintf(stderr, "anchorfall: %s\n", why.c_str());
+    return 2;
+  }
+  af::Paths::SetAssetsPath(assets);
   o.seedGiven = seed->count() > 0;
   o.fpsGiven = fps->count() > 0;
   const std::string wrong = af::ReplayFlagProblem(

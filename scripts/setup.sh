@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, listed in scripts/packages/*.txt
+# Installs the Debian packages the project needs (Debian 12), listed in scripts/packages/
 # (one package per line, '#' starts a comment). Installs only what is missing.
+#   scripts/setup.sh play      what building and playing the game needs (packages/play/)
+#   scripts/setup.sh package   that, and the tools of the Debian package (packages/package/)
+#   scripts/setup.sh test      all of it: the test toolchain too (packages/test/); the default
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-wanted=$(cat "$here"/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+mode=${1:-test}
+case $mode in
+  play) sets=(play) ;;
+  package) sets=(play package) ;;
+  test) sets=(play package test) ;;
+  *) echo "anchorfall setup: unknown set '$mode' (play, package or test)" >&2; exit 2 ;;
+esac
+lists=()
+for set in "${sets[@]}"; do lists+=("$here/packages/$set"/*.txt); done
+wanted=$(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 missing=()
 for pkg in $wanted; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

@@ -11,11 +11,19 @@
 namespace {
 
 struct CheckOptions {
+  std::string assets;
   std::string contentDir;
   bool listWarnings = false;
 };
 
 int RunCheck(const CheckOptions& o) {
+  std::string why;
+  const std::string assets = af::Paths::FindAssets(o.assets, why);
+  if (assets.empty() && (!o.assets.empty() || o.contentDir.empty())) {
+    std::fprintf(stderr, "anchorfall content check: %s\n", why.c_str());
+    return 2;
+  }
+  if (!assets.empty()) af::Paths::SetAssetsPath(assets);
   const std::string root =
       o.contentDir.empty() ? af::Paths::AssetsPath() + "/content" : o.contentDir;
   // The templates a running game would have: a reference to one of them is no warning.
@@ -44,7 +52,10 @@ af::CommandRegistrar reg([](CLI::App& app) {
   content->require_subcommand(1);
   auto* check = content->add_subcommand("check", "Validate every content record");
   auto o = std::make_shared<CheckOptions>();
-  check->add_option("--content", o->contentDir, "Content folder (default: assets/content)");
+  check->add_option("--assets", o->assets,
+                    "Assets folder to check (default: the one the game would read)");
+  check->add_option("--content", o->contentDir,
+                    "Content folder alone (default: the assets folder's content/)");
   check->add_flag("-w,--warnings", o->listWarnings, "List every warning too");
   check->callback([o] { af::CommandExit() = RunCheck(*o); });
 });

@@ -28,6 +28,8 @@ class NullAudioDevice : public AudioDevice {
 
   bool keepOutput = false;
   const std::vector<float>& output() const { return output_; }
+  // With `keepOutput`, every frame's mix is also appended here while set (the run's sound).
+  std::vector<float>* recording = nullptr;
 
  private:
   int rate_;

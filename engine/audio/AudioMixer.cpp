@@ -11,7 +11,8 @@ namespace af {
 
 AudioMixer* AudioMixer::current_ = nullptr;
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate : 48000) {
+AudioMixer::AudioMixer(int sampleRate)
+    : sampleRate_(sampleRate > 0 ? sampleRate : 48000), limiter_(sampleRate_) {
   previous_ = current_;
   current_ = this;
   UpdateFilter();
@@ -171,17 +172,37 @@ void AudioMixer::Render(float* out, size_t frames) {
     playing_.pop_back();
   }
   rendered_ += static_cast<double>(frames);
-  if (!out) return;
+  if (!out) {
+    // Nothing was heard: the limiter's delay holds no samples of it.
+    limiter_.Reset();
+    return;
+  }
   double z1 = z1_, z2 = z2_;
+  float peak = meter_.peak;
+  uint64_t over = 0;
   for (size_t i = 0; i < frames; ++i) {
     const double xin = out[i];
     const double y = b0_ * xin + z1;
     z1 = b1_ * xin - a1_ * y + z2;
     z2 = b2_ * xin - a2_ * y;
-    out[i] = static_cast<float>(std::clamp(y, -1.0, 1.0));
+    out[i] = static_cast<float>(y);
+    const float a = std::abs(out[i]);
+    peak = std::max(peak, a);
+    if (a >= 1.0f) ++over;
   }
   z1_ = z1;
   z2_ = z2;
+  limiter_.Process(out, frames);
+  uint64_t fullScale = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    if (std::abs(out[i]) >= 1.0f) ++fullScale;
+    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  }
+  meter_.samples += frames;
+  meter_.fullScale += fullScale;
+  meter_.over += over;
+  meter_.limited = limiter_.limitedSamples();
+  meter_.peak = peak;
 }
 
 }  // namespace af

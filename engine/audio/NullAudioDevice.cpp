@@ -13,6 +13,7 @@ void NullAudioDevice::Pump(AudioMixer& mixer, float dt) {
   if (keepOutput) {
     output_.resize(frames);
     mixer.Render(output_.data(), frames);
+    if (recording) recording->insert(recording->end(), output_.begin(), output_.end());
   } else {
     mixer.Render(nullptr, frames);
   }

@@ -1,6 +1,12 @@
 #include "engine/core/Paths.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 namespace af {
+
+namespace fs = std::filesystem;
 
 namespace {
 std::string& Data() {
@@ -8,8 +14,13 @@ std::string& Data() {
   return p;
 }
 std::string& Assets() {
-  static std::string p = std::string(AF_SOURCE_DIR) + "/assets";
+  static std::string p;
   return p;
+}
+// Every assets folder has the catalog; a folder without it is not one, whatever else it holds.
+bool HoldsContent(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_regular_file(dir / "content" / "catalog.json", ec);
 }
 }  // namespace
 
@@ -20,10 +31,51 @@ void Paths::SetPersistentDataPath(std::string path) {
   Data() = std::move(path);
 }
 const std::string& Paths::AssetsPath() {
+  if (Assets().empty()) {
+    std::string why;
+    Assets() = FindAssets("", why);
+    // Callers then fail on the first file they open, naming it.
+    if (Assets().empty()) Assets() = (fs::path(ExecutableFolder()) / ".." / "share" / "games" /
+                                      "anchorfall").lexically_normal().string();
+  }
   return Assets();
 }
 void Paths::SetAssetsPath(std::string path) {
   Assets() = std::move(path);
+}
+
+std::string Paths::ExecutableFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string Paths::FindAssets(const std::string& given, std::string& why) {
+  fs::path dir;
+  std::string source;
+  if (!given.empty()) {
+    dir = given;
+    source = "--assets";
+  } else if (const char* env = std::getenv(kAssetsVariable); env && *env) {
+    dir = env;
+    source = kAssetsVariable;
+  } else {
+    dir = fs::path(ExecutableFolder()) / ".." / "share" / "games" / "anchorfall";
+    source = "the folder beside the program";
+  }
+  std::error_code ec;
+  fs::path full = fs::weakly_canonical(fs::absolute(dir, ec), ec);
+  if (ec) full = dir.lexically_normal();
+  if (!fs::is_directory(full, ec)) {
+    why = "no assets folder at " + full.string() + " (" + source + ")";
+    return {};
+  }
+  if (!HoldsContent(full)) {
+    why = "not an assets folder: " + full.string() + " (" + source +
+          ") has no content/catalog.json";
+    return {};
+  }
+  return full.string();
 }
 
 }  // namespace af

@@ -30,11 +30,14 @@ void Button::OnDisable() {
 void Button::OnPointerDown(PointerEventData&) {
   pressed_ = IsInteractable();
   Refresh();
+  if (pressed_ && pressFeedback) pressFeedback(true);
 }
 
 void Button::OnPointerUp(PointerEventData&) {
+  const bool was = pressed_;
   pressed_ = false;
   Refresh();
+  if (was && pressFeedback) pressFeedback(false);
 }
 
 void Button::OnPointerClick(PointerEventData&) {

@@ -28,6 +28,9 @@ class Button : public Component,
   // Its own flag and every canvas group above it.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
+  // Told of every button's press (true) and release (false), for the feedback a game gives
+  // all its buttons alike; a touch on a button that cannot be pressed tells nothing.
+  static inline void (*pressFeedback)(bool pressed) = nullptr;
 
   void Awake() override;
   void Update() override { Refresh(); }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/Art.h"
 #include "engine/render/sdl/SdlDevice.h"
 
 namespace af {
@@ -71,6 +74,26 @@ struct WindowBackend::Impl {
   }
 };
 
+namespace {
+// Rasterised for the window only, not kept in the art cache.
+void SetIcon(SDL_Window* window, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream svg;
+  svg << in.rdbuf();
+  const TexturePtr tex = in ? Art::RasterizeSvg(svg.str(), 0.5f) : nullptr;
+  if (!tex) {
+    log::Warning("No window icon: cannot draw {}", path);
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      tex->pixels().data(), tex->width(), tex->height(), 32, tex->width() * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+}  // namespace
+
 WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   // Touches arrive as touches only, not also as a mouse (and the other way round).
@@ -78,6 +101,12 @@ WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Im
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
+  if (!o.appId.empty()) {
+    // Read when the video subsystem starts; a value the user set wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", o.appId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", o.appId.c_str(), 0);
+    SDL_SetHint("SDL_APP_ID", o.appId.c_str());
+  }
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   const bool displayNamed = (x11 && *x11) || (wayland && *wayland);
@@ -105,6 +134,7 @@ WindowBackend::WindowBackend(const WindowOptions& o) : impl_(std::make_unique<Im
     return;
   }
   SDL_SetWindowMinimumSize(m.window, 90, 160);
+  if (!o.iconSvg.empty()) SetIcon(m.window, o.iconSvg);
   // The software renderer draws into the window's surface, which SDL would otherwise back
   // with a GL texture, loading a GL driver (60 MB with Mesa) only to show the pixels.
   const auto softwareSurface = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };

@@ -17,6 +17,11 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   std::string title = "anchorfall";
+  // The desktop's name for the program (X11 window class, Wayland app id): the name of its
+  // desktop entry, so that a desktop can match the window to its menu entry and icon.
+  std::string appId;
+  // An SVG file drawn as the window's icon; empty: none.
+  std::string iconSvg;
   bool hidden = false;
   // SDL render driver ("software", "opengl", ...); empty: SDL_RENDER_DRIVER or SDL's choice.
   std::string renderDriver;

@@ -7,12 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/Character_Sprites.h"
+#include "game/enemies/EnemyBoar.h"
+#include "game/enemies/EnemySnail.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/world/Plank.h"
 #include "game/world/Unit.h"
 
 namespace {
@@ -66,11 +70,25 @@ std::vector<Unit*> Aim_Controller::LivingChests() {
   return Alive(Chests());
 }
 
-void Aim_Controller::Init() {
-  if (Character_Sprites* rig = Character_Sprites::Instance(); rig && FingerPoint) {
-    const af::Vec3 c = CharacterPosition(), f = FingerPoint->position();
-    rig->UpdateRotation(GetHour({c.x, c.y}, {f.x, f.y}));
+void Aim_Controller::PoseRig() {
+  Character_Sprites* rig = Character_Sprites::Instance();
+  if (!rig || !FingerPoint) return;
+  const af::Vec3 c = CharacterPosition(), f = FingerPoint->position();
+  // The hands turn inside the body, and the body tilts as it swings on the chain: the pose
+  // takes the aim in the body's own frame, so the guns point at the aim point at any swing.
+  af::Vec3 d = f - c;
+  if (const Character_Controller* ch = Character_Controller::Instance()) {
+    const float tilt = glm::radians(ch->transform().eulerAngles().z);
+    const float cs = std::cos(-tilt), sn = std::sin(-tilt);
+    d = af::Vec3(d.x * cs - d.y * sn, d.x * sn + d.y * cs, 0.0f);
   }
+  const float hour = GetHour({c.x, c.y}, {c.x + d.x, c.y + d.y});
+  GetHour({c.x, c.y}, {f.x, f.y});  // `direction` stays the aim's direction in the world
+  rig->UpdateRotation(hour);
+}
+
+void Aim_Controller::Init() {
+  PoseRig();
   afkTimer = 4.0f;
   mouseIsDown = true;
   if (af::Input::GetMouseButton(0)) {
@@ -138,14 +156,99 @@ std::vector<Unit*> Aim_Controller::Inside(const std::vector<Unit*>& units,
   return out;
 }
 
+std::vector<Unit*> Aim_Controller::InReach(const std::vector<Unit*>& units) {
+  const MainAnchor* anchor = MainAnchor::Instance();
+  if (!anchor || !anchor->rocksLayerMask) return units;
+  const af::Vec3 c = CharacterPosition();
+  std::vector<Unit*> out;
+  for (Unit* u : units) {
+    af::Vec3 d = u->transform().position() - c;
+    d.z = 0.0f;
+    const float len = glm::length(d);
+    af::RaycastHit hit;
+    if (len <= kReachSlack ||
+        !af::Physics::Raycast(c, d / len, hit, len - kReachSlack, anchor->rocksLayerMask,
+                              af::QueryTriggerInteraction::Ignore))
+      out.push_back(u);
+  }
+  return out;
+}
+
+std::vector<Unit*> Aim_Controller::ChestsInReach(const std::vector<Unit*>& chests) const {
+  const af::Vec3 c = CharacterPosition();
+  const MainAnchor* anchor = MainAnchor::Instance();
+  const float lineX = anchor ? anchor->transform().position().x : c.x;
+  std::vector<Unit*> out;
+  for (Unit* u : chests) {
+    const af::Vec3 p = u->transform().position();
+    const af::Vec3 d = p - c;
+    const bool near = d.x * d.x + d.y * d.y <= chestReach * chestReach;
+    const bool onTheWay = p.y < c.y && std::abs(p.x - lineX) <= chestColumnHalfWidth;
+    if (near || onTheWay) out.push_back(u);
+  }
+  return out;
+}
+
+std::vector<Unit*> Aim_Controller::HoldingPlanks() {
+  std::vector<Unit*> out;
+  const MainAnchor* anchor = MainAnchor::Instance();
+  if (!anchor || !anchor->checkerCollder) return out;
+  const af::BoxCollider& box = *anchor->checkerCollder;
+  for (af::Collider* c : af::Physics::OverlapBox(box.transform().position() + box.center,
+                                                 box.size * 0.5f, af::QuatIdentity(),
+                                                 anchor->rocksLayerMask))
+    if (Plank* plank = c->gameObject().GetComponent<Plank>(); plank && !plank->isDead())
+      out.push_back(plank);
+  return out;
+}
+
+af::Vec3 Aim_Controller::AnchorRockPoint() const {
+  const MainAnchor* anchor = MainAnchor::Instance();
+  if (!anchor || !anchor->checkerCollder) return CharacterPosition() + af::Vec3(0.0f, -1.0f, 0.0f);
+  const af::BoxCollider& box = *anchor->checkerCollder;
+  const af::Vec3 centre = box.transform().position() + box.center;
+  const af::Vec3 half = box.size * 0.5f;
+  const float lineX = anchor->transform().position().x;
+  af::Vec3 best = centre;
+  float bestOff = 1e9f;
+  for (const af::Collider* c :
+       af::Physics::OverlapBox(centre, half, af::QuatIdentity(), anchor->rocksLayerMask)) {
+    // The part of the rock inside the box: a rock that only grazes it is hit at its edge.
+    af::Vec3 p = c->transform().position();
+    p.x = std::clamp(p.x, centre.x - half.x, centre.x + half.x);
+    p.y = std::clamp(p.y, centre.y - half.y, centre.y + half.y);
+    const float off = std::abs(p.x - lineX);
+    if (off < bestOff) {
+      bestOff = off;
+      best = af::Vec3(p.x, p.y, centre.z);
+    }
+  }
+  return best;
+}
+
 void Aim_Controller::AfkTimerCount() {
   if (afk) afkTimer += af::Time::deltaTime();
   if (afkTimer <= 1.0f || !FingerPoint) return;
-  enemyList = Inside(Alive(Enemies()), _enemyBoxCollider);
-  if (enemyList.empty()) enemyList = Inside(Alive(Chests()), _pickableBoxCollider);
+  enemyList = InReach(Inside(Alive(Enemies()), _enemyBoxCollider));
+  // The plank that let snails and boars in, and one that holds the anchor up, are shot like
+  // enemies: breaking a plank kills every enemy it let in, and those keep coming faster than
+  // a weak gun kills them.
+  if (!enemyList.empty()) {
+    std::vector<Unit*> planks = HoldingPlanks();
+    for (Unit* u : enemyList) {
+      Plank* source = nullptr;
+      if (const auto* snail = dynamic_cast<const EnemySnail*>(u)) source = snail->plank();
+      if (const auto* boar = dynamic_cast<const EnemyBoar*>(u)) source = boar->plank();
+      if (source && !source->isDead() &&
+          std::find(planks.begin(), planks.end(), source) == planks.end())
+        planks.push_back(source);
+    }
+    enemyList.insert(enemyList.end(), planks.begin(), planks.end());
+  }
+  if (enemyList.empty()) enemyList = ChestsInReach(Inside(Alive(Chests()), _pickableBoxCollider));
   af::Vec3 target;
   if (enemyList.empty()) {
-    target = CharacterPosition() + af::Vec3(autoAimSwing, -1.0f, 0.0f);
+    target = AnchorRockPoint() + af::Vec3(autoAimSwing, 0.0f, 0.0f);
   } else {
     const MainAnchor* anchor = MainAnchor::Instance();
     const af::Vec3 from =
@@ -181,8 +284,5 @@ void Aim_Controller::Update() {
       afk = true;
     }
   }
-  if (Character_Sprites* rig = Character_Sprites::Instance(); rig && FingerPoint) {
-    const af::Vec3 c = CharacterPosition(), f = FingerPoint->position();
-    rig->UpdateRotation(GetHour({c.x, c.y}, {f.x, f.y}));
-  }
+  PoseRig();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The aim point: follows the finger while it touches the battle screen; one second after it
-// lets go the automatic aim drifts it to the nearest enemy, else the nearest ordinary chest,
-// else to a point that sways below the character.
+// lets go the automatic aim drifts it to the enemy nearest the anchor, else to an ordinary
+// chest near the character or on the anchor's way down, else to the rock that holds the
+// anchor up (the rock in its check box, under its hook). The character hangs off the anchor's
+// line when it swings, so aiming below the character would dig beside the anchor.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +31,10 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
   uint32_t enemyLayerMask = 0;
   uint32_t pickableLayerMask = 0;
   std::vector<Unit*> enemyList;
+  // An ordinary chest is aimed at when it is this near the character, or below the character
+  // within `chestColumnHalfWidth` of the anchor's line (on the way down); others wait.
+  float chestReach = 2.5f;
+  float chestColumnHalfWidth = 0.9f;
 
   void Init();
   void OnTouchDown();
@@ -45,6 +51,10 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
 
   void Update() override;
 
+  // Of these ordinary chests, the ones the automatic aim takes: near the character, or below
+  // it on the anchor's line.
+  std::vector<Unit*> ChestsInReach(const std::vector<Unit*>& chests) const;
+
   // Units that want to be aimed at: enemies and chests register while they are alive.
   static void RegisterEnemy(Unit* unit);
   static void UnregisterEnemy(Unit* unit);
@@ -57,6 +67,17 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
 
  private:
   void AfkTimerCount();
+  // Poses the character's head and hands towards the aim point.
+  void PoseRig();
+  // Units that no rock hides from the character: an egg deep in the rock is left until the
+  // descent uncovers it.
+  static std::vector<Unit*> InReach(const std::vector<Unit*>& units);
+  static constexpr float kReachSlack = 0.5f;  // a unit's own size, so its nest does not count
+  // Planks in the anchor's check box.
+  static std::vector<Unit*> HoldingPlanks();
+  // Where the automatic aim works with nothing else to shoot: the rock in the anchor's check
+  // box nearest the anchor's line, or the box itself while it is clear.
+  af::Vec3 AnchorRockPoint() const;
   // Candidates inside the search box, alive.
   static std::vector<Unit*> Inside(const std::vector<Unit*>& units, const af::BoxCollider* box);
 };

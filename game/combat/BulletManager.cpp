@@ -16,6 +16,7 @@
 #include "game/feedback/FX_InfoText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/ultimates/UI_UltimateManager.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -41,14 +42,20 @@ void BulletManager::Volley(const std::string& bulletPrefab, float damage, int co
   for (int i = 0; i < count; ++i) {
     const float r = af::Random::Range(-1.0f, 1.0f);
     const float deg = (static_cast<float>(i) / d - 0.5f) * angle + r * randomAngle;
-    af::GameObject* go = af::Instantiate(bulletPrefab, PoolTransform, from);
-    Bullet* b = go ? go->GetComponent<Bullet>() : nullptr;
-    if (!b) continue;
-    b->Init(Rotate(dir, deg), damage);
-    b->weapon = weapon;
-    bullets.push_back(b);
-    ++spawned;
+    SpawnBullet(bulletPrefab, from, Rotate(dir, deg), damage, weapon);
   }
+}
+
+Bullet* BulletManager::SpawnBullet(const std::string& bulletPrefab, af::Vec3 from,
+                                   af::Vec3 direction, float damage, ItemID weapon) {
+  af::GameObject* go = af::Instantiate(bulletPrefab, PoolTransform, from);
+  Bullet* b = go ? go->GetComponent<Bullet>() : nullptr;
+  if (!b) return nullptr;
+  b->Init(direction, damage);
+  b->weapon = weapon;
+  bullets.push_back(b);
+  ++spawned;
+  return b;
 }
 
 bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ultimate,
@@ -63,17 +70,19 @@ bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ul
   const float threshold =
       std::clamp(DataManager<PDM>::Data().levelStatsData.doubleShootChance, 0.0f, 1.0f) +
       doubleShotChance;
-  const bool doubled = p < threshold;
+  // The twin-barrel ultimate doubles every normal shot (never the copy itself).
+  const bool doubled = p < threshold || (!ultimate && doubleShotChance >= 0.0f &&
+                                         UI_UltimateManager::DoubleShotUltimateActive());
   if (doubled)
     StartRoutine(DoubleShot(bulletPrefab, damage, count, angle, randomAngle, forceBackValue,
                             audioType, weapon));
   const float k = doubled ? 0.5f : 1.0f;
   Character_Controller* ch = Character_Controller::Instance();
   const Aim_Controller* aim = Aim_Controller::Instance();
-  if (ch && aim) ch->Shoot(-aim->GetDirectionR() * forceBackValue * k);
+  if (ch && aim) ch->Recoil(forceBackValue * k);
   if (ultimate) {
     Volley(bulletPrefab, damage, count, angle, randomAngle, true, weapon);
-    if (ch && aim) ch->Shoot(-aim->GetDirectionL() * forceBackValue * k);
+    if (ch && aim) ch->Recoil(forceBackValue * k);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "game/content/ItemID.h"
 #include "game/feedback/AudioInfo.h"
@@ -25,6 +26,10 @@ class BulletManager : public af::Singleton<BulletManager> {
                            float angle, float randomAngle, float doubleShotChance,
                            float forceBackValue, AudioType audioType, ItemID weapon = ItemID::none);
   void RemoveBullet(Bullet* bullet);
+  // One bullet from `from` along `direction` (not from the character: the bullet rain); null
+  // without its template.
+  Bullet* SpawnBullet(const std::string& bulletPrefab, af::Vec3 from, af::Vec3 direction,
+                      float damage, ItemID weapon);
 
  private:
   // One volley from one hand; false when there is no aim or shooting point.

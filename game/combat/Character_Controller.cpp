@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphic.h"
+#include "game/combat/Aim_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/combat/WeaponObject.h"
@@ -77,8 +78,9 @@ void Character_Controller::UpdateHPText() {
 }
 
 void Character_Controller::GetDamage(float amount) {
+  // Only a running battle hurts: not the backpack before START, not an ended level.
   const GameManager* gm = GameManager::Instance();
-  if (isDead || (gm && gm->levelEnded)) return;
+  if (isDead || (gm && (!gm->battleStarted || gm->levelEnded))) return;
   if (UI_UltimateManager::ShieldUltimateActive()) return;
   if (_currentShieldHP > 0.0f) {
     const float before = _currentShieldHP;
@@ -145,6 +147,34 @@ void Character_Controller::Shoot(af::Vec3 forcebackDirection) {
   if (rb && !rb->isKinematic())
     rb->SetVelocity(af::Vec3(forcebackDirection.x * forebackValue,
                              forcebackDirection.y * forebackValue, 0.0f));
+  if (FX_Gunfire) FX_Gunfire->Emit(6);
+  if (FX_Gunfire2 && UI_UltimateManager::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
+}
+
+void Character_Controller::Recoil(float strength) {
+  if (rb && !rb->isKinematic()) {
+    const af::Rigidbody* hook =
+        _hingeJoint && _hingeJoint->connected() ? _hingeJoint->connectedBody.get() : nullptr;
+    const Aim_Controller* aim = Aim_Controller::Instance();
+    if (hook && aim && aim->FingerPoint) {
+      const af::Vec3 pivot = hook->transform().position();
+      const af::Vec3 at = aim->FingerPoint->position();
+      const af::Vec2 seen(at.x - pivot.x, at.y - pivot.y);
+      const af::Vec2 arm(transform().position().x - pivot.x, transform().position().y - pivot.y);
+      const float seenLen = glm::length(seen), armLen = glm::length(arm);
+      if (seenLen > 1e-4f && armLen > 1e-4f) {
+        const float sideways = -strength * forebackValue * seen.x / seenLen;
+        af::Vec2 tangent(-arm.y / armLen, arm.x / armLen);
+        if (tangent.x < 0.0f) tangent = -tangent;
+        const af::Vec3 v = rb->velocity();
+        const af::Vec2 dv = tangent * (sideways * tangent.x);
+        rb->SetVelocity(af::Vec3(v.x + dv.x, v.y + dv.y, 0.0f));
+      }
+    } else if (aim) {
+      // No chain to swing on: a plain push against the aim.
+      rb->SetVelocity(-aim->GetDirectionR() * strength * forebackValue);
+    }
+  }
   if (FX_Gunfire) FX_Gunfire->Emit(6);
   if (FX_Gunfire2 && UI_UltimateManager::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
 }

@@ -56,7 +56,15 @@ class Character_Controller : public af::Singleton<Character_Controller> {
   void Heal(float amount);
   void Lifesteal();
   void SetShieldHP(float HP);
+  // A push that replaces the body's velocity (a boar's shot, the boss's punch), with the
+  // muzzle flash of a shot.
   void Shoot(af::Vec3 forcebackDirection);
+  // A gun's kick of `strength` units per second. The chain takes what runs along it; the
+  // sideways part swings the character, reversed from where the aim point lies off the
+  // anchor's line as the hook sees it. Shooting at the rock under the anchor from a swung-out
+  // position therefore does not push the character further out, and kicks add to the swing
+  // instead of replacing it, so gravity brings it back between shots.
+  void Recoil(float strength);
   void ChangeWeapon(const WeaponData& weaponData, const ItemData& itemData);
   void SetWeaponFire(bool on);
   void Death();

@@ -185,7 +185,8 @@ af::Routine UI_Weapon::ShootingRoutine() {
     while (af::Time::timeScale() == 0.0f) co_await af::NextFrame();
     if (weapon) weapon->Shoot();
     ++shotsFired;
-    ++shootNum;
+    // Under the long-trigger ultimate the slot fires on without spending its clip.
+    if (!UI_UltimateManager::ExtraShootingTimeUltimateActive()) ++shootNum;
     float t = 0.0f;
     // The clip-time card speeds every wait up, from the next shot after it is taken.
     const float clipTime = std::max(0.0f, DataManager<PDM>::Data().levelStatsData.clipTime);

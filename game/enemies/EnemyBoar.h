@@ -43,6 +43,8 @@ class EnemyBoar : public Unit {
   void OnDestroy() override;
 
   int shotsFired = 0;
+  // The plank that let it in; breaking it kills the boar.
+  Plank* plank() const { return plank_.get(); }
 
  private:
   af::Ref<Plank> plank_;

@@ -49,7 +49,9 @@ void EnemyBoss::UpdateHP_Text() {
 
 af::Routine EnemyBoss::Pacing() {
   const EnemyManager* m = EnemyManager::Instance();
-  co_await af::WaitWhile([this, m] { return m && transform().position().y + 1.0f < m->BottomY(); });
+  co_await af::WaitWhile([this, m] {
+    return !EnemyHits::BattleRunning() || (m && transform().position().y + 1.0f < m->BottomY());
+  });
   awake = true;
   state = 0;
   co_await af::WaitSeconds(kWakeDelay);

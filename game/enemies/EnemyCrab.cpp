@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Clock.h"
 #include "game/combat/Aim_Controller.h"
@@ -20,10 +21,11 @@
 
 void EnemyCrab::Init(float hp) {
   Unit::Init(hp);
-  if (_rb) {
-    const float r = af::Random::Range(20.0f, 50.0f);
-    _rb->AddForce(af::Vec3(af::Random::Range(0.0f, 1.0f) < 0.5f ? -r : r, 10.0f, 0.0f));
-  }
+  // The hatching push, a force over one physics step; the crab then falls on its own (Fall).
+  const float r = af::Random::Range(20.0f, 50.0f);
+  const float k = af::Time::fixedDeltaTime() / (_rb ? _rb->mass() : 1.0f);
+  fallVelocity = af::Vec2(af::Random::Range(0.0f, 1.0f) < 0.5f ? -r : r, 10.0f) * k;
+  if (_rb) _rb->SetKinematic(true);
   if (_axisTransform) _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 45.0f));
   StartRoutine(Grow());
   StartRoutine(BiteLoop());
@@ -57,18 +59,30 @@ void EnemyCrab::TurnTowards(float angle) {
   _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, now + d * k));
 }
 
+bool EnemyCrab::Fall(const EnemyManager& m) {
+  const float dt = af::Time::fixedDeltaTime();
+  const af::Vec3 g = af::Physics::gravity();
+  fallVelocity += af::Vec2(g.x, g.y) * dt;
+  af::Vec3 p = transform().position();
+  p.x = std::clamp(p.x + fallVelocity.x * dt, -kShaftHalfWidth + kWallGap, kShaftHalfWidth - kWallGap);
+  p.y += fallVelocity.y * dt;
+  const bool landed = p.y <= m.BottomY();
+  if (landed) p.y = m.BottomY();
+  transform().SetPosition(p);
+  return landed;
+}
+
 void EnemyCrab::FixedUpdate() {
-  if (!grown_) return;
   if (_isDead) {
-    TurnTowards(180.0f);
+    if (grown_) TurnTowards(180.0f);
     return;
   }
   EnemyManager* m = EnemyManager::Instance();
-  if (!m) return;
+  // Still before START; after the end a falling crab still lands, and one on its path stops.
+  if (!m || !(EnemyHits::BattleRunning() || EnemyHits::LevelEnded())) return;
   if (!onPath) {
-    const float speedNow = _rb ? glm::length(_rb->velocity()) : 0.0f;
-    if (speedNow < 0.1f && transform().position().y <= m->BottomY() + 0.2f) {
-      if (_rb) _rb->SetKinematic(true);
+    // Through the rock down to the bottom of the band, then onto the path on its side.
+    if (Fall(*m)) {
       onPath = true;
       left = transform().position().x < 0.0f;
       distanceTravelled = m->FindClosestDistanceOnPath(
@@ -78,6 +92,7 @@ void EnemyCrab::FixedUpdate() {
       return;
     }
   }
+  if (!grown_) return;
   const EnemyPathType path = left ? EnemyPathType::crabLeft : EnemyPathType::crabRight;
   const auto [segment, last] = m->SetPositionAtDistance(transform(), distanceTravelled, path);
   segmentNum = segment;

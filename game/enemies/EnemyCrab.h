@@ -1,7 +1,9 @@
 #pragma once
-// A crab hatched from an egg: it drops to the bottom of the active band, climbs onto the wall
-// path on its side and walks it up towards the character, biting once it reaches the last
-// stretch. Shot down on the way up, it is knocked off the wall first.
+// A crab hatched from an egg: it drops through the rock to the bottom of the active band,
+// climbs onto the wall path on its side and walks it up towards the character, biting once it
+// reaches the last stretch. Shot down on the way up, it is knocked off the wall first. It holds
+// still while the battle is not running.
+#include "engine/core/Math.h"
 #include "game/enemies/EnemyPathType.h"
 #include "game/world/Unit.h"
 
@@ -12,6 +14,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace af
 class EnemyFlash;
+class EnemyManager;
 class HP_Bar;
 
 class EnemyCrab : public Unit {
@@ -32,6 +35,9 @@ class EnemyCrab : public Unit {
   bool left = false;
   int segmentNum = 0;
   float distanceTravelled = 0.0f;
+  // While it drops from its egg: its own velocity (the body stays kinematic, so the rock does
+  // not hold it up).
+  af::Vec2 fallVelocity{0.0f};
   bool attack = false;  // on the path's last segment
   int bites = 0;
 
@@ -49,7 +55,11 @@ class EnemyCrab : public Unit {
   static float SegmentAngle(int segment, bool left);
 
  private:
+  static constexpr float kShaftHalfWidth = 3.0f;
+  static constexpr float kWallGap = 0.25f;  // keeps the falling crab clear of the walls
   bool grown_ = false;
+  // One step of the drop; true once it reaches the bottom of the band.
+  bool Fall(const EnemyManager& m);
   af::Routine Grow();
   af::Routine BiteLoop();
   void TurnTowards(float angle);

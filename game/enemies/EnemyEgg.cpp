@@ -56,7 +56,9 @@ void EnemyEgg::OnDisable() {
 
 af::Routine EnemyEgg::Hatch() {
   const EnemyManager* m = EnemyManager::Instance();
-  co_await af::WaitWhile([this, m] { return m && transform().position().y < m->BottomY(); });
+  co_await af::WaitWhile([this, m] {
+    return !EnemyHits::BattleRunning() || (m && transform().position().y < m->BottomY());
+  });
   float t = 0.0f;
   while (t < 1.0f) {
     t = std::clamp(t + af::Time::deltaTime(), 0.0f, 1.0f);
@@ -65,16 +67,30 @@ af::Routine EnemyEgg::Hatch() {
   }
   while (transform().position().y < (m ? m->TopY() : 1e9f) - 1.0f && !EnemyHits::LevelEnded()) {
     for (int i = 0; i < 5; ++i) {
+      std::erase_if(crabs_, [](const af::Ref<EnemyCrab>& c) { return !c; });
+      if (LiveCrabs() >= maxCrabs)
+        co_await af::WaitWhile(
+            [this] { return LiveCrabs() >= maxCrabs && !EnemyHits::LevelEnded(); });
       if (EnemyHits::LevelEnded()) break;
       StartRoutine(Swell());
       af::GameObject* go =
           af::Instantiate(EnemyPrefab, transform().parent(), transform().position());
-      if (auto* crab = go ? go->GetComponent<EnemyCrab>() : nullptr) crab->Init(crabHP);
+      if (auto* crab = go ? go->GetComponent<EnemyCrab>() : nullptr) {
+        crab->Init(crabHP);
+        crabs_.emplace_back(crab);
+      }
       ++crabsHatched;
       co_await af::WaitSeconds(0.25f);
     }
     co_await af::WaitSeconds(3.0f);
   }
+}
+
+int EnemyEgg::LiveCrabs() const {
+  int n = 0;
+  for (const af::Ref<EnemyCrab>& c : crabs_)
+    if (c && !c->isDead()) ++n;
+  return n;
 }
 
 af::Routine EnemyEgg::Swell() {

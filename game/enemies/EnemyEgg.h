@@ -1,8 +1,12 @@
 #pragma once
-// An egg placed in the level's record: it clears the rock around it, and once the view reaches
-// it cracks and hatches crabs in bursts of five until it is destroyed or leaves the view. Its
-// hit points are saved in the player record's levelItemsHP.
+// An egg placed in the level's record: it clears the rock around it, and once the battle runs
+// and the view reaches it, it cracks and hatches crabs in bursts of five until it is destroyed
+// or leaves the view, never keeping more than `maxCrabs` of them alive at once. Its hit points
+// are saved in the player record's levelItemsHP.
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 #include "game/world/Unit.h"
 
@@ -10,6 +14,7 @@ namespace af {
 class Rigidbody;
 class Transform;
 }  // namespace af
+class EnemyCrab;
 class EnemyFlash;
 class HP_Bar;
 
@@ -24,6 +29,10 @@ class EnemyEgg : public Unit {
   int saveDataNum = 0;
   float crabHP = 0.0f;
   int crabsHatched = 0;
+  int maxCrabs = 10;  // alive at once; a burst waits while this many are out
+
+  // Its crabs that are still alive.
+  int LiveCrabs() const;
 
   static constexpr float kCrackScale = 0.3169186f;
 
@@ -39,6 +48,7 @@ class EnemyEgg : public Unit {
 
  private:
   bool inited_ = false;
+  std::vector<af::Ref<EnemyCrab>> crabs_;
   af::Routine Hatch();
   af::Routine Swell();
 };

@@ -23,7 +23,7 @@ void ShowDamageNumber(af::Vec3 at, float amount, DamageType type) {
 
 bool HitCharacter(EnemyKind kind, float damage) {
   Character_Controller* ch = Character_Controller::Instance();
-  if (!ch || ch->isDead || LevelEnded()) return false;
+  if (!ch || ch->isDead || !BattleRunning()) return false;
   // Under the shield ultimate the attack misses; the character's own shield points are spent
   // inside GetDamage.
   if (UI_UltimateManager::ShieldUltimateActive()) {
@@ -44,6 +44,11 @@ af::Vec3 CharacterPosition() {
 bool LevelEnded() {
   const GameManager* gm = GameManager::Instance();
   return gm && gm->levelEnded;
+}
+
+bool BattleRunning() {
+  const GameManager* gm = GameManager::Instance();
+  return !gm || (gm->battleStarted && !gm->levelEnded);
 }
 
 bool Victory() {

@@ -42,6 +42,8 @@ class EnemySnail : public Unit {
   void OnDestroy() override;
 
   bool standing() const { return standing_; }
+  // The plank that let it in; breaking it kills the snail.
+  Plank* plank() const { return plank_.get(); }
 
  private:
   af::Ref<Plank> plank_;

@@ -41,7 +41,9 @@ float EnemySnake::PathLength() const {
 
 af::Routine EnemySnake::Wake(int bodyCount, float maxHP) {
   const EnemyManager* m = EnemyManager::Instance();
-  co_await af::WaitWhile([this, m] { return m && transform().position().y < m->BottomY(); });
+  co_await af::WaitWhile([this, m] {
+    return !EnemyHits::BattleRunning() || (m && transform().position().y < m->BottomY());
+  });
   time = 0.0f;
   auto make = [&](const std::string& prefab, float z) {
     af::GameObject* go = af::Instantiate(prefab, &transform());
@@ -60,7 +62,7 @@ af::Routine EnemySnake::Wake(int bodyCount, float maxHP) {
 void EnemySnake::FixedUpdate() {
   if (!awake) return;
   const float L = std::max(PathLength(), 1e-4f);
-  if (!EnemyHits::LevelEnded())
+  if (EnemyHits::BattleRunning())
     time = std::clamp(time + speed * af::Time::fixedDeltaTime() / L, 0.0f, 1.0f);
   for (size_t k = 0; k < bodyParts.size(); ++k)
     bodyParts[k]->Move(time - bodyDistance * static_cast<float>(k) / L);

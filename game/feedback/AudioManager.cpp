@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SynthQueue.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "game/content/ContentLibrary.h"
 #include "game/feedback/BackgroundMusic.h"
 #include "game/persistence/DataManager.h"
@@ -21,6 +21,10 @@ void AudioManager::Awake() {
   }
   instance_ = this;
   gameObject().scene().runtime().DontDestroyOnLoad(&gameObject());
+  // Every button of the interface clicks as it goes down and again as it comes up.
+  af::Button::pressFeedback = [](bool pressed) {
+    PlayClip(pressed ? AudioType::click1 : AudioType::click2);
+  };
   if (!audioClipsData) audioClipsData = ContentLibrary::Current().GetAudioClipsData();
   // Every clip is rendered now, on the synthesis worker, so that no first play of a sound
   // spends its frame synthesising it.
@@ -66,10 +70,15 @@ af::AudioSource* AudioManager::PlayClip(AudioType audioType, float pitch) {
   if (!info || info->clips.empty()) return nullptr;
   const auto& clips = m->ClipsOf(*info);
   af::AudioSource* s = m->FreeSource();
-  s->clip = clips[af::Random::Range(0, static_cast<int>(clips.size()))];
+  // The sounds draw from a source of their own: a click more or less, or sound switched off,
+  // must not change how the game goes.
+  s->clip = clips[std::uniform_int_distribution<size_t>(0, clips.size() - 1)(m->random_)];
   s->volume = info->volume;
-  s->pitch =
-      (info->randomPitch ? af::Random::Range(info->minPitch, info->maxPitch) : info->pitch) * pitch;
+  const float drawn =
+      info->randomPitch && info->maxPitch > info->minPitch
+          ? std::uniform_real_distribution<float>(info->minPitch, info->maxPitch)(m->random_)
+          : (info->randomPitch ? info->minPitch : info->pitch);
+  s->pitch = drawn * pitch;
   s->Play();
   m->played[audioType] += 1;
   return s;

@@ -3,6 +3,7 @@
 // table, and played on a free source of a pool that only grows.
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -51,4 +52,5 @@ class AudioManager : public af::Component {
   // silence for the clip's length.
   std::map<AudioType, std::vector<af::AudioClipPtr>> clips_;
   bool muted_ = false;
+  std::minstd_rand random_{0x50D};
 };

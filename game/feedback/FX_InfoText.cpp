@@ -73,6 +73,12 @@ void FX_InfoText::SetInfo(af::Vec2 pos, const std::string& s, FX_InfoTextType in
       speed = kFastSpeed;
       HideIcon();
       break;
+    case FX_InfoTextType::ultimate:
+      damageText->text = s;
+      damageText->characterSize = kDoubleShotFontSize * kWorldUnitsPerFontSize;
+      damageText->color = kWhite;
+      Centre();
+      break;
   }
 }
 

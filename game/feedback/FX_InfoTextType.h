@@ -13,4 +13,5 @@ enum class FX_InfoTextType {
   life = 10,
   wow = 11,
   heal = 12,
+  ultimate = 13,  // the caption of an ultimate that shows no effect of its own
 };

@@ -76,6 +76,9 @@ class PDM : public DataManager<PDM> {
   std::vector<TutorialMaskSaveData> tutorialMaskSaveDatas;
   LevelStatsData levelStatsData;
   std::vector<NewFeatureSaveData> newFeatureSaveDatas;
+  // The first battle's hint that clearing the rock under the anchor takes the character down.
+  // Last, so that the entries of older saves keep their order.
+  bool tutorialDigShown = false;
 
   // The initial values above, then CheckData(), then new random numbers for the level.
   PDM();
@@ -158,6 +161,7 @@ class PDM : public DataManager<PDM> {
     v("tutorialMaskSaveDatas", tutorialMaskSaveDatas);
     v("levelStatsData", levelStatsData);
     v("newFeatureSaveDatas", newFeatureSaveDatas);
+    v("tutorialDigShown", tutorialDigShown);
   }
 };
 

@@ -212,7 +212,6 @@ af::Routine UI_CardMenu::MenuRoutine() {
     SetPanel(_canvasGroup, true);
     newCardChosen = false;
     co_await af::WaitUntil([this] { return newCardChosen; });
-    AudioManager::PlayClip(AudioType::ui_level_up);
     if (TitleText) TitleText->color.a = 0.0f;
     for (UI_Card* view : UI_Cards)
       if (view->gameObject().activeSelf()) view->CloseAnim();

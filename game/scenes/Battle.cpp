@@ -28,6 +28,7 @@
 #include "game/combat/WeaponTally.h"
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
+#include "game/templates/HintTemplates.h"
 #include "game/templates/UpgradeTemplates_A.h"
 #include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/WorldTemplates.h"
@@ -69,9 +70,21 @@ struct BoxValues {
   }
 };
 
+struct AutoAimValues {
+  float chestReach = 2.5f;
+  float chestColumnHalfWidth = 0.9f;
+  template <class V>
+  void Fields(V& v) {
+    v("chestReach", chestReach);
+    v("chestColumnHalfWidth", chestColumnHalfWidth);
+  }
+};
+
 struct BattleValues {
   CharacterValues character;
   BoxValues searchBox;
+  AutoAimValues autoAim;
+  DigHintValues digHint;
   int chainLinks = 3;
   RectValues strip;
   RectValues tapToAim;
@@ -79,6 +92,8 @@ struct BattleValues {
   void Fields(V& v) {
     v("character", character);
     v("searchBox", searchBox);
+    v("autoAim", autoAim);
+    v("digHint", digHint);
     v("chainLinks", chainLinks);
     v("strip", strip);
     v("tapToAim", tapToAim);
@@ -197,6 +212,8 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   finger->transform().SetPosition(charGo->transform().position() + af::Vec3(0.0f, -1.0f, 0.0f));
   b.aim->FingerPoint = &finger->transform();
   b.aim->cam = view.gameObject().GetComponent<af::Camera>();
+  b.aim->chestReach = v.autoAim.chestReach;
+  b.aim->chestColumnHalfWidth = v.autoAim.chestColumnHalfWidth;
   af::GameObject* box = scene.CreateGameObject("SearchBox", &view.gameObject());
   box->transform().localPosition = v.searchBox.center + af::Vec3(0.0f, 0.0f, 10.0f);
   b.aim->_enemyBoxCollider = box->AddComponent<af::BoxCollider>();
@@ -223,6 +240,9 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   tap->text->bold = true;
   tap->text->raycastTarget = false;
   tap->text->SetEnabled(false);
+
+  RegisterHintTemplates(v.digHint);
+  af::Instantiate("UI_DigHint", &canvas.transform());
 
   af::GameObject* strip = scene.CreateGameObject("UI_Weapons", &canvas);
   v.strip.ApplyTo(af::RectTransform::Of(*strip));

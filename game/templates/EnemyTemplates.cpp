@@ -68,10 +68,12 @@ struct ProjectileValues {
 };
 struct EggValues {
   float height = 0.9f, radius = 0.36f;
+  int maxCrabs = 10;
   template <class V>
   void Fields(V& v) {
     v("height", height);
     v("radius", radius);
+    v("maxCrabs", maxCrabs);
   }
 };
 struct CrabValues {
@@ -259,6 +261,7 @@ void BuildEgg(af::GameObject& root, const EggValues& v) {
   egg->_rb->SetKinematic(true);
   root.AddComponent<af::SphereCollider>()->radius = v.radius;
   egg->rockLayerMask = 1u << kRockLayer;
+  egg->maxCrabs = v.maxCrabs;
   auto* sr = Picture(root, "Sprite", "world/egg.svg", v.height, kEnemyOrder - 1);
   // The crack: a dark slit that opens before the first crab comes out.
   af::GameObject* crack = root.scene().CreateGameObject("Crack", &root);

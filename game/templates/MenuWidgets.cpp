@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/feedback/AudioManager.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_Alert.h"
 
@@ -58,7 +57,6 @@ af::Button* MakeButton(af::GameObject& parent, const std::string& name, af::Vec2
   image->raycastTarget = true;
   auto* b = image->gameObject().AddComponent<af::Button>();
   b->onClick.AddListener([f = std::move(onClick)] {
-    AudioManager::PlayClip(AudioType::click1);
     if (f) f();
   });
   return b;

@@ -64,6 +64,12 @@ bool UI_UltimateManager::DamageUltimateActive() {
 bool UI_UltimateManager::ShieldUltimateActive() {
   return FlagOf<&UI_UltimateManager::shieldUltimateIsActive>();
 }
+bool UI_UltimateManager::DoubleShotUltimateActive() {
+  return FlagOf<&UI_UltimateManager::doubleShotUltimateIsActive>();
+}
+bool UI_UltimateManager::ExtraShootingTimeUltimateActive() {
+  return FlagOf<&UI_UltimateManager::extraShootingTimeUltimateIsActive>();
+}
 
 void UI_UltimateManager::Init() {
   // Buttons of an earlier Init would show records that may be gone.
@@ -208,6 +214,16 @@ bool UI_UltimateManager::UseUltimate(UI_Ultimate* button) {
       if (lifestealUltimateIsActive) return false;
       StartRoutine(LifestealUltimate());
       break;
+    case ItemID::double_shot_chance:
+      if (doubleShotUltimateIsActive) return false;
+      StartRoutine(DoubleShotUltimate());
+      break;
+    case ItemID::extraShootingTime:
+      if (extraShootingTimeUltimateIsActive) return false;
+      StartRoutine(ExtraShootingTimeUltimate());
+      break;
+    case ItemID::bullet_rain:
+    case ItemID::magnet:
     case ItemID::granade:
     case ItemID::drill:
     case ItemID::dynamite:
@@ -233,7 +249,8 @@ af::Routine UI_UltimateManager::ClipUltimate() {
   clipUltimateIsActive = true;
   if (Character_Sprites* rig = Character_Sprites::Instance()) rig->FireActivate(true);
   co_await Buff(kBuffSeconds);
-  if (Character_Sprites* rig = Character_Sprites::Instance()) rig->FireActivate(false);
+  if (!extraShootingTimeUltimateIsActive)
+    if (Character_Sprites* rig = Character_Sprites::Instance()) rig->FireActivate(false);
   clipUltimateIsActive = false;
 }
 
@@ -260,6 +277,24 @@ af::Routine UI_UltimateManager::LifestealUltimate() {
     if (Character_Controller* ch = Character_Controller::Instance()) ch->Heal(kLifestealHeal);
   }
   lifestealUltimateIsActive = false;
+}
+
+af::Routine UI_UltimateManager::DoubleShotUltimate() {
+  doubleShotUltimateIsActive = true;
+  AnnounceUltimate("TWIN BARREL!");
+  co_await Buff(kBuffSeconds);
+  doubleShotUltimateIsActive = false;
+}
+
+af::Routine UI_UltimateManager::ExtraShootingTimeUltimate() {
+  extraShootingTimeUltimateIsActive = true;
+  AnnounceUltimate("LONG TRIGGER!");
+  if (Character_Sprites* rig = Character_Sprites::Instance()) rig->FireActivate(true);
+  co_await Buff(kBuffSeconds);
+  // The clip ultimate wears the same flames; they stay while it runs.
+  if (!clipUltimateIsActive)
+    if (Character_Sprites* rig = Character_Sprites::Instance()) rig->FireActivate(false);
+  extraShootingTimeUltimateIsActive = false;
 }
 
 af::Routine UI_UltimateManager::ShieldUltimate() {

@@ -43,6 +43,8 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   bool damageUltimateIsActive = false;
   bool lifestealUltimateIsActive = false;
   bool shieldUltimateIsActive = false;
+  bool doubleShotUltimateIsActive = false;         // every normal shot fires twice
+  bool extraShootingTimeUltimateIsActive = false;  // shots spend no ammunition
 
   void Init();
   void StartBattle();
@@ -61,6 +63,8 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   static bool ClipUltimateActive();
   static bool DamageUltimateActive();
   static bool ShieldUltimateActive();
+  static bool DoubleShotUltimateActive();
+  static bool ExtraShootingTimeUltimateActive();
 
  private:
   af::Routine Shine();
@@ -70,4 +74,6 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   af::Routine DamageUltimate();
   af::Routine LifestealUltimate();
   af::Routine ShieldUltimate();
+  af::Routine DoubleShotUltimate();
+  af::Routine ExtraShootingTimeUltimate();
 };

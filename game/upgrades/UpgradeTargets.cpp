@@ -94,6 +94,13 @@ float ViewBottom() {
   return cam->transform().position().y - c->orthographicSize;
 }
 
+float ViewTop() {
+  const CameraController* cam = CameraController::Instance();
+  const af::Camera* c = cam ? cam->gameObject().GetComponent<af::Camera>() : nullptr;
+  if (!c) return UpgradeHits::CharacterPosition().y + 5.0f;
+  return cam->transform().position().y + c->orthographicSize;
+}
+
 void SpawnExplosion(af::Vec3 at, float radius) {
   const PM_Info* c = Catalog();
   if (!c || c->FX_explosion().empty()) return;

@@ -48,6 +48,8 @@ af::Vec3 ThrowPoint();
 af::Vec3 AimDirection();
 // The lowest y the player sees, or a very low value without a camera.
 float ViewBottom();
+// The highest, or the character's height plus a screen's half without a camera.
+float ViewTop();
 // The explosion effect at `at`, its ring spanning `radius` (0: the effect's own size).
 void SpawnExplosion(af::Vec3 at, float radius);
 

@@ -50,8 +50,10 @@ void Plank::Init(float maxHP, float _savedHP, int saveNum_) {
 
 af::Routine Plank::ReleaseEnemies() {
   EnemyManager* enemies = EnemyManager::Instance();
-  co_await af::WaitWhile(
-      [this, enemies] { return enemies && transform().position().y < enemies->BottomY(); });
+  co_await af::WaitWhile([this, enemies] {
+    return !EnemyHits::BattleRunning() ||
+           (enemies && transform().position().y < enemies->BottomY());
+  });
   bool right = af::Random::Range(0.0f, 1.0f) < 0.5f;
   LevelController* level = LevelController::Instance();
   const PM* pm = PM::Instance();

@@ -3,7 +3,7 @@
 # the backpack, and a later battle reaches the boss and beats it. The report shows both
 # lessons done, the victory, and any level after it being the next one.
 file(REMOVE_RECURSE ${WORK_DIR}/autoplay_wins)
-execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 5
+execute_process(COMMAND ${EXE} --headless --autoplay --levels 3 --seed 4
                         --data-dir ${WORK_DIR}/autoplay_wins
                         --report ${WORK_DIR}/autoplay_wins.json
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -20,7 +20,8 @@ endfunction()
 
 function(report_without_timings file var)
   file(READ ${file} json)
-  foreach(field wallSeconds msPerFrame timings autoplay)
+  # A window mixes its sound for the card, a headless replay does not.
+  foreach(field wallSeconds msPerFrame timings autoplay audio)
     string(JSON json ERROR_VARIABLE missing REMOVE "${json}" ${field})
   endforeach()
   set(${var} "${json}" PARENT_SCOPE)

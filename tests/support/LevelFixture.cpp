@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
@@ -13,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/UI_CardMenu.h"
 #include "game/scenes/Game.h"
 
 namespace af::test {
@@ -54,7 +56,7 @@ void LevelFixture::TearDown() {
 void LevelFixture::PassLessons() {
   if (lessons) return;
   auto& d = DataManagement::DataManager<DataManagement::PDM>::Data();
-  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = true;
+  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = d.tutorialDigShown = true;
   for (auto& mask : d.tutorialMaskSaveDatas) mask.shown = true;
 }
 
@@ -139,6 +141,14 @@ bool LevelFixture::Until(const std::function<bool()>& done, int budget) {
 bool LevelFixture::OnScreen(const std::string& name) {
   const std::vector<UiElement> elements = CollectUiElements();
   return FindUiElement(elements, name) != nullptr;
+}
+
+bool LevelFixture::TakeOfferedCard() {
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  if (!menu || !menu->menuOpened || !menu->_canvasGroup || !menu->_canvasGroup->blocksRaycasts)
+    return false;
+  Tap("card/0");
+  return true;
 }
 
 std::string LevelFixture::OfferNamed(ItemID id) {

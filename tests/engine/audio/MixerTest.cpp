@@ -102,6 +102,29 @@ TEST_F(MixerTest, SourcesAddUpAndTheSumIsClamped) {
   EXPECT_LE(peakWith(8), 1.0);           // 2.0 before the clamp
 }
 
+TEST_F(MixerTest, ALoudPileOfSoundsIsTurnedDownNotClipped) {
+  // Eight tones in phase sum to twice full scale; the clamp alone would flatten every crest.
+  const AudioClipPtr tone = test::ToneClip(200.0f, 1.0f, 48000, 0.25f);
+  std::vector<AudioSource*> sources;
+  for (int i = 0; i < 8; ++i) {
+    sources.push_back(Source(tone));
+    sources.back()->Play();
+  }
+  std::vector<float> out(24000);
+  mixer().Render(out.data(), out.size());
+  int atFullScale = 0;
+  for (float v : out) atFullScale += std::abs(v) >= 1.0f ? 1 : 0;
+  EXPECT_EQ(atFullScale, 0);
+  EXPECT_LE(test::Peak(out, 0, out.size()), PeakLimiter::kCeiling + 1e-6);
+  EXPECT_GT(test::Peak(out, 4800, out.size()), 0.9 * PeakLimiter::kCeiling);
+  EXPECT_EQ(mixer().meter().fullScale, 0u);
+  EXPECT_GT(mixer().meter().over, 0u) << "a clamp would have clipped";
+  EXPECT_GT(mixer().meter().limited, 0u);
+  EXPECT_NEAR(mixer().meter().peak, 2.0, 0.05);
+  EXPECT_EQ(mixer().meter().samples, out.size());
+  for (AudioSource* s : sources) s->Stop();
+}
+
 TEST_F(MixerTest, SixteenBitClipsMixLikeTheirFloatTwins) {
   const AudioClipPtr tone = test::ToneClip(300.0f, 0.1f, 44100, 0.5f);
   auto twin = std::make_shared<AudioClip>();

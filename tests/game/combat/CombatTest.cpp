@@ -122,9 +122,12 @@ TEST_F(CombatTest, TheShieldTakesHitsFirstAndOnlyDamageIsStored) {
   EXPECT_FLOAT_EQ(DataManager<PDM>::Data().characterHP, 0.7f);  // healing is not stored
 }
 
-TEST_F(CombatTest, AnEndedLevelOrADeadCharacterTakesNoDamage) {
+TEST_F(CombatTest, OutsideARunningBattleOrDeadTheCharacterTakesNoDamage) {
   auto* gm = Make("GM")->AddComponent<GameManager>();
   character->MaxHP = character->currentHP = 10.0f;
+  character->GetDamage(5.0f);
+  EXPECT_FLOAT_EQ(character->currentHP, 10.0f) << "the backpack: the battle has not started";
+  gm->battleStarted = true;
   gm->levelEnded = true;
   character->GetDamage(5.0f);
   EXPECT_FLOAT_EQ(character->currentHP, 10.0f);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -20,6 +21,7 @@
 #include "game/enemies/EnemyCrab.h"
 #include "game/enemies/EnemyEgg.h"
 #include "game/enemies/EnemyFlash.h"
+#include "game/enemies/EnemyHits.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/enemies/EnemySnake.h"
@@ -47,7 +49,21 @@ class EnemyTest : public af::test::LevelFixture {
 
   // Everything below the view wakes at once.
   void WakeAll() { Manager().BottomPoint->localPosition.y = -1000.0f; }
+  // The level scene is up with the battle running, as if START had been pressed; with
+  // `inBackpack` it stays in the backpack phase.
+  void StartToLevel(bool inBackpack = false) {
+    LevelFixture::StartToLevel();
+    GameManager::Instance()->battleStarted = !inBackpack;
+  }
 
+  // The crabs an egg has hatched so far: they come out beside it.
+  static std::vector<EnemyCrab*> CrabsBeside(EnemyEgg& egg) {
+    std::vector<EnemyCrab*> out;
+    if (af::Transform* parent = egg.transform().parent())
+      for (af::GameObject* go : parent->gameObject().children())
+        if (auto* crab = go->GetComponent<EnemyCrab>()) out.push_back(crab);
+    return out;
+  }
   template <class T>
   std::vector<T*> All() {
     std::vector<T*> out;
@@ -315,6 +331,84 @@ TEST_F(EnemyTest, EggsHatchFiveCrabsABurstThreeSecondsApartOnceInView) {
   StepUntil([&] { return egg->crabsHatched >= 10; }, 120);
   EXPECT_EQ(egg->crabsHatched, 10);
   for (EnemyCrab* crab : All<EnemyCrab>()) EXPECT_FLOAT_EQ(crab->GetMaxHP(), egg->crabHP);
+}
+
+TEST_F(EnemyTest, NothingActsOrHurtsInTheBackpack) {
+  // Everything is in view and awake: only the battle not running holds it back.
+  StartToLevel(/*inBackpack=*/true);
+  WakeAll();
+  RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
+  Manager().TopPoint->localPosition.y = 1000.0f;
+  ASSERT_EQ(Manager().enemyEggs.size(), 1u);
+  EnemyEgg* egg = Manager().enemyEggs.front();
+  EnemyBoss& boss = Boss();
+  af::GameObject* go = af::Instantiate("EnemySnake", &Manager().transform(), Manager().BottomPoint->position());
+  auto* snake = go->GetComponent<EnemySnake>();
+  snake->saveDataNum = 0;
+  snake->Init(80.0f, 4, 1.0f);
+  const float hp = Character().currentHP;
+  Step(60 * 20);
+  EXPECT_EQ(egg->crabsHatched, 0);
+  EXPECT_TRUE(CrabsBeside(*egg).empty());
+  EXPECT_TRUE(All<EnemySnail>().empty()) << "no plank lets snails in";
+  EXPECT_FALSE(boss.awake);
+  EXPECT_EQ(boss.punches, 0);
+  EXPECT_TRUE(snake->bodyParts.empty()) << "the snake has not come out";
+  Character().GetDamage(10.0f);
+  EXPECT_FALSE(EnemyHits::HitCharacter(EnemyKind::crab, 10.0f));
+  EXPECT_FLOAT_EQ(Character().currentHP, hp) << "nothing hurts before the battle";
+
+  // START: the same level comes alive.
+  GameManager::Instance()->battleStarted = true;
+  Step(60 * 3);
+  EXPECT_GT(egg->crabsHatched, 0);
+  EXPECT_FALSE(All<EnemySnail>().empty());
+  EXPECT_TRUE(boss.awake);
+  EXPECT_FALSE(snake->bodyParts.empty());
+}
+
+TEST_F(EnemyTest, HatchedCrabsDropThroughTheRockOntoTheirPath) {
+  StartToLevel();
+  ASSERT_EQ(Manager().enemyEggs.size(), 1u);
+  EnemyEgg* egg = Manager().enemyEggs.front();
+  // The egg four units above the bottom of the band, in the rock.
+  const af::Vec3 at(0.0f, Manager().BottomY() + 4.0f, 0.0f);
+  egg->transform().SetPosition(at);
+  RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
+  Manager().TopPoint->localPosition.y = 1000.0f;
+  Step(2);
+  ASSERT_FALSE(af::Physics::OverlapBox(af::Vec3(at.x, at.y - 2.0f, 0.0f), af::Vec3(0.5f, 0.8f, 1.0f),
+                                       af::QuatIdentity(), MainAnchor::Instance()->rocksLayerMask)
+                   .empty())
+      << "the fixture needs rock under the egg";
+  StepUntil([&] { return egg->crabsHatched >= 5; }, 60 * 3);
+  ASSERT_EQ(egg->crabsHatched, 5);
+  Step(60 * 2);
+  const std::vector<EnemyCrab*> crabs = CrabsBeside(*egg);
+  ASSERT_EQ(crabs.size(), 5u);
+  for (EnemyCrab* crab : crabs) {
+    EXPECT_TRUE(crab->onPath) << "stuck at y " << crab->transform().position().y;
+    EXPECT_LT(crab->transform().position().y, at.y - 3.0f);
+  }
+}
+
+TEST_F(EnemyTest, AnEggKeepsOnlyItsShareOfCrabsAlive) {
+  StartToLevel();
+  ASSERT_EQ(Manager().enemyEggs.size(), 1u);
+  EnemyEgg* egg = Manager().enemyEggs.front();
+  egg->maxCrabs = 3;
+  WakeAll();
+  RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
+  Manager().TopPoint->localPosition.y = 1000.0f;
+  Character().MaxHP = Character().currentHP = 1e6f;
+  Step(60 * 15);
+  EXPECT_EQ(egg->crabsHatched, 3);
+  EXPECT_EQ(egg->LiveCrabs(), 3);
+  CrabsBeside(*egg).front()->GetDamage(1e9f, DamageAnimType::permanentDamage);
+  EXPECT_EQ(egg->LiveCrabs(), 2);
+  Step(60 * 4);
+  EXPECT_EQ(egg->crabsHatched, 4) << "one more once one is gone";
+  EXPECT_EQ(egg->LiveCrabs(), 3);
 }
 
 TEST_F(EnemyTest, EggsComeBackFromTheirSavedHealth) {

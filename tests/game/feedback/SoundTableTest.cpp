@@ -9,6 +9,9 @@
 #include "game/content/ContentLibrary.h"
 #include "game/feedback/AudioInfo.h"
 #include "game/feedback/AudioManager.h"
+#include "engine/core/Random.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/PDM.h"
 #include "tests/engine/audio/Signal.h"
 #include "tests/support/GameFixture.h"
 
@@ -107,6 +110,25 @@ TEST_F(SoundManagerTest, EveryClipIsQueuedWhenTheManagerWakes) {
     EXPECT_TRUE(s->clip->ready()) << af::content::EnumName(info.audioType);
     s->Stop();
   }
+}
+
+TEST_F(SoundManagerTest, SoundsLeaveTheGamesRandomSourceAlone) {
+  // A seeded game goes the same way with sound on or off, however many sounds it plays (their
+  // random clips and pitches included).
+  Make("AudioManager")->AddComponent<AudioManager>();
+  auto next = [](bool soundOn, int sounds) {
+    DataManagement::DataManager<DataManagement::PDM>::Data().settings_sound_on = soundOn;
+    af::Random::InitState(99);
+    for (int i = 0; i < sounds; ++i) {
+      AudioManager::PlayClip(AudioType::glock);
+      AudioManager::PlayClip(AudioType::click1);
+    }
+    return af::Random::value();
+  };
+  const float quiet = next(false, 5);
+  EXPECT_EQ(next(true, 5), quiet);
+  EXPECT_EQ(next(true, 0), quiet);
+  EXPECT_GT(AudioManager::Instance()->played[AudioType::glock], 0);
 }
 
 }  // namespace

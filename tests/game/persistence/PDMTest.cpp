@@ -122,6 +122,7 @@ PDM Populated() {
   p.levelStartEventSent = true;
   p.tutorialGameShown = p.tutorialTapToAimShown = p.tutorialRerollShown = true;
   p.tutorialUltimateShown = true;
+  p.tutorialDigShown = true;
   p.resources_rock = 77;
   p.createdNewItemsCount = 9;
   p.coins = 140;
@@ -245,9 +246,9 @@ TEST(PDM, LookupsFindTheFirstMatchingRecord) {
 TEST(PDM, ListsItsFieldsOnceInDeclarationOrder) {
   PDM p = Populated();
   const auto j = af::content::JsonWriter::Write(p);
-  ASSERT_EQ(j.size(), 51u);
+  ASSERT_EQ(j.size(), 52u);
   EXPECT_EQ(j.begin().key(), "buildNumber");
-  EXPECT_EQ((--j.end()).key(), "newFeatureSaveDatas");
+  EXPECT_EQ((--j.end()).key(), "tutorialDigShown");
   EXPECT_EQ(j["chosen_weapons_2"], "crossbow");
   EXPECT_EQ(j["levelStatsData"].size(), 40u);
   EXPECT_EQ(j["cardInfoSaveDatas"][0]["cardID"],

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/content/ItemData.h"
 #include "game/combat/UI_Weapons.h"
@@ -34,7 +35,10 @@ class BattlePlayTest : public af::test::LevelFixture {
       Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), y});
     }
     Touch(2, {270, 600});
-    for (int i = 0; i < budget && !GameManager::Instance()->levelEnded; ++i) Step();
+    for (int i = 0; i < budget && !GameManager::Instance()->levelEnded; ++i) {
+      // A level-up pauses the battle for a card.
+      if (!TakeOfferedCard()) Step();
+    }
   }
 };
 
@@ -79,6 +83,10 @@ TEST_F(BattlePlayTest, SlotsFireInTheBackpacksOrderAndHandOver) {
   Step(20);
   Tap("start");
   Step(60);
+  // The slots are watched here, not the fight: whether enemies reach the character before
+  // both slots are spent is the luck of the run.
+  Character_Controller* ch = Character_Controller::Instance();
+  ch->MaxHP = ch->currentHP = 1e9f;
   UI_Weapons* strip = UI_Weapons::Instance();
   ASSERT_EQ(strip->weapons.size(), 2u);
   EXPECT_EQ(strip->weapons[0]->itemData->itemID, ItemID::glock) << "the lower level fires first";

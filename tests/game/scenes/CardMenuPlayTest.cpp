@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/combat/Character_Controller.h"
+#include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -38,15 +39,20 @@ class CardMenuPlayTest : public af::test::LevelFixture {
     return false;
   }
   bool pauseLost = false;
+  // A level in progress with a pistol packed, in its backpack phase.
+  PDM& ResumeWithAPistol() {
+    PDM& d = DataManager<PDM>::Data();
+    d.levelStarted = true;
+    d.tutorialTapToAimShown = true;
+    d.gridDatas = {{ItemID::glock, 1, 1, 0}};
+    StartToLevel();
+    Step(20);
+    return d;
+  }
 };
 
 TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaused) {
-  PDM& d = DataManager<PDM>::Data();
-  d.levelStarted = true;
-  d.tutorialTapToAimShown = true;
-  d.gridDatas = {{ItemID::glock, 1, 1, 0}};
-  StartToLevel();
-  Step(20);
+  PDM& d = ResumeWithAPistol();
   Tap("start");
   Step(60);
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
@@ -89,6 +95,34 @@ TEST_F(CardMenuPlayTest, TwoLevelUpsInABattleOfferCardsOneAfterTheOtherWhilePaus
   EXPECT_EQ(menu->cardsTaken.size(), 2u);
   EXPECT_EQ(menu->cardsOffered.size(), 6u);
   EXPECT_EQ(FindUiElement(CollectUiElements(), "card/0"), nullptr);
+}
+
+TEST_F(CardMenuPlayTest, ButtonsClickAsTheyGoDownAndAsTheyComeUpAndACardAddsNoOtherSound) {
+  ResumeWithAPistol();
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  auto played = [&](AudioType t) { return audio->played[t]; };
+  const int down = played(AudioType::click1), up = played(AudioType::click2);
+  const UiElement start = Find("start");
+  const af::Vec2 at{start.cx(), start.cy()};
+  Touch(0, at);
+  EXPECT_EQ(played(AudioType::click1), down + 1) << "on the press";
+  EXPECT_EQ(played(AudioType::click2), up);
+  Touch(2, at);
+  EXPECT_EQ(played(AudioType::click1), down + 1);
+  EXPECT_EQ(played(AudioType::click2), up + 1) << "on the release";
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+
+  ExpDrops::FromEnemy(Character_Controller::Instance()->transform().position(), 150.0f);
+  ASSERT_TRUE(WaitForOffer());
+  const int levelUps = played(AudioType::ui_level_up);
+  const int clicks = played(AudioType::click1), releases = played(AudioType::click2);
+  Tap("card/0");
+  for (int i = 0; i < 120 && UI_CardMenu::Instance()->menuOpened; ++i) Step();
+  EXPECT_EQ(played(AudioType::click1), clicks + 1);
+  EXPECT_EQ(played(AudioType::click2), releases + 1);
+  EXPECT_EQ(played(AudioType::ui_level_up), levelUps) << "a sound the game never plays";
 }
 
 TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePendingCards) {

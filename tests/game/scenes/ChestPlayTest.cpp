@@ -52,8 +52,9 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   const af::Vec3 chestAt = chest->transform().position();
   const UI_CoinManager* counter = UI_CoinManager::Instance();
 
-  // The finger sweeps the shaft side to side, then lets the automatic aim work. The
-  // chest's coins are followed from the frame they appear until they are gone.
+  // The finger sweeps the shaft side to side a few seconds, then lets the automatic aim work:
+  // it breaks the chest as the character comes down past it. The chest's coins are followed
+  // from the frame they appear until they are gone.
   af::Ref<PickableFly> coins;
   int amount = 0, before = 0;
   float startDistance = 0.0f, lastDistance = 0.0f;
@@ -63,12 +64,14 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   };
   Touch(0, {150, 640});
   for (int i = 0; i < 60 * 120 && !arrived && !GameManager::Instance()->levelEnded; ++i) {
-    if (i < 60 * 60)
-      Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
-    else if (i == 60 * 60)
-      Touch(2, {150, 640});
-    else
-      Step();
+    if (!TakeOfferedCard()) {  // a level-up's card comes first
+      if (i < 60 * 5)
+        Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
+      else if (i == 60 * 5)
+        Touch(2, {150, 640});
+      else
+        Step();
+    }
     if (amount == 0)
       if (PickableFly* f = af::Runtime::Current().FindFirstActive<PickableFly>();
           f && f->kind == PickableRewardType::coins) {

@@ -20,6 +20,13 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/WeaponInfo.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/combat/WeaponTally.h"
+#include "game/feedback/FX_InfoText.h"
+#include "engine/physics/SweptMover.h"
+#include "game/world/LevelController.h"
+#include "game/world/RockGold.h"
+#include "game/ultimates/Ultimate_Magnet.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/DamageText.h"
@@ -223,6 +230,124 @@ TEST_F(UltimatePlayTest, TheDamageUltimateDoublesNewBulletsForSixSeconds) {
   EXPECT_EQ(Character_Controller::Instance()->weaponObject1->weaponSprite->color, af::Color{});
 }
 
+// The caption an ultimate rose with, if it is still on screen.
+bool CaptionShown(af::Runtime& rt, const std::string& text) {
+  for (const auto& scene : rt.scenes())
+    for (const af::GameObject* root : scene->rootObjects())
+      for (const FX_InfoText* fx : root->GetComponentsInChildren<FX_InfoText>())
+        if (fx->damageText && fx->damageText->text == text) return true;
+  return false;
+}
+
+TEST_F(UltimatePlayTest, TheTwinBarrelFiresEveryShotTwiceForSixSeconds) {
+  ResumeLevelWith({{ItemID::double_shot_chance, 1, 1, 0.0f}});
+  StartShooting();
+  BulletManager* bm = BulletManager::Instance();
+  UI_Weapon* slot = UI_Weapons::Instance()->currentWeapon;
+  // Bullets per shot of the slot over `seconds` (a copy still due 0.1 s later counts too).
+  auto perShot = [&](float seconds) {
+    const int bullets = bm->spawned, shots = slot->shotsFired;
+    Step(static_cast<int>(seconds * 60.0f));
+    const int fired = slot->shotsFired - shots;
+    Step(7);
+    EXPECT_GT(fired, 2);
+    return fired > 0 ? static_cast<double>(bm->spawned - bullets - 0) / fired : 0.0;
+  };
+  EXPECT_NEAR(perShot(1.5f), 1.0, 0.34) << "a plain pistol";
+  Tap("ultimate/double_shot_chance");
+  ASSERT_TRUE(Panel().doubleShotUltimateIsActive);
+  EXPECT_TRUE(CaptionShown(*rt, "TWIN BARREL!"));
+  EXPECT_EQ(Record(ItemID::double_shot_chance)->readyButtonsCount, 0) << "the charge is spent";
+  EXPECT_NEAR(perShot(4.5f), 2.0, 0.2);
+  Step(90);
+  EXPECT_FALSE(Panel().doubleShotUltimateIsActive);
+  EXPECT_NEAR(perShot(1.5f), 1.0, 0.34) << "and single again";
+}
+
+TEST_F(UltimatePlayTest, TheLongTriggerFiresOnForSixSecondsWithoutSpendingTheClip) {
+  ResumeLevelWith({{ItemID::extraShootingTime, 1, 1, 0.0f}});
+  StartShooting();
+  UI_Weapon* slot = UI_Weapons::Instance()->currentWeapon;
+  Step(30);
+  Tap("ultimate/extraShootingTime");
+  ASSERT_TRUE(Panel().extraShootingTimeUltimateIsActive);
+  EXPECT_TRUE(CaptionShown(*rt, "LONG TRIGGER!"));
+  EXPECT_EQ(Record(ItemID::extraShootingTime)->readyButtonsCount, 0) << "the charge is spent";
+  const int clips = slot->clipCount, inClip = slot->shootNum, shots = slot->shotsFired;
+  const float wait = GlockReloadingTime() / slot->reloadingSpeedMultiplier;
+  Step(static_cast<int>(5.5f * 60.0f));
+  EXPECT_EQ(UI_Weapons::Instance()->currentWeapon, slot);
+  EXPECT_EQ(slot->clipCount, clips);
+  EXPECT_EQ(slot->shootNum, inClip);
+  EXPECT_GE(slot->shotsFired - shots, static_cast<int>(5.5f / wait) - 1) << "at its usual pace";
+  Step(60);
+  EXPECT_FALSE(Panel().extraShootingTimeUltimateIsActive);
+  const int after = slot->clipCount * 100 + slot->shootNum;
+  Step(static_cast<int>(3.0f * wait * 60.0f) + 2);
+  EXPECT_NE(slot->clipCount * 100 + slot->shootNum, after) << "shots count again";
+}
+
+TEST_F(UltimatePlayTest, TheBulletRainFallsFromTheTopOfTheScreenAndHits) {
+  ResumeLevelWith({{ItemID::bullet_rain, 1, 1, 0.0f}});
+  StartShooting();
+  Tap("ultimate/bullet_rain");
+  EXPECT_TRUE(CaptionShown(*rt, "BULLET RAIN!"));
+  EXPECT_EQ(Record(ItemID::bullet_rain)->readyButtonsCount, 0) << "the charge is spent";
+  Step(30);
+  const float characterY = Character_Controller::Instance()->transform().position().y;
+  int falling = 0;
+  for (const Bullet* b : BulletManager::Instance()->bullets) {
+    if (b->weapon != ItemID::bullet_rain) continue;
+    ++falling;
+    EXPECT_LT(b->mover->velocity.y, 0.0f);
+    EXPECT_NEAR(b->mover->velocity.x, 0.0f, 1e-3f);
+    EXPECT_LE(std::abs(b->transform().position().x), 3.0f);
+  }
+  EXPECT_GE(falling, 2);
+  // The first ones left from above the character.
+  bool above = false;
+  for (const Bullet* b : BulletManager::Instance()->bullets)
+    if (b->weapon == ItemID::bullet_rain && b->transform().position().y > characterY) above = true;
+  EXPECT_TRUE(above);
+  Step(6 * 60);
+  EXPECT_GT(WeaponTally::Instance()->damage[ItemID::bullet_rain], 0.0f) << "it hit rock";
+  const int spawned = BulletManager::Instance()->spawned;
+  Step(120);
+  for (const Bullet* b : BulletManager::Instance()->bullets)
+    EXPECT_NE(b->weapon, ItemID::bullet_rain) << "it stopped";
+  EXPECT_GT(BulletManager::Instance()->spawned, spawned) << "while the slot fires on";
+}
+
+TEST_F(UltimatePlayTest, TheMagnetPullsTheOreWithinReachAndItsCoinsArrive) {
+  ResumeLevelWith({{ItemID::magnet, 1, 1, 0.0f}});
+  StartShooting();
+  // Two gold lumps of the rock in view put beside the character, one beyond the magnet's reach.
+  const af::Vec3 at = Character_Controller::Instance()->transform().position();
+  std::vector<RockGold*> gold;
+  for (const auto& r : LevelController::Instance()->rocks)
+    if (auto* g = dynamic_cast<RockGold*>(r.get());
+        g && !g->isDead() && g->oreType == OreType::gold && g->gameObject().activeInHierarchy())
+      gold.push_back(g);
+  ASSERT_GE(gold.size(), 3u);
+  gold[0]->transform().SetPosition(at + af::Vec3(-1.0f, -1.5f, 0.0f));
+  gold[1]->transform().SetPosition(at + af::Vec3(1.5f, -2.5f, 0.0f));
+  gold[2]->transform().SetPosition(at + af::Vec3(0.0f, -(Ultimate_Magnet::kReach + 3.0f), 0.0f));
+  const int coins = UI_CoinManager::Instance()->earnedCoinsAtLevel;
+  Tap("ultimate/magnet");
+
+  EXPECT_TRUE(CaptionShown(*rt, "MAGNET!"));
+  EXPECT_EQ(Record(ItemID::magnet)->readyButtonsCount, 0) << "the charge is spent";
+  Step(30);
+  EXPECT_TRUE(gold[0]->isDead());
+  EXPECT_TRUE(gold[1]->isDead());
+  Step(3 * 60);
+  EXPECT_GE(UI_CoinManager::Instance()->earnedCoinsAtLevel, coins + gold[0]->cost + gold[1]->cost)
+      << "their coins flew to the counter";
+  EXPECT_GT(UpgradeTally::Instance()->damage[ItemID::magnet], 0.0f);
+  Step(4 * 60);
+  EXPECT_EQ(rt->FindFirstActive<Ultimate_Magnet>(), nullptr) << "done after six seconds";
+}
+
 TEST_F(UltimatePlayTest, UnderTheShieldNothingHurtsAndEnemiesMiss) {
   Data().tutorialTapToAimShown = false;  // no touch yet: no bullet flies before the tap
   PDM& d = Data();
@@ -246,8 +371,11 @@ TEST_F(UltimatePlayTest, UnderTheShieldNothingHurtsAndEnemiesMiss) {
   EXPECT_EQ(ch->currentHP, hp);
   Step(60);
   EXPECT_GT(HologramController::Instance()->t, 0.9f) << "the hologram has faded in";
-  Step(8 * 60 + 10);
+  // The battle goes on meanwhile: enemies shoot, and miss, while the shield lasts.
+  int frames = 0;
+  while (Panel().shieldUltimateIsActive && frames++ < 9 * 60) Step();
   EXPECT_FALSE(Panel().shieldUltimateIsActive);
+  EXPECT_EQ(ch->currentHP, hp);
   EXPECT_TRUE(EnemyHits::HitCharacter(EnemyKind::crab, 30.0f));
   EXPECT_EQ(ch->currentHP, hp - 30.0f);
 }

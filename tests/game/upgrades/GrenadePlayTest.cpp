@@ -2,6 +2,8 @@
 // the battle started, the screen touched; the slot throws, the grenade blows up in the shaft.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/flow/GameManager.h"
@@ -34,19 +36,24 @@ TEST_F(GrenadePlayTest, AGrenadeBesideAPistolBlowsUpInTheShaft) {
   ASSERT_EQ(strip->weapons.size(), 1u);
   ASSERT_EQ(strip->weapons[0]->weaponData.weaponStats.size(), 1u) << "the grenade touches the pistol";
   EXPECT_EQ(strip->weapons[0]->weaponData.weaponStats[0].itemID, ItemID::granade);
+  // A finger held and swept side to side: throws go along the aim, and a gun left to aim by
+  // itself digs one hole that its grenades then fall through.
   Touch(0, {270, 700});
-  Touch(2, {270, 700});
+  // A throw comes every second clip; the pistol's few clips may end the level before one
+  // lands, so the clips last here.
+  GameManager::Instance()->TEST_InfinityBullets = true;
 
   const UpgradeTally* tally = UpgradeTally::Instance();
   ASSERT_NE(tally, nullptr);
   bool thrown = false;
   int frames = 0;
   for (; frames < 60 * 30 && !GameManager::Instance()->levelEnded; ++frames) {
-    Step();
+    Touch(1, {270.0f + 200.0f * std::sin(frames / 40.0f), 700.0f});
     for (af::GameObject* go : rt->activeScene()->rootObjects())
       thrown = thrown || go->GetComponent<Grenade>() != nullptr;
     if (tally->damage.count(ItemID::granade)) break;
   }
+  Touch(2, {270, 700});
   EXPECT_TRUE(thrown);
   ASSERT_TRUE(tally->damage.count(ItemID::granade)) << "no grenade hit anything in " << frames;
   EXPECT_GT(tally->damage.at(ItemID::granade), 0.0f);
