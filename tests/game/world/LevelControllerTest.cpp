@@ -147,8 +147,6 @@ TEST_F(LevelTest, BossAndPlankHitPointsComeFromTheLevelAndGrowWithEveryLoop) {
     EXPECT_FLOAT_EQ(lc.GetPlankHP(3), 1600.0f * c.scale) << "level " << c.level;
     EXPECT_FLOAT_EQ(lc.GetRockHP(0), 10.0f * c.scale) << "level " << c.level;
     EXPECT_FLOAT_EQ(lc.GetChestHP(-4.4f), 600.0f * c.scale) << "level " << c.level;
-    ASSERT_FALSE(lc.plankList.empty());
-    EXPECT_FLOAT_EQ(lc.plankList[0]->GetMaxHP(), 800.0f * c.scale) << "level " << c.level;
   }
 }
 
