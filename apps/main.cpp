@@ -235,7 +235,7 @@ int RunGame(Options o) {
   const af::RunResult r = app.Run(frames, [&](int64_t frame) {
     if (player) {
       player->AfterFrame();
-      if (player->finished()) rt.RequestQuit();
+      if (player->finished() || player->stalled()) rt.RequestQuit();
     }
     if (frame != 1 || o.headless) return;
     af::log::Info(
@@ -270,6 +270,11 @@ int RunGame(Options o) {
   if (!wav) std::fprintf(stderr, "anchorfall: cannot write %s\n", o.audioWav.c_str());
   if (!shot || !reported || !wav || diverged) return 1;
   af::Analytics::Flush();
+  // A scripted player that got stuck is a fault of the game or of the player: its own code.
+  if (player && player->stalled()) {
+    std::fprintf(stderr, "anchorfall: %s\n", player->stallLine().c_str());
+    return 3;
+  }
   std::printf("anchorfall: %lld frames, %.2f s game time, %.3f s wall, seed %llu, %zu components\n",
               static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds,
               static_cast<unsigned long long>(o.seed), rt.componentCount());

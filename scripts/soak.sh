@@ -6,7 +6,7 @@
 # Builds the asan preset's program if needed (AF_SOAK_EXE names another program). Logs, reports
 # and each run's input recording go to build/soak/; a failing run's line is followed by the
 # command that replays it exactly. Ends with one summary line; exits 1 on any error or leak, or
-# when a run did not finish its levels.
+# when a run did not finish its levels or its scripted player stalled (the game's exit 3).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 levels=100
@@ -51,7 +51,7 @@ for seed in "${seeds[@]}"; do
 done
 wait
 
-errors=0 leaks=0 failed=0 played=0 victories=0 defeats=0 noammo=0
+errors=0 leaks=0 failed=0 stalled=0 played=0 victories=0 defeats=0 noammo=0
 for seed in "${seeds[@]}"; do
   err=$out/err_$seed.log
   read -r code secs <"$out/status_$seed"
@@ -68,7 +68,10 @@ for seed in "${seeds[@]}"; do
   fi
   p=$((v + d + n))
   status=ok
-  if [ "$code" -ne 0 ] || [ "$p" -lt "$levels" ]; then
+  if [ "$code" -eq 3 ]; then
+    status="stalled ($(grep -m1 -o 'on the [^ ]* screen' "$err" || true))"
+    failed=$((failed + 1)) stalled=$((stalled + 1))
+  elif [ "$code" -ne 0 ] || [ "$p" -lt "$levels" ]; then
     status="exit $code"
     failed=$((failed + 1))
   fi
@@ -84,5 +87,5 @@ done
 
 verdict=PASS
 if [ "$errors" -gt 0 ] || [ "$leaks" -gt 0 ] || [ "$failed" -gt 0 ]; then verdict=FAIL; fi
-echo "soak $verdict: ${#seeds[@]} runs, $played levels ($victories victories, $defeats defeats, $noammo out of ammunition), $errors errors, $leaks leaks, $failed runs failed; logs in $out"
+echo "soak $verdict: ${#seeds[@]} runs, $played levels ($victories victories, $defeats defeats, $noammo out of ammunition), $errors errors, $leaks leaks, $failed runs failed ($stalled stalled); logs in $out"
 [ "$verdict" = PASS ]

@@ -13,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
@@ -27,11 +26,13 @@
 #include "game/enemies/EnemyEgg.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/RunStats.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_Menu_ChestReward.h"
 #include "game/menus/UI_Menu_Weapons.h"
 #include "game/menus/UI_Menu_Weapons_Item.h"
+#include "game/menus/UI_Tab.h"
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
@@ -45,6 +46,7 @@
 #include "game/world/LevelController.h"
 #include "game/world/LevelSummary.h"
 #include "game/world/Rock.h"
+#include "game/world/UI_LevelProgress.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -58,9 +60,6 @@ namespace {
 constexpr int kSceneSettle = 20;
 constexpr int kAfterDrag = 12;
 constexpr int kAfterTap = 20;
-// Without an end-of-level screen to press, a finished level is left by opening the game again
-// from its first scene, as a player restarting the app would.
-constexpr int kEndScreenWait = 150;
 // While waiting, the screen is looked at every few frames.
 constexpr int kBattleLook = 6;
 // The part of the battle screen between the counters and the weapon strip.
@@ -312,8 +311,8 @@ af::Vec2 GrabPoint(const UiElement& target, const std::vector<UiElement>& others
 
 // ---- the player --------------------------------------------------------------------------
 
-Autoplayer::Autoplayer(af::InputSystem& input, uint64_t seed, int levels)
-    : input_(input), rng_(seed ^ 0x5eed0fa11ULL), levels_(levels) {}
+Autoplayer::Autoplayer(af::InputSystem& input, uint64_t seed, int levels, double stallSeconds)
+    : input_(input), rng_(seed ^ 0x5eed0fa11ULL), levels_(levels), stallSeconds_(stallSeconds) {}
 
 Autoplayer::~Autoplayer() = default;
 
@@ -375,9 +374,10 @@ bool Autoplayer::Tap(const std::vector<UiElement>& ui, const std::string& name) 
 }
 
 void Autoplayer::AfterFrame() {
-  if (finished() && steps_.empty()) return;
+  if ((finished() && steps_.empty()) || stalled()) return;
   GameManager* gm = GameManager::Instance();
   if (!gm) {
+    if (scene_) ++scenesSeen_;
     scene_.reset();  // the main menu or a loading screen
     ++menuFrames_;
   } else {
@@ -393,12 +393,19 @@ void Autoplayer::AfterFrame() {
       tryCount_ = d.tryCount;
       gemsAtStart_ = d.gems;
     }
+    if (!gm->levelEnded) {
+      const PDM& d = Record();
+      coinsHeld_ = d.coins;
+      ultimatesHeld_ = std::max(ultimatesHeld_, static_cast<int>(d.ultimateDatas.size()));
+    }
     // The ending is seen in its frame, even with a finger still on the screen.
     if (sceneFrames_ >= kSceneSettle) {
       if (!gm->levelEnded) recorded_ = false;  // a revive plays on
       if (gm->levelEnded && !recorded_) RecordEnding();
     }
   }
+  WatchForStall();
+  if (stalled()) return;
   // A finger resting on a target lets go once it is gone, or once an enemy shows up while it
   // was only digging.
   const bool enemyInView = holdingRock_ && EnemyInView();
@@ -431,10 +438,11 @@ void Autoplayer::AfterFrame() {
   }
   if (finished()) return;
   const std::vector<UiElement> ui = CollectUiElements();
-  if (gm->levelEnded) {
-    OnLevelEnded(ui);
-  } else if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
+  // A level-up's cards can still open as the battle ends, over the end screen: a card first.
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) {
     OnCardMenu(ui);
+  } else if (gm->levelEnded) {
+    OnLevelEnded(ui);
   } else if (!gm->startButtonPressed) {
     OnBackpack(ui);
   } else if (gm->battleStarted) {
@@ -443,11 +451,13 @@ void Autoplayer::AfterFrame() {
 }
 
 void Autoplayer::OnNewScene() {
+  ++scenesSeen_;
+  ultimatesHeld_ = 0;
   sceneFrames_ = 0;
   shopTries_ = 0;
   sceneStart_ = af::Time::unscaledTime();
   recorded_ = firstTouch_ = revived_ = false;
-  endFrames_ = rerolls_ = moves_ = failures_ = 0;
+  rerolls_ = moves_ = failures_ = 0;
   lastLook_.clear();
   packed_.clear();
   nextHold_ = 0;
@@ -720,18 +730,15 @@ void Autoplayer::OnLevelEnded(const std::vector<UiElement>& ui) {
   const bool pressed = gm->victory    ? OnVictoryScreen(ui)
                        : gm->defeated ? OnDefeatScreen(ui)
                                       : OnNoAmmoScreen(ui);
-  if (pressed) {
-    endFrames_ = 0;
-    return;
-  }
-  cooldown_ = kBattleLook - 1;
-  if ((endFrames_ += kBattleLook) < kEndScreenWait) return;
-  endFrames_ = 0;
-  if (af::SceneManager* sm = af::SceneManager::Current()) sm->LoadScene(0);
+  // A button still growing in is waited for; one that never comes is a stall.
+  if (!pressed) cooldown_ = kBattleLook - 1;
 }
 
 void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
   cooldown_ = kBattleLook;
+  // Until a tab has come up, the overview's chests do not say yet whether they are earned.
+  if (const UI_MainMenu* menu = UI_MainMenu::Instance(); !menu || menu->currentScreen().empty())
+    return;
   if (Tap(ui, "newFeature/close")) return;
   // A spotlight lets only its control be touched: do what it shows; one that changes nothing
   // after a few tries (too few gems, too few copies) is waved away on the darkness.
@@ -747,8 +754,8 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     }
     return;
   }
-  if (Tap(ui, "reward/close") || Tap(ui, "continue/yes") || Shop(ui)) return;
-  if (Tap(ui, "info/close")) return;
+  if (Tap(ui, "reward/close") || Tap(ui, "continue/yes")) return;
+  // The loadout covers the overview and its chests: it is finished before anything else.
   if (const UI_WeaponChoose* choose = UI_WeaponChoose::Instance(); choose && choose->shown()) {
     if (choose->canStart) {
       Tap(ui, "loadout/start");
@@ -772,6 +779,7 @@ void Autoplayer::OnMenu(const std::vector<UiElement>& ui) {
     Tap(ui, "loadout/back");
     return;
   }
+  if (Shop(ui) || Tap(ui, "info/close")) return;
   if (!Tap(ui, "play")) Tap(ui, "tab/levels");
 }
 
@@ -791,12 +799,16 @@ ItemID Upgradable(const UI_Menu_Weapons& arsenal) {
 
 bool Autoplayer::Shop(const std::vector<UiElement>& ui) {
   // Earned chests first, on the overview.
-  if (const UI_LevelInfo* li = UI_LevelInfo::Instance())
+  const UI_MainMenu* menu = UI_MainMenu::Instance();
+  // Nothing over it (a loadout, a prompt, a panel): a chest under those takes no tap.
+  const int tab = menu ? menu->currentTab() : -1;
+  const bool overview = tab == UI_MainMenu::kLevelsTab &&
+                        menu->currentScreen() == menu->uI_Tabs[static_cast<size_t>(tab)]->tabName;
+  if (const UI_LevelInfo* li = UI_LevelInfo::Instance(); li && overview)
     for (size_t i = 0; i < li->_ChestRewards.size(); ++i)
       if (const UI_Menu_ChestReward* c = li->_ChestRewards[i]; c && c->available() && !c->opened())
         if (Tap(ui, "chest/" + std::to_string(i))) return true;
   const UI_Menu_Weapons* arsenal = UI_Menu_Weapons::Instance();
-  const UI_MainMenu* menu = UI_MainMenu::Instance();
   if (!arsenal || !menu || shopTries_ > 12) return false;
   if (arsenal->copiesInFlight() > 0) return true;  // watch the copies land
   const ItemID upgrade = Upgradable(*arsenal);
@@ -827,8 +839,67 @@ void Autoplayer::RecordEnding() {
     r.cardsTaken = static_cast<int>(menu->cardsTaken.size());
   if (const UpgradeTally* t = UpgradeTally::Instance())
     for (const auto& [item, count] : t->ultimatesFired) r.ultimatesFired += count;
+  if (const RunStats* stats = RunStats::Instance()) {
+    // This scene's numbers only: an earlier attempt of the level has its own entry.
+    const RunStats::Numbers n = stats->SceneNumbers();
+    r.battleSeconds = n.battleSeconds;
+    for (const auto& [id, amount] : n.weaponDamage)
+      r.weaponDamage[std::string(af::content::EnumName(id))] += amount;
+    for (const auto& [id, amount] : n.upgradeDamage)
+      r.upgradeDamage[std::string(af::content::EnumName(id))] += amount;
+  }
+  if (const UI_LevelProgress* progress = UI_LevelProgress::Instance())
+    r.depth = std::clamp(progress->t, 0.0f, 1.0f);
+  r.coinsHeld = coinsHeld_;
+  r.gemsHeld = Record().gems;
+  r.ultimatesHeld = ultimatesHeld_;
   r.backpack = packed_;
   results_.push_back(std::move(r));
+}
+
+std::string Autoplayer::ScreenName() {
+  const GameManager* gm = GameManager::Instance();
+  if (!gm) {
+    const UI_MainMenu* menu = UI_MainMenu::Instance();
+    return menu ? "menu/" + menu->currentScreen() : "loading";
+  }
+  if (gm->levelEnded) return gm->victory ? "victory" : gm->defeated ? "defeat" : "no_ammo";
+  if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened)
+    return "cards";
+  return gm->startButtonPressed ? "battle" : "backpack";
+}
+
+void Autoplayer::WatchForStall() {
+  if (finished()) return;
+  // Progress is a new scene (a level, a revive, the menu) or a finished level; screens that
+  // take turns inside one scene (the loadout and the overview, say) are no progress.
+  const double now = af::Time::unscaledTime();
+  const std::string screen = ScreenName();
+  const std::string key = std::to_string(scenesSeen_) + "#" + std::to_string(results_.size());
+  if (key != stallKey_) {
+    stallKey_ = key;
+    stallSince_ = now;
+    stallScreens_.clear();
+  }
+  if (std::find(stallScreens_.begin(), stallScreens_.end(), screen) == stallScreens_.end())
+    stallScreens_.push_back(screen);
+  if (now - stallSince_ >= stallSeconds_) {
+    stalledOn_ = screen;
+    steps_.clear();
+  }
+}
+
+std::string Autoplayer::stallLine() const {
+  if (!stalled()) return "";
+  std::string seen;
+  for (const std::string& s : stallScreens_) seen += (seen.empty() ? "" : ", ") + s;
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "the scripted player stalled on the %s screen: no new scene and no finished "
+                "level for %.0f s of game time (level %d, attempt %d, %zu levels finished",
+                stalledOn_.c_str(), stallSeconds_, Record().level, Record().tryCount + 1,
+                results_.size());
+  return std::string(line) + "; screens meanwhile: " + seen + ")";
 }
 
 nlohmann::ordered_json Autoplayer::Report() const {
@@ -846,7 +917,14 @@ nlohmann::ordered_json Autoplayer::Report() const {
                    {"gems", r.gems},
                    {"cardsTaken", r.cardsTaken},
                    {"ultimatesFired", r.ultimatesFired},
-                   {"backpack", items}});
+                   {"backpack", items},
+                   {"battleSeconds", r.battleSeconds},
+                   {"depth", r.depth},
+                   {"coinsHeld", r.coinsHeld},
+                   {"gemsHeld", r.gemsHeld},
+                   {"ultimatesHeld", r.ultimatesHeld},
+                   {"weaponDamage", r.weaponDamage},
+                   {"upgradeDamage", r.upgradeDamage}});
   }
   return out;
 }

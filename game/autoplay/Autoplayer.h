@@ -6,6 +6,7 @@
 // random choices come from one seed, so a seeded run repeats exactly.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <random>
@@ -34,6 +35,12 @@ struct LevelResult {
   int gems = 0;   // gained in the attempt
   int cardsTaken = 0;
   int ultimatesFired = 0;
+  double battleSeconds = 0.0;
+  float depth = 0.0f;  // how far down the level the character got, 0 (top) to 1 (bottom)
+  int coinsHeld = 0;   // as the battle ended
+  int gemsHeld = 0;
+  int ultimatesHeld = 0;  // ultimates collected in the level by then
+  std::map<std::string, float> weaponDamage, upgradeDamage;  // by item id
   struct Packed {
     std::string id;
     int level = 0;
@@ -63,14 +70,22 @@ af::Vec2 GrabPoint(const UiElement& target, const std::vector<UiElement>& others
 
 class Autoplayer {
  public:
-  // Stops acting after `levels` finished levels (0: never).
-  Autoplayer(af::InputSystem& input, uint64_t seed, int levels);
+  // Stops acting after `levels` finished levels (0: never). A run that sees no new scene and
+  // finishes no level for `stallSeconds` of game time has stalled.
+  static constexpr double kStallSeconds = 600.0;
+  Autoplayer(af::InputSystem& input, uint64_t seed, int levels,
+             double stallSeconds = kStallSeconds);
   ~Autoplayer();
 
   // Looks at the frame just shown and queues the next touches.
   void AfterFrame();
   bool finished() const { return levels_ > 0 && static_cast<int>(results_.size()) >= levels_; }
   const std::vector<LevelResult>& results() const { return results_; }
+  // Stuck: nothing it does changes the screen. It stops acting; `stallLine()` says where.
+  bool stalled() const { return !stalledOn_.empty(); }
+  std::string stallLine() const;
+  // The screen being looked at, as the stall line names it: "battle", "defeat", "menu/loadout"...
+  static std::string ScreenName();
   // The report's `autoplay` section: one entry per finished level.
   nlohmann::ordered_json Report() const;
 
@@ -91,6 +106,7 @@ class Autoplayer {
   void OnMenu(const std::vector<UiElement>& ui);
 
   void RecordEnding();
+  void WatchForStall();
   void PlayMove(const Move& m, const BackpackView& view, const std::vector<UiElement>& ui);
   bool Tap(const std::vector<UiElement>& ui, const std::string& name);
   void TapAt(af::Vec2 at);
@@ -114,7 +130,6 @@ class Autoplayer {
   double sceneStart_ = 0.0;
   int level_ = 0, tryCount_ = 0, gemsAtStart_ = 0;
   bool recorded_ = false, firstTouch_ = false, revived_ = false;
-  int endFrames_ = 0;
   int rerolls_ = 0, moves_ = 0, failures_ = 0;
   std::string lastLook_;
   int nextHold_ = 0;
@@ -122,6 +137,13 @@ class Autoplayer {
   bool holdingRock_ = false;
   std::vector<LevelResult::Packed> packed_;
   int menuFrames_ = 0;  // frames since the menu (or a loading screen) came up
+  int coinsHeld_ = 0, ultimatesHeld_ = 0;  // last seen while the battle ran
+
+  double stallSeconds_ = kStallSeconds;
+  int scenesSeen_ = 0;
+  std::string stallKey_, stalledOn_;
+  std::vector<std::string> stallScreens_;  // seen since the last progress
+  double stallSince_ = 0.0;
 };
 
 }  // namespace autoplay

@@ -12,4 +12,8 @@ class UI_ExitLevel : public af::Singleton<UI_ExitLevel> {
   af::CanvasGroup* cg = nullptr;
 
   void Open(bool open);
+  bool opened() const { return opened_; }
+
+ private:
+  bool opened_ = false;
 };

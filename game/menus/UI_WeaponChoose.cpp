@@ -134,19 +134,21 @@ void UI_WeaponChoose::Close() {
 
 void UI_WeaponChoose::Click(UI_WeaponChoose_Item* item) {
   if (!item || !item->itemData) return;
-  if (auto* mask = UI_TutorialMask::Instance()) {
-    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_1, TutorialMaskType::weapon_choose_2,
-                               TutorialMaskType::machinegun_1, TutorialMaskType::machinegun_2})
-      mask->Hide(t);
-    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_2, TutorialMaskType::weapon_choose_3,
-                               TutorialMaskType::machinegun_2})
-      mask->Show(t);
-  }
   PDM& d = DataManager<PDM>::Data();
   auto fields = Fields(d);
   const bool wasChosen =
       std::any_of(fields.begin(), fields.end(), [item](ItemID* f) { return *f == item->itemID; });
   const bool changed = Toggle(d, *item->itemData);
+  if (auto* mask = UI_TutorialMask::Instance()) {
+    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_1, TutorialMaskType::weapon_choose_2,
+                               TutorialMaskType::machinegun_1, TutorialMaskType::machinegun_2})
+      mask->Hide(t);
+    for (TutorialMaskType t : {TutorialMaskType::weapon_choose_2, TutorialMaskType::machinegun_2})
+      mask->Show(t);
+    // START is lit only once it can start: lit over a slot left empty, the darkness would keep
+    // the player from filling it.
+    if (Complete(d)) mask->Show(TutorialMaskType::weapon_choose_3);
+  }
   if (wasChosen)
     AudioManager::PlayClip(AudioType::whoosh);
   else

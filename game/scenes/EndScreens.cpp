@@ -99,12 +99,17 @@ struct NoAmmoValues {
 };
 
 struct ExitValues {
+  // Over the settings, from which it is opened.
+  int canvasSortingOrder = 65;
   TitleValues title;
+  TitleValues note;  // what leaving costs
   ButtonValues quit;
   ButtonValues stay;
   template <class V>
   void Fields(V& v) {
+    v("canvasSortingOrder", canvasSortingOrder);
     v("title", title);
+    v("note", note);
     v("quit", quit);
     v("stay", stay);
   }
@@ -522,6 +527,9 @@ UI_ExitLevel* BuildExit(af::Scene& scene, af::GameObject& canvas, const EndScree
   auto* screen = panel->AddComponent<UI_ExitLevel>();
   screen->cg = group;
   Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
+  if (!v.note.text.empty())
+    Words(scene, *panel, "note", v.note.anchoredPosition, v.note.size, v.note.fontSize, kWhite,
+          v.note.text);
   MakeButton(scene, *panel, "quit", v.quit, "ui/button_red.svg")->onClick.AddListener([] {
     if (GameManager* gm = GameManager::Instance()) gm->ForceQuitLevel();
   });
@@ -547,7 +555,10 @@ EndScreens BuildEndScreens(af::Scene& scene, af::Transform& view, UI_RedGemManag
   out.noAmmo = BuildNoAmmo(scene, *canvasObject, values);
   out.defeated = BuildDefeat(scene, *canvasObject, values);
   out.victory = BuildVictory(scene, *canvasObject, view, values);
-  out.exitLevel = BuildExit(scene, *canvasObject, values);
+  af::GameObject* exitCanvas = scene.CreateGameObject("ExitCanvas");
+  af::RectTransform::Of(*exitCanvas);
+  exitCanvas->AddComponent<af::Canvas>()->sortingOrder = values.exit.canvasSortingOrder;
+  out.exitLevel = BuildExit(scene, *exitCanvas, values);
 
   // The life counter shows nothing; it is where a life particle flies.
   af::GameObject* lives = nullptr;

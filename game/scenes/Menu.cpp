@@ -198,7 +198,10 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
   menu->canvasGroup = group;
   menu->privacyPolicyUrl = v.privacyPolicyUrl;
   // Seven switches in two groups (sound and touch, then comfort), the privacy link below.
-  Picture(*root, "panel", {0, -25}, {960, 1470}, "menu/panel_dark.svg")->preserveAspect = false;
+  // In the level the panel reaches lower, for the way out of the level.
+  Picture(*root, "panel", inLevel ? af::Vec2{0, -105} : af::Vec2{0, -25},
+          inLevel ? af::Vec2{960, 1630} : af::Vec2{960, 1470}, "menu/panel_dark.svg")
+      ->preserveAspect = false;
   Label(*root, "title", {0, 615}, {700, 110}, 80, kCream, inLevel ? "PAUSED" : "SETTINGS");
   struct Row {
     const char* name;
@@ -240,6 +243,13 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
   af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130}, "ui/button.svg",
                                    [menu] { menu->PrivacyPolicy(); });
   Label(privacy->gameObject(), "label", {0, 6}, {520, 100}, 46, kCream, "Privacy policy");
+  if (inLevel) {
+    af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 200}, {560, 130},
+                                  "ui/button_red.svg", [menu] { menu->QuitLevel(); });
+    Picture(quit->gameObject(), "icon", {-190, 6}, {96, 96}, "ui/exit.svg");
+    Label(quit->gameObject(), "label", {50, 6}, {380, 100}, 50, kCream, "QUIT LEVEL");
+    menu->quitButton = &quit->gameObject();
+  }
   MakeButton(*root, "settings/close", {360, 640}, {120, 120}, "menu/close.svg",
              [menu] { menu->Open(false); });
 
@@ -250,6 +260,7 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
                                 {v.buttonSize, v.buttonSize}, "ui/settings.svg",
                                 [menu] { menu->Open(true); });
   TopCorner(open->gameObject(), true);
+  menu->openButton = &open->gameObject();
   if (inLevel) {
     af::Text* level = Label(bar->gameObject(), "LevelNumber", v.levelNumberPosition, {220, 60}, 40, kCream);
     TopCorner(level->gameObject(), false);

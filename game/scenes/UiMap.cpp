@@ -89,18 +89,19 @@ std::vector<UiElement> CollectUiElements() {
                                                    half / std::max(grid->cellSize, 1e-3f)},
                   "cell/" + Adress(c->adress), "cell", out);
   }
-  // The tutorial's hands, as a player sees them: where a finger slides from and to, and the
-  // button a finger taps.
+  // The tutorial's hands, as a player sees them: where a finger presses, the cell it leads the
+  // item to and where it lets go, and the button a finger taps.
   if (const UI_TutorialMask* mask = UI_TutorialMask::Instance()) {
     af::Vec2 lo, hi;
     if (mask->SpotRect(lo, hi)) out.push_back(FromCanvas("tutorial/spot", "hint", lo, hi));
   }
   if (const Tutorial_Game* tutorial = Tutorial_Game::Instance()) {
-    af::Vec2 a, b;
-    if (const TutorialFinger* f = tutorial->shownFinger(); f && f->Ends(a, b)) {
+    af::Vec2 a, b, cell;
+    if (const TutorialFinger* f = tutorial->shownFinger(); f && f->Ends(a, b) && f->Target(cell)) {
       const af::Vec2 pad(20.0f);
       out.push_back(FromCanvas("tutorial/from", "hint", a - pad, a + pad));
-      out.push_back(FromCanvas("tutorial/to", "hint", b - pad, b + pad));
+      out.push_back(FromCanvas("tutorial/to", "hint", cell - pad, cell + pad));
+      out.push_back(FromCanvas("tutorial/drop", "hint", b - pad, b + pad));
     }
     if (const TutorialTapFinger* f = tutorial->tapFinger(); f && f->button) {
       const af::Rect r = f->button->canvasRect();

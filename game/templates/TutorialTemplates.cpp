@@ -18,14 +18,15 @@ namespace {
 
 const af::Color kCream{1.0f, 0.96f, 0.88f, 1.0f};
 
-// The caption plate over the backpack, at the top of the screen's lower half.
+// The caption plate over the shaft, under the counters and above the card a held item shows:
+// the grid, the row and a held item stay in sight.
 af::GameObject* Caption(af::GameObject& parent, const std::string& name, const std::string& words) {
   af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
   auto& r = af::RectTransform::Of(*go);
-  r.anchorMin = r.anchorMax = {0.5f, 0.0f};
-  r.pivot = {0.5f, 0.5f};
-  r.anchoredPosition = {0.0f, 1010.0f};
-  r.sizeDelta = {980.0f, 210.0f};
+  r.anchorMin = r.anchorMax = {0.5f, 1.0f};
+  r.pivot = {0.5f, 1.0f};
+  r.anchoredPosition = {0.0f, -250.0f};
+  r.sizeDelta = {980.0f, 180.0f};
   auto* plate = go->AddComponent<af::Image>();
   plate->sprite = af::Art::LoadSprite("tutorial/caption.svg", 100.0f, 0.5f);
   plate->raycastTarget = false;
@@ -72,7 +73,8 @@ TutorialFinger* SlidingFinger(af::GameObject& parent, int stage) {
   return finger;
 }
 
-void HintSet(af::GameObject& root, const std::vector<std::string>& captions) {
+void HintSet(af::GameObject& root, const std::vector<std::string>& captions,
+             const std::string& rowCaption = "") {
   af::RectTransform::Of(root).Stretch();
   auto* group = root.AddComponent<af::CanvasGroup>();
   group->blocksRaycasts = false;
@@ -85,6 +87,12 @@ void HintSet(af::GameObject& root, const std::vector<std::string>& captions) {
     hint->SetActive(false);
     set->Stage_Item[i] = hint;
     set->Stage_Finger[i] = SlidingFinger(root, stage);
+  }
+  if (!rowCaption.empty()) {
+    set->Row_Item = Caption(root, "Row_Item", rowCaption);
+    set->Row_Item->SetActive(false);
+    set->Row_Finger = SlidingFinger(root, 0);
+    set->Row_Finger->gameObject().name = "Row_Finger";
   }
 }
 
@@ -104,12 +112,13 @@ void TapFinger(af::GameObject& root, const std::string& caption) {
 
 void RegisterTutorialTemplates() {
   af::RegisterTemplate("Tutorial_Game_Object", [](af::GameObject& root) {
-    HintSet(root, {"Drag the pistol into the backpack", "Now drag the saw in",
+    HintSet(root, {"Drag the pistol\ninto the backpack", "Now drag the saw in",
                    "Put the saw next to the pistol:\nupgrades work beside a weapon"});
   });
   af::RegisterTemplate("Tutorial_2_Game_Object", [](af::GameObject& root) {
-    HintSet(root, {"Drop the space item on the edge\nto open new cells",
-                   "Drop a pistol on the pistol\nto merge them"});
+    HintSet(root, {"Drop the space item on\nlocked cells to open them",
+                   "Drop a pistol on the pistol\nto merge them"},
+            "Put the new items\ninto the backpack");
   });
   af::RegisterTemplate("UI_TutorialFinger", [](af::GameObject& root) { TapFinger(root, "Ready? Tap START!"); });
   af::RegisterTemplate("UI_TutorialFinger_Reroll", [](af::GameObject& root) {

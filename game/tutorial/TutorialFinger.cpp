@@ -13,12 +13,16 @@
 
 namespace {
 
-bool ToCanvas(const af::Transform* t, af::Vec2& out) {
+bool ToCanvas(af::Vec3 world, af::Vec2& out) {
   const af::Camera* cam = af::Camera::main();
-  if (!t || !cam || !t->gameObject().activeInHierarchy()) return false;
-  const af::Vec3 s = cam->WorldToScreenPoint(t->position());
+  if (!cam) return false;
+  const af::Vec3 s = cam->WorldToScreenPoint(world);
   out = af::Screen::ScreenToCanvas({s.x, s.y});
   return true;
+}
+
+bool Shown(const af::Transform* t) {
+  return t && t->gameObject().activeInHierarchy();
 }
 
 float Smooth(float t) {
@@ -28,24 +32,45 @@ float Smooth(float t) {
 }  // namespace
 
 void TutorialFinger::Point(af::Transform* fromTransform, af::Transform* toTransform) {
-  from = fromTransform;
-  to = toTransform;
+  Point(fromTransform, nullptr, toTransform, 0.0f, 1.0f);
+}
+
+void TutorialFinger::Point(af::Transform* item, af::Transform* itemGrip, af::Transform* cell,
+                           float floatAbove, float scaleHeld) {
+  from = item;
+  grip = itemGrip;
+  to = cell;
+  lift = floatAbove;
+  heldScale = scaleHeld;
 }
 
 bool TutorialFinger::Ends(af::Vec2& start, af::Vec2& end) const {
-  return ToCanvas(from, start) && ToCanvas(to, end);
+  if (!Shown(from) || !Shown(to)) return false;
+  // A held item sits `lift` above the finger at `heldScale`; its grip must end on the cell.
+  af::Vec3 offset(0.0f, lift, 0.0f);
+  if (grip) {
+    const float scale = std::max(std::abs(from->lossyScale().x), 1e-4f);
+    offset += (grip->position() - from->position()) * (heldScale / scale);
+  }
+  const af::Vec3 cell = to->position();
+  return ToCanvas(from->position(), start) &&
+         ToCanvas({cell.x - offset.x, cell.y - offset.y, cell.z}, end);
+}
+
+bool TutorialFinger::Target(af::Vec2& at) const {
+  return Shown(from) && Shown(to) && ToCanvas(to->position(), at);
 }
 
 void TutorialFinger::Update() {
-  af::Vec2 a, b;
-  const bool ok = Ends(a, b);
+  af::Vec2 a, b, cell;
+  const bool ok = Ends(a, b) && Target(cell);
   // A slide, a short rest on the cell, then again from the item.
   const float u = static_cast<float>(std::fmod(af::Time::unscaledTime(), double(period))) / period;
   const float slide = std::clamp(u / 0.7f, 0.0f, 1.0f);
   if (hand) hand->anchoredPosition = a + (b - a) * Smooth(slide);
   if (image) image->color.a = ok ? std::clamp((1.0f - u) * 6.0f, 0.0f, 1.0f) : 0.0f;
   if (target) {
-    af::RectTransform::Of(target->gameObject()).anchoredPosition = b;
+    af::RectTransform::Of(target->gameObject()).anchoredPosition = cell;
     target->color.a = ok ? 0.55f + 0.45f * std::sin(6.2832f * u) : 0.0f;
   }
 }

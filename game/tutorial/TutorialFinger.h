@@ -1,7 +1,9 @@
 #pragma once
-// The tutorial's pointing hands. A sliding finger moves over and over from one world point to
-// another (an item to the cell it must go to), drawn on the interface canvas; a tapping finger
-// bobs over a button. Both live in real time: the lessons run while the game may be paused.
+// The tutorial's pointing hands. A sliding finger moves over and over from an item to the
+// point where the finger must let go for the item to land on its cell (a held item floats
+// above the finger), drawn on the interface canvas, with a mark on that cell; a tapping
+// finger bobs over a button. Both live in real time: the lessons run while the game may be
+// paused.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -21,10 +23,21 @@ class TutorialFinger : public af::Component {
   // What it points from and to, as world points, followed while shown.
   af::Transform* from = nullptr;
   af::Transform* to = nullptr;
+  // The point of the item that must come over the cell (its anchor cell), how far above the
+  // finger a held item floats and the scale it is held at (world units).
+  af::Transform* grip = nullptr;
+  float lift = 0.0f;
+  float heldScale = 1.0f;
 
   void Point(af::Transform* fromTransform, af::Transform* toTransform);
-  // Both ends in canvas units (origin bottom-left); false when an end is missing.
+  // From an item to a cell: the finger ends where the held item's grip is over the cell.
+  void Point(af::Transform* item, af::Transform* itemGrip, af::Transform* cell, float floatAbove,
+             float scaleHeld);
+  // Where the finger presses and where it lets go, in canvas units (origin bottom-left);
+  // false when an end is missing.
   bool Ends(af::Vec2& start, af::Vec2& end) const;
+  // The cell the item goes to, in canvas units.
+  bool Target(af::Vec2& at) const;
 
   void Update() override;
 };

@@ -1,5 +1,8 @@
 #include "game/tutorial/Tutorial_Game.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -57,6 +60,31 @@ Item* PlacedOf(ItemID id) {
   return nullptr;
 }
 
+// The finger leads the item's anchor cell onto `cell`, allowing for how a held item floats.
+void PointAt(TutorialFinger& finger, Item* item, GridCell* cell) {
+  finger.Point(item ? &item->transform() : nullptr, item ? item->axisTransform : nullptr,
+               cell ? &cell->transform() : nullptr, Item::kFloatAboveFinger, Item::kGridScale);
+}
+
+// Where an offer can go without a merge: for a space item the locked cells it opens,
+// otherwise free cells. Lesson cells to keep (`avoid`) are taken only when nothing else fits.
+GridCell* FreePlaceFor(const Item& offer, const std::vector<GridAdress>& avoid) {
+  GridController* grid = GridController::Instance();
+  if (!grid || !offer.itemData) return nullptr;
+  GridCell* fallback = nullptr;
+  for (GridCell* cell : grid->gridCells) {
+    if (offer.itemData->isSpace && !cell->isBlocked) continue;
+    const GridPlacement p = grid->GetItemCellsGroupInGrid(*offer.itemData, cell, nullptr);
+    if (!p.ok || p.mergeTarget) continue;
+    const bool clash = std::any_of(p.cells.begin(), p.cells.end(), [&](const GridCell* c) {
+      return std::find(avoid.begin(), avoid.end(), c->adress) != avoid.end();
+    });
+    if (!clash) return cell;
+    if (!fallback) fallback = cell;
+  }
+  return fallback;
+}
+
 }  // namespace
 
 void Tutorial_Game::Init() {
@@ -66,7 +94,13 @@ void Tutorial_Game::Init() {
     firstGame_ = true;
     StartRoutine(GameTutorial());
   }
-  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown) StartRoutine(RerollTutorial());
+  if (d.level == 0 && d.tryCount > 0 && !d.tutorialRerollShown) {
+    // The lesson's reroll must be affordable however the attempt ended (a defeat has no
+    // top-up of its own), or nothing could be done in it.
+    if (const NewItemsManager* offers = NewItemsManager::Instance())
+      d.coins = std::max(d.coins, offers->GetRerollCost());
+    StartRoutine(RerollTutorial());
+  }
 }
 
 bool Tutorial_Game::TryToPlaceItem(ItemID itemID, const GridCell* gridCell) {
@@ -87,7 +121,7 @@ void Tutorial_Game::HideTutorials(bool hide) {
 }
 
 const TutorialFinger* Tutorial_Game::shownFinger() const {
-  const TutorialFinger* f = current_ ? current_->Finger(stage_num) : nullptr;
+  const TutorialFinger* f = rowFinger_ ? rowFinger_ : current_ ? current_->Finger(stage_num) : nullptr;
   return f && f->gameObject().activeInHierarchy() ? f : nullptr;
 }
 
@@ -110,7 +144,7 @@ void Tutorial_Game::ShowStage(Tutorial_Game_Object* set, int stage) {
     Item* item = requiredItemIsNew ? OfferOf(requiredItemID) : PlacedOf(requiredItemID);
     GridController* grid = GridController::Instance();
     GridCell* cell = grid ? grid->GetGridCellByAdress(requiredAdress) : nullptr;
-    f->Point(item ? &item->transform() : nullptr, cell ? &cell->transform() : nullptr);
+    PointAt(*f, item, cell);
   }
 }
 
@@ -153,6 +187,57 @@ bool Tutorial_Game::AnOfferFits() {
     }
   }
   return false;
+}
+
+void Tutorial_Game::AimRowFinger() {
+  Tutorial_Game_Object* set = _tutorial_2_Game_Object;
+  TutorialFinger* f = set ? set->Row_Finger : nullptr;
+  if (!f) return;
+  const GridController* grid = GridController::Instance();
+  const NewItemsManager* offers = NewItemsManager::Instance();
+  Item* item = nullptr;
+  GridCell* cell = nullptr;
+  if (grid && offers && !grid->draggingItem)
+    for (Item* offer : offers->items)
+      // Kept free for the lesson's space item, if anything else fits.
+      if ((cell = FreePlaceFor(*offer, {{1, 3}, {2, 3}}))) {
+        item = offer;
+        break;
+      }
+  f->gameObject().SetActive(item != nullptr);
+  rowFinger_ = item ? f : nullptr;
+  if (item) PointAt(*f, item, cell);
+}
+
+bool Tutorial_Game::SpaceAnchor(ItemID id, GridAdress preferred, GridAdress& out) {
+  const GridController* grid = GridController::Instance();
+  const PM_Info* c = Catalog();
+  const ItemData* data = c ? c->GetItemData(id) : nullptr;
+  if (!grid || !data) return false;
+  bool found = false;
+  int best = 0;
+  for (GridCell* cell : grid->gridCells) {
+    if (!cell->isBlocked || !grid->GetItemCellsGroupInGrid(*data, cell, nullptr).ok) continue;
+    const int dx = cell->adress.x - preferred.x, dy = cell->adress.y - preferred.y;
+    const int d = dx * dx + dy * dy;
+    if (!found || d < best) {
+      found = true;
+      best = d;
+      out = cell->adress;
+    }
+  }
+  return found;
+}
+
+bool Tutorial_Game::StageCanBeMet() const {
+  const GridController* grid = GridController::Instance();
+  if (!grid || grid->draggingItem) return true;
+  const Item* offer = OfferOf(requiredItemID);
+  GridCell* cell = grid->GetGridCellByAdress(requiredAdress);
+  if (!offer || !offer->itemData || !cell) return false;
+  const GridPlacement p = grid->GetItemCellsGroupInGrid(*offer->itemData, cell, offer);
+  // The space item opens locked cells; the pistol merges into the one placed there.
+  return p.ok && (offer->itemData->isSpace ? cell->isBlocked : p.mergeTarget != nullptr);
 }
 
 namespace {
@@ -211,10 +296,22 @@ af::Routine Tutorial_Game::RerollTutorial() {
   // The offers are made after this starts.
   co_await af::NextFrame();
   RefreshButtons();
-  co_await af::WaitWhile([] {
+  const PM_Info* c = Catalog();
+  if (c && !_tutorial_2_Game_Object)
+    _tutorial_2_Game_Object = MakeSet(c->tutorial_2_Game_Object(), UI_Tutorial_Finger_Parent);
+  current_ = _tutorial_2_Game_Object;
+  // First the row is emptied into the grid, a finger showing where each offer fits.
+  if (current_ && current_->Row_Item) current_->Row_Item->SetActive(true);
+  for (;;) {
     const NewItemsManager* offers = NewItemsManager::Instance();
-    return offers && !offers->items.empty() && AnOfferFits();
-  });
+    if (!offers || offers->items.empty() || !AnOfferFits()) break;
+    AimRowFinger();
+    co_await af::NextFrame();
+  }
+  if (current_ && current_->Row_Item) current_->Row_Item->SetActive(false);
+  if (current_ && current_->Row_Finger) current_->Row_Finger->gameObject().SetActive(false);
+  rowFinger_ = nullptr;
+
   rerollStageNum = 2;
   RefreshButtons();
   const UI_Inventory* inventory = UI_Inventory::Instance();
@@ -222,29 +319,29 @@ af::Routine Tutorial_Game::RerollTutorial() {
   co_await af::WaitWhile([] { return Record().rerollNum == 1; });
   rerollStageNum = 0;
   Record().tutorialRerollShown = true;
-  RefreshButtons();
   DropFinger();
 
-  const PM_Info* c = Catalog();
-  if (c && !_tutorial_2_Game_Object)
-    _tutorial_2_Game_Object = MakeSet(c->tutorial_2_Game_Object(), UI_Tutorial_Finger_Parent);
-  current_ = _tutorial_2_Game_Object;
-  // A stage whose item is not offered (used before a restart) is passed over.
-  if (OfferOf(ItemID::space_2_1)) {
-    Require(ItemID::space_2_1, true, {2, 3});
+  // A stage whose item is not offered (used before a restart) is passed over; the space item
+  // goes elsewhere when its cells are open already, and a stage that can no longer be met
+  // ends.
+  GridAdress spaceAt;
+  if (OfferOf(ItemID::space_2_1) && SpaceAnchor(ItemID::space_2_1, {2, 3}, spaceAt)) {
+    Require(ItemID::space_2_1, true, spaceAt);
     stage_num = 1;
+    RefreshButtons();
     ShowStage(current_, 1);
-    co_await af::WaitWhile([this] { return stage_num == 1; });
+    co_await af::WaitWhile([this] { return stage_num == 1 && StageCanBeMet(); });
     ShowStage(current_, 0);
-    co_await af::WaitSeconds(0.5f);
+    if (stage_num == -1) co_await af::WaitSeconds(0.5f);
   }
   const Item* pistol = PlacedOf(ItemID::glock);
   const Item* offer = OfferOf(ItemID::glock);
   if (pistol && offer && pistol->adressGridCell && pistol->level == offer->level) {
     Require(ItemID::glock, true, pistol->adressGridCell->adress);
     stage_num = 2;
+    RefreshButtons();
     ShowStage(current_, 2);
-    co_await af::WaitWhile([this] { return stage_num == 2; });
+    co_await af::WaitWhile([this] { return stage_num == 2 && StageCanBeMet(); });
     ShowStage(current_, 0);
   }
   stage_num = 0;

@@ -64,6 +64,7 @@ class Tutorial_Game : public af::Singleton<Tutorial_Game> {
   af::GameObject* finger_ = nullptr;
   bool firstGame_ = false;
   Tutorial_Game_Object* current_ = nullptr;
+  TutorialFinger* rowFinger_ = nullptr;  // shown while the row is to be emptied
 
   af::Routine GameTutorial();
   af::Routine RerollTutorial();
@@ -76,4 +77,13 @@ class Tutorial_Game : public af::Singleton<Tutorial_Game> {
   void DropFinger();
   // Whether any offer could still go into the grid (a free place for it).
   static bool AnOfferFits();
+  // Points the row's finger from an offer to a free place for it; hidden while one is held.
+  void AimRowFinger();
+  // Where the space item may open cells for the lesson: `preferred` when it fits there, else
+  // the nearest anchor where it fits (a chest's space item may have opened those cells);
+  // false when it fits nowhere.
+  static bool SpaceAnchor(ItemID id, GridAdress preferred, GridAdress& out);
+  // Whether the running reroll-lesson stage can still be met (its item offered, its cell free
+  // for it); while an item is held it is taken as yes.
+  bool StageCanBeMet() const;
 };

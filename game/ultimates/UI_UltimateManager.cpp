@@ -103,7 +103,10 @@ void UI_UltimateManager::StartBattle() {
     _CG->interactable = true;
     _CG->blocksRaycasts = true;
   }
-  if (_Canvas) _Canvas->sortingOrder = 999;
+  if (_Canvas) {
+    if (_Canvas->sortingOrder != kBattleSortingOrder) idleSortingOrder = _Canvas->sortingOrder;
+    _Canvas->sortingOrder = kBattleSortingOrder;
+  }
   if (!DataManager<PDM>::Data().ultimateDatas.empty() && gameObject().activeInHierarchy())
     StartRoutine(Slide());
 }
@@ -121,9 +124,13 @@ af::Routine UI_UltimateManager::Slide() {
 }
 
 void UI_UltimateManager::BattleEnd() {
+  // The end screens come up over the battle: the panel drops under them and lets their
+  // touches through, or it would swallow taps on their buttons.
+  if (_Canvas) _Canvas->sortingOrder = idleSortingOrder;
   if (!_CG) return;
   _CG->alpha = kIdleAlpha;
   _CG->interactable = false;
+  _CG->blocksRaycasts = false;
 }
 
 bool UI_UltimateManager::AddUltimate(ItemID itemID, int level) {

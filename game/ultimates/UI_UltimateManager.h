@@ -26,6 +26,8 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   static constexpr float kLifestealHeal = 10.0f;
   static constexpr float kPanelSlideSeconds = 0.15f;
   static constexpr float kIdleAlpha = 0.63f;
+  // Over the whole battle screen while the battle runs; `idleSortingOrder` otherwise.
+  static constexpr int kBattleSortingOrder = 999;
 
   af::RectTransform* rectTransform = nullptr;
   af::CanvasGroup* _CG = nullptr;
@@ -35,6 +37,7 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   // The panel slides from hiddenY to shownY (anchored y) when the battle starts.
   float hiddenY = 88.4f;
   float shownY = 406.8f;
+  int idleSortingOrder = 10;
   float contentWidth = 1000.0f;  // the row shrinks to fit when more buttons than this hold
   std::vector<UI_Ultimate*> uI_Ultimates;
 

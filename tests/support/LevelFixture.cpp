@@ -143,10 +143,13 @@ bool LevelFixture::OnScreen(const std::string& name) {
   return FindUiElement(elements, name) != nullptr;
 }
 
-bool LevelFixture::TakeOfferedCard() {
+bool LevelFixture::CardOffered() {
   const UI_CardMenu* menu = UI_CardMenu::Instance();
-  if (!menu || !menu->menuOpened || !menu->_canvasGroup || !menu->_canvasGroup->blocksRaycasts)
-    return false;
+  return menu && menu->menuOpened && menu->_canvasGroup && menu->_canvasGroup->blocksRaycasts;
+}
+
+bool LevelFixture::TakeOfferedCard() {
+  if (!CardOffered()) return false;
   Tap("card/0");
   return true;
 }

@@ -52,8 +52,9 @@ class LevelFixture : public GameFixture {
   // Steps until `done` holds, at most `budget` frames; whether it held.
   bool Until(const std::function<bool()>& done, int budget = 60 * 10);
   bool OnScreen(const std::string& name);
-  // When a level-up's card menu waits for a choice, takes the left card as a player would;
-  // whether it did.
+  // Whether a level-up's card menu waits for a choice.
+  bool CardOffered();
+  // When it does, takes the left card as a player would; whether it did.
   bool TakeOfferedCard();
   // The offer of this kind, by its name on the screen.
   std::string OfferNamed(ItemID id);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,11 +19,14 @@
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/combat/Character_Controller.h"
 #include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/UI_EndLevel_Victory.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/scenes/Game.h"
 #include "game/scenes/UiMap.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "tests/support/LevelFixture.h"
@@ -505,6 +509,117 @@ TEST_F(AutoplayScene, PressesAnUltimatesButtonWhenItShows) {
   button->AddComponent<af::Button>()->onClick.AddListener([&] { ++presses; });
   Run(player, 120, [&] { return presses > 0; });
   EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// From level 5 PLAY opens the loadout over the level overview and its chests: an earned chest
+// still shut does not keep the player tapping at it under the loadout; it is opened, the
+// loadout filled and the level played.
+TEST_F(AutoplayScene, PlaysFromTheLoadoutWhileAnEarnedChestWaits) {
+  PDM& d = DataManager<PDM>::Data();
+  d.level = 5;
+  d.levelChestsPicked = {true, true, true, true, false};
+  // Enough unlocked for the loadout's two weapons and four upgrades.
+  for (ItemID id : {ItemID::machinegun, ItemID::axe, ItemID::granade, ItemID::dagger})
+    d.GetItemSaveData(id)->opened = true;
+  PassLessons();
+  StartGame(*scenes);
+  autoplay::Autoplayer player(*input, 3, 0);
+  std::string seen;
+  Run(player, 60 * 60, [&] {
+    const std::string screen = autoplay::Autoplayer::ScreenName();
+    if (seen.empty() || seen.substr(seen.rfind(' ') + 1) != screen) seen += " " + screen;
+    return GameManager::Instance() != nullptr;
+  });
+  ASSERT_NE(GameManager::Instance(), nullptr) << "the level never opened; screens:" << seen;
+  EXPECT_TRUE(d.levelChestsPicked[4]) << "the earned chest was left shut; screens:" << seen;
+  EXPECT_FALSE(player.stalled());
+}
+
+}  // namespace
+
+namespace {
+
+// A defeat with the revive spent and three ultimates held: the player gives up by its button
+// (the give-up reward shows it was pressed, not left by reopening the game).
+TEST_F(AutoplayScene, GivesUpADefeatWithoutAReviveByItsButton) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.reviveUsed = true;
+  d.redGems = 0;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  d.ultimateDatas = {{ItemID::glock, 1, 1, 0.0f},
+                     {ItemID::granade, 1, 1, 0.0f},
+                     {ItemID::saw, 1, 1, 0.0f}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 2, 0);
+  Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  Character_Controller* ch = Character_Controller::Instance();
+  while (!GameManager::Instance()->levelEnded) ch->GetDamage(ch->MaxHP * 0.3f);
+  const af::Ref<GameManager> ended(GameManager::Instance());
+  Run(player, 60 * 20, [&] { return !ended; });
+  ASSERT_FALSE(ended) << "the defeat screen was never left";
+  EXPECT_EQ(DataManager<PDM>::Data().redGems, 10) << "giving up pays ten red gems";
+  EXPECT_FALSE(DataManager<PDM>::Data().levelStarted);
+  EXPECT_FALSE(player.stalled());
+}
+
+// A level-up's card menu still open as the battle runs dry covers the end screen: the player
+// takes a card, then continues.
+TEST_F(AutoplayScene, TakesACardThatOpensOverTheEndScreenThenLeavesIt) {
+  PDM& d = DataManager<PDM>::Data();
+  d.levelStarted = true;
+  d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+  StartToLevel();
+  autoplay::Autoplayer player(*input, 7, 0);
+  Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  Key("space");  // the experience for a level-up
+  const UI_CardMenu* menu = UI_CardMenu::Instance();
+  ASSERT_TRUE(Until([&] { return OnScreen("card/0"); }, 60 * 3)) << "no cards shown";
+  GameManager::Instance()->EndLeve_NoAmmo();
+  Step(30);
+  ASSERT_TRUE(GameManager::Instance()->levelEnded);
+  ASSERT_TRUE(menu->menuOpened);
+  const af::Ref<GameManager> ended(GameManager::Instance());
+  Run(player, 60 * 20, [&] { return !ended; });
+  EXPECT_FALSE(ended) << "the no-ammunition screen was never left";
+}
+
+// A screen the player can do nothing on (a victory whose screen was taken away) stops it once
+// the stall time has passed, with a line that names the screen; with the screen there, the
+// same time sees the player press NEXT LEVEL and go on.
+TEST_F(AutoplayScene, AScreenThatNeverChangesIsAStallThatNamesIt) {
+  for (const bool screenGone : {true, false}) {
+    SCOPED_TRACE(screenGone ? "no victory screen" : "the victory screen");
+    PDM& d = DataManager<PDM>::Data();
+    d.levelStarted = true;
+    d.gridDatas = {{ItemID::glock, 2, 1, 0}};
+    StartToLevel();
+    autoplay::Autoplayer player(*input, 5, 0, 20.0);
+    Run(player, 600, [] { return GameManager::Instance()->battleStarted; });
+    ASSERT_TRUE(GameManager::Instance()->battleStarted);
+    Key("v");
+    ASSERT_TRUE(GameManager::Instance()->victory);
+    if (screenGone) UI_EndLevel_Victory::Instance()->gameObject().SetActive(false);
+    Run(player, 60 * 30, [&] { return player.stalled(); });
+    EXPECT_EQ(player.results().size(), 1u);
+    if (screenGone) {
+      ASSERT_TRUE(player.stalled());
+      EXPECT_NE(player.stallLine().find("stalled on the victory screen"), std::string::npos)
+          << player.stallLine();
+    } else {
+      EXPECT_FALSE(player.stalled()) << player.stallLine();
+      EXPECT_EQ(DataManager<PDM>::Data().level, 1);
+      EXPECT_NE(autoplay::Autoplayer::ScreenName(), "victory");
+    }
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
 }
 
 }  // namespace

@@ -19,13 +19,17 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/TimeController.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/UI_EndLevel_Defeated.h"
 #include "game/menus/UI_EndLevel_NoAmmo.h"
 #include "game/menus/UI_EndLevel_Victory.h"
 #include "game/menus/UI_LifeManager.h"
+#include "game/menus/UI_SettingsMenu.h"
+#include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/Game.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -174,6 +178,60 @@ TEST_F(EndScreensTest, AllThreeEndingsByTheirButtons) {
   EXPECT_EQ(Saved().level, 1);
   EXPECT_EQ(Record().level, 1);
   EXPECT_FALSE(Flow().levelEnded) << "a fresh level";
+}
+
+TEST_F(EndScreensTest, TheLevelsSettingsLeaveTheLevelAfterAskingAndItStartsOverNextTime) {
+  Record().level = 1;  // the first level is always played on; from the second the menu opens
+  StartBattle();
+  UI_SettingsMenu* settings = UI_SettingsMenu::Instance();
+  Tap("settings");
+  ASSERT_TRUE(settings->opened());
+  Tap("settings/quit");
+  ASSERT_TRUE(OnScreen("quit") && OnScreen("stay")) << "leaving is asked first";
+  Tap("stay");
+  EXPECT_FALSE(OnScreen("quit"));
+  EXPECT_TRUE(settings->opened()) << "staying goes back to the settings";
+  EXPECT_EQ(TimeController::timeScale(), 0.0f) << "still paused";
+  Tap("settings/quit");
+  Key("escape");
+  EXPECT_FALSE(OnScreen("quit")) << "Escape takes back the question first";
+  EXPECT_TRUE(settings->opened());
+  EXPECT_TRUE(Flow().battleStarted) << "nothing was left yet";
+
+  Tap("settings/quit");
+  af::Ref<GameManager> old(GameManager::Instance());
+  Tap("quit");
+  bool sawLoading = false;
+  ASSERT_TRUE(Until([&] {
+    sawLoading |= scenes->activeSceneNumber() == 2;
+    return !old && scenes->activeSceneNumber() == 1;
+  })) << "leaving never reached the main menu";
+  EXPECT_TRUE(sawLoading);
+  EXPECT_FALSE(Record().levelStarted);
+  EXPECT_TRUE(Record().gridDatas.empty()) << "what was packed is gone";
+
+  // Closed in the menu and opened again: the menu, and the level starts over from PLAY.
+  Step(30);
+  RestartApp();
+  StartGame(*scenes);
+  ASSERT_TRUE(Until([&] { return scenes->activeSceneNumber() == 1 && OnScreen("play"); }))
+      << "the game went back into the level it left";
+  PlayFromMenu();
+  EXPECT_EQ(Record().tryCount, 0);
+  EXPECT_FALSE(Flow().battleStarted);
+}
+
+TEST_F(EndScreensTest, OnceTheLevelHasEndedOnlyItsEndScreenLeavesIt) {
+  StartBattle();
+  Die();
+  // Before the defeat screen comes up: leaving now would drop the defeat unreported.
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "Escape opens no settings over an ending";
+  Tap("settings");
+  ASSERT_TRUE(UI_SettingsMenu::Instance()->opened()) << "the switches are still there";
+  EXPECT_FALSE(OnScreen("settings/quit"));
+  Tap("settings/close");
+  EXPECT_TRUE(Until([this] { return OnScreen("giveUp"); })) << "the defeat screen's way out";
 }
 
 TEST_F(EndScreensTest, ReviveIsOfferedFromTenRedGemsAndRefusedBelow) {
@@ -369,6 +427,66 @@ TEST_F(EndScreensTest, ALifeParticlePopsWaitsAndFliesIntoTheLifeCounter) {
   EXPECT_LT(glm::length(last - target), 0.05f * glm::length(start - target)) << "it arrives";
   EXPECT_NEAR(lastScale, 0.2f, 0.03f);
   EXPECT_FALSE(heart) << "gone once it arrived";
+}
+
+// Three ultimates held: the ultimate panel is full when the battle ends. Every end screen's
+// buttons take a tap anywhere on them (middle, top, bottom), the statistics' button too.
+TEST_F(EndScreensTest, EndScreenButtonsTakeTapsWithUltimatesHeld) {
+  enum class Ending { noAmmo, defeat, victory };
+  struct Case {
+    Ending ending;
+    const char* button;
+    float along;  // where on the button, from its top (0) to its bottom (1)
+  };
+  const Case cases[] = {
+      {Ending::defeat, "giveUp", 0.5f},   {Ending::defeat, "giveUp", 0.15f},
+      {Ending::defeat, "giveUp", 0.85f},  {Ending::defeat, "stats", 0.5f},
+      {Ending::victory, "next", 0.5f},    {Ending::victory, "next", 0.15f},
+      {Ending::victory, "stats", 0.5f},   {Ending::noAmmo, "continue", 0.5f},
+      {Ending::noAmmo, "continue", 0.85f}, {Ending::noAmmo, "stats", 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " at " + std::to_string(c.along));
+    PDM& d = Record();
+    d.reviveUsed = true;  // the revive is spent: the defeat screen offers only giving up
+    d.redGems = 0;
+    d.ultimateDatas = {{ItemID::glock, 1, 1, 0.0f},
+                       {ItemID::granade, 1, 1, 0.0f},
+                       {ItemID::saw, 1, 1, 0.0f}};
+    StartBattle();
+    ASSERT_TRUE(OnScreen("ultimate/glock") && OnScreen("ultimate/saw")) << "the panel is full";
+    std::function<bool()> ready;
+    switch (c.ending) {
+      case Ending::noAmmo:
+        RunDry();
+        ready = [] { return UI_EndLevel_NoAmmo::Instance()->shown; };
+        break;
+      case Ending::defeat:
+        Die();
+        ready = [] { return UI_EndLevel_Defeated::Instance()->shown; };
+        break;
+      case Ending::victory:
+        Key("v");
+        ready = [] { return UI_EndLevel_Victory::Instance()->continueReady; };
+        break;
+    }
+    ASSERT_TRUE(Until(ready));
+    Step(60);  // every button grown in
+    ASSERT_TRUE(OnScreen(c.button));
+    const UiElement e = Find(c.button);
+    const af::Vec2 at{e.cx(), e.y + e.h * c.along};
+    af::Ref<GameManager> old(GameManager::Instance());
+    Touch(0, at);
+    Touch(2, at);
+    Step(15);
+    if (std::string(c.button) == "stats") {
+      EXPECT_TRUE(UI_StatsPanel::Instance()->shown) << "the statistics did not open";
+    } else {
+      EXPECT_TRUE(Until([&] { return !old; })) << "the tap did not leave the level";
+    }
+    RestartApp();
+    DataManager<PDM>::Clear();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A chest played open: packed weapons, the battle started by the player, the finger aiming at
-// the shaft, and the chest's coins followed to the counter they belong to.
+// A chest played open: packed weapons, the battle started by the player, a finger held on the
+// chest, and the chest's coins followed to the counter they belong to.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/WorldPoint.h"
 #include "game/combat/Character_Controller.h"
 #include "game/currencies/UI_CoinManager.h"
@@ -52,9 +55,8 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   const af::Vec3 chestAt = chest->transform().position();
   const UI_CoinManager* counter = UI_CoinManager::Instance();
 
-  // The finger sweeps the shaft side to side a few seconds, then lets the automatic aim work:
-  // it breaks the chest as the character comes down past it. The chest's coins are followed
-  // from the frame they appear until they are gone.
+  // The finger holds on the chest, following it as it is knocked loose and drops, until it
+  // breaks. The chest's coins are followed from the frame they appear until they are gone.
   af::Ref<PickableFly> coins;
   int amount = 0, before = 0;
   float startDistance = 0.0f, lastDistance = 0.0f;
@@ -62,22 +64,33 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   auto toCounter = [&](af::Vec3 at) {
     return glm::distance(af::Vec2(at), af::Vec2(af::WorldPositionOf(*counter->Point, at.z)));
   };
-  Touch(0, {150, 640});
+  auto onScreen = [](af::Vec3 at) {
+    const af::Vec3 s = af::Camera::main()->WorldToScreenPoint(at);
+    return af::CanvasToPortrait(af::Screen::ScreenToCanvas({s.x, s.y}));
+  };
+  Touch(0, onScreen(chestAt));
+  bool holding = true;
+  af::Vec3 brokeAt = chestAt;  // where the chest was last seen whole
   for (int i = 0; i < 60 * 120 && !arrived && !GameManager::Instance()->levelEnded; ++i) {
-    if (!TakeOfferedCard()) {  // a level-up's card comes first
-      if (i < 60 * 5)
-        Touch(1, {270.0f + 250.0f * std::sin(i / 30.0f), i / 240 % 2 ? 560.0f : 680.0f});
-      else if (i == 60 * 5)
-        Touch(2, {150, 640});
-      else
-        Step();
+    if (CardOffered()) {  // a level-up's card comes first: the finger lifts to take it
+      if (holding) Touch(2, onScreen(chestAt));
+      TakeOfferedCard();
+      if (holding) Touch(0, onScreen(watched ? watched->transform().position() : chestAt));
+    } else if (holding && watched && !watched->isDead()) {
+      brokeAt = watched->transform().position();
+      Touch(1, onScreen(brokeAt));
+    } else if (holding) {
+      Touch(2, onScreen(chestAt));
+      holding = false;
+    } else {
+      Step();
     }
     if (amount == 0)
       if (PickableFly* f = af::Runtime::Current().FindFirstActive<PickableFly>();
           f && f->kind == PickableRewardType::coins) {
         coins = f;
         amount = f->amount;
-        startDistance = toCounter(chestAt);
+        startDistance = toCounter(brokeAt);
       }
     if (coins) {
       lastDistance = toCounter(coins->transform().position());

@@ -1,6 +1,7 @@
 // The menu's spotlights: one control lit at a time, each once, kept across restarts.
 #include <gtest/gtest.h>
 
+#include "game/content/ItemID.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -53,6 +54,8 @@ TEST_F(TutorialMaskTest, TheSpotlightsLeadFromTheChestToTheArsenalOneControlAtAT
   ASSERT_TRUE(SpotOn("chest/0")) << "the first won chest is lit";
   Tap("play");
   EXPECT_EQ(Screen(), "levels") << "the darkness takes every other touch";
+  Tap("settings");
+  EXPECT_EQ(Screen(), "levels") << "the settings gear lies under the darkness too";
   EXPECT_FALSE(RunToLevel());
 
   Tap("chest/0");
@@ -96,6 +99,28 @@ TEST_F(TutorialMaskTest, ASpotlightThatCannotBeFollowedLetsGoOnTheThirdTouchOfTh
   TouchDarkness();
   EXPECT_EQ(Spot(), nullptr);
   EXPECT_TRUE(Shown(TutorialMaskType::weapons_Buy));
+}
+
+TEST_F(TutorialMaskTest, TheLoadoutsStartIsLitOnlyOnceTheLoadoutCanStart) {
+  PDM& d = Player(4);
+  d.tutorialGameShown = d.tutorialRerollShown = d.tutorialUltimateShown = true;
+  for (auto& mask : d.tutorialMaskSaveDatas)
+    mask.shown = mask.tutorialMaskType != TutorialMaskType::weapon_choose_3;
+  for (ItemID id : {ItemID::machinegun, ItemID::axe, ItemID::granade, ItemID::dagger})
+    d.GetItemSaveData(id)->opened = true;
+  StartToMenu();
+  Tap("play");
+  ASSERT_EQ(Screen(), "loadout");
+  Step(80);  // the start and back buttons grow in
+  Tap("loadout/glock");  // out of its slot
+  EXPECT_EQ(Spot(), nullptr) << "a loadout with an empty slot cannot start: nothing is lit";
+  Tap("loadout/machinegun");
+  EXPECT_EQ(DataManager<PDM>::Data().chosen_weapons_1, ItemID::machinegun)
+      << "the pool takes the touch";
+  ASSERT_TRUE(SpotOn("loadout/start")) << "full again: START is lit";
+  Tap("loadout/start");
+  EXPECT_TRUE(RunToLevel());
+  EXPECT_TRUE(Shown(TutorialMaskType::weapon_choose_3));
 }
 
 struct ChestCase {

@@ -1,19 +1,30 @@
 // The lessons as a new player meets them, played by touches on the real level scene.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/backpack/GridCell.h"
 #include "game/backpack/GridController.h"
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/backpack/UI_Inventory.h"
+#include "game/combat/Character_Controller.h"
 #include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
+#include "game/menus/UI_EndLevel_Defeated.h"
+#include "game/menus/UI_SettingsMenu.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_Tutorial_Ultimate.h"
 #include "tests/support/LevelFixture.h"
@@ -51,6 +62,68 @@ class TutorialTest : public LevelFixture {
   static size_t Offers() { return NewItemsManager::Instance()->items.size(); }
   static float SettingsAlpha() { return Lesson().SettingButtonCG->alpha; }
 
+  // Does what the sliding finger shows, as a newcomer would: presses where it starts, moves
+  // along with it and lets go where it ends. False when no finger is shown.
+  bool FollowFinger() {
+    const TutorialFinger* f = Lesson().shownFinger();
+    Vec2 a, b;
+    if (!f || !f->Ends(a, b)) return false;
+    const Vec2 from = CanvasToPortrait(a), to = CanvasToPortrait(b);
+    Touch(0, from);
+    for (int i = 1; i <= 15; ++i) Touch(1, from + (to - from) * (static_cast<float>(i) / 15.0f));
+    Step(5);
+    Touch(2, to);
+    Step(40);  // the item settles and the next stage comes
+    return true;
+  }
+  // Taps the button the tapping finger points at.
+  void FollowTapFinger() {
+    const UiElement tap = Find("tutorial/tap");
+    Touch(0, {tap.cx(), tap.cy()});
+    Touch(2, {tap.cx(), tap.cy()});
+    Step(15);
+  }
+  // The lesson's caption plates on the screen now, in portrait pixels; each one's words must
+  // fit their box.
+  std::vector<UiElement> Captions() {
+    std::vector<UiElement> out;
+    for (const Text* t : Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
+      const Transform* plate = t->transform().parent();
+      if (!plate || t->text.empty()) continue;
+      const Vec2 box = RectTransform::Of(t->gameObject()).rect().size();
+      int w = 0, h = 0;
+      if (TextCache::Measure(t->text, static_cast<int>(t->fontSize), t->bold, w, h)) {
+        EXPECT_TRUE(w <= box.x && h <= box.y)
+            << "\"" << t->text << "\" is " << w << "x" << h << " in " << box.x << "x" << box.y;
+      }
+      const Rect r = RectTransform::Of(plate->gameObject()).canvasRect();
+      const Vec2 lo = CanvasToPortrait(r.min()), hi = CanvasToPortrait(r.max());
+      UiElement e{t->text, "caption"};
+      e.x = std::min(lo.x, hi.x);
+      e.y = std::min(lo.y, hi.y);
+      e.w = std::abs(hi.x - lo.x);
+      e.h = std::abs(hi.y - lo.y);
+      out.push_back(e);
+    }
+    return out;
+  }
+  // A lesson's step as it should look: a caption that leaves the grid and the row in sight
+  // (the target cell, the cells it opens, a held item over them), and START refused and
+  // looking it (no green, no arrow) while the step runs.
+  void ExpectAStepIsShown(const char* step) {
+    SCOPED_TRACE(step);
+    const std::vector<UiElement> captions = Captions();
+    EXPECT_EQ(captions.size(), 1u) << "one caption says what to do";
+    for (const UiElement& c : captions)
+      for (const UiElement& e : CollectUiElements())
+        if (e.kind == "cell" || e.name.rfind("offer/", 0) == 0) {
+          EXPECT_FALSE(c.x < e.x + e.w && e.x < c.x + c.w && c.y < e.y + e.h && e.y < c.y + c.h)
+              << "\"" << c.name << "\" covers " << e.name;
+        }
+    EXPECT_FALSE(UI_Inventory::Instance()->StartButton->interactable) << "START looks pressable";
+  }
+  static bool StartOffered() { return UI_Inventory::Instance()->StartButton->interactable; }
+
   // The first game's three placements, each checked where the lesson stands after it.
   void PlayGameLesson() {
     Drag(OfferNamed(ItemID::glock), "cell/1,1");
@@ -69,6 +142,8 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   EXPECT_EQ(t.stage_num, 1);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
   EXPECT_EQ(SettingsAlpha(), 0.0f) << "the settings button is hidden during the lesson";
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened()) << "nor does Escape open the settings";
   EXPECT_TRUE(OnScreen("tutorial/from") && OnScreen("tutorial/to")) << "a finger shows the move";
 
   Drag(OfferNamed(ItemID::saw), "cell/3,2");
@@ -114,6 +189,10 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   Step(2);
   EXPECT_FALSE(OnScreen("tutorial/tap"));
   EXPECT_EQ(SettingsAlpha(), 1.0f);
+  Key("escape");
+  EXPECT_TRUE(UI_SettingsMenu::Instance()->opened()) << "with the gear back, Escape opens them";
+  Key("escape");
+  EXPECT_FALSE(UI_SettingsMenu::Instance()->opened());
 }
 
 TEST_F(TutorialTest, ARestartInTheMiddleOfTheFirstLessonStartsItCleanly) {
@@ -128,6 +207,21 @@ TEST_F(TutorialTest, ARestartInTheMiddleOfTheFirstLessonStartsItCleanly) {
   EXPECT_EQ(Offers(), 2u);
   PlayGameLesson();
   EXPECT_TRUE(Record().tutorialGameShown);
+}
+
+TEST_F(TutorialTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheFirstLesson) {
+  StartLevel();
+  for (int stage = 1; stage <= 3; ++stage) {
+    ASSERT_EQ(Lesson().stage_num, stage);
+    ExpectAStepIsShown("the first lesson");
+    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << stage;
+  }
+  EXPECT_EQ(At(1, 1), ItemID::glock);
+  EXPECT_EQ(At(2, 1), ItemID::saw);
+  EXPECT_EQ(Lesson().stage_num, 0);
+  EXPECT_TRUE(StartOffered());
+  FollowTapFinger();
+  EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
 }
 
 struct RerollCase {
@@ -154,17 +248,18 @@ TEST_F(TutorialTest, TheRerollLessonComesOnlyAfterAFailedFirstAttempt) {
 
 class RerollLessonTest : public TutorialTest {
  protected:
-  // The first game played and lost: the level resumes with what was packed, a chest's axe in
-  // the row and the coins of an ending without ammunition.
-  void FailFirstGame() {
+  // The first game played and lost: the level resumes with what was packed, a chest's item
+  // (an axe unless said) in the row and the coins of an ending without ammunition (or those
+  // given).
+  void FailFirstGame(ItemID chestItem = ItemID::axe, int coins = 10) {
     StartLevel();
     PlayGameLesson();
     RestartApp();
     PDM& d = Record();
     d.tryCount = 1;
     d.rerollNum = 1;
-    d.coins = 10;
-    d.newItems = {{ItemID::axe, 0}};
+    d.coins = coins;
+    d.newItems = {{chestItem, 0}};
     StartLevel();
   }
 };
@@ -207,6 +302,92 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   EXPECT_TRUE(Record().tutorialRerollShown);
   EXPECT_EQ(SettingsAlpha(), 1.0f);
   EXPECT_TRUE(GameManager::Instance() && GridController::Instance()->CanStartBattle());
+}
+
+TEST_F(RerollLessonTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheRerollLesson) {
+  FailFirstGame();
+  // The row first: each offer put where the finger leads it.
+  for (int i = 0; i < 4 && Lesson().rerollStageNum == 1; ++i) {
+    ExpectAStepIsShown("emptying the row");
+    ASSERT_TRUE(FollowFinger()) << "no finger shows where the row's items go";
+  }
+  ASSERT_EQ(Lesson().rerollStageNum, 2);
+  EXPECT_FALSE(StartOffered());
+  FollowTapFinger();
+  for (int stage = 1; stage <= 2; ++stage) {
+    ASSERT_EQ(Lesson().stage_num, stage);
+    ExpectAStepIsShown("after the reroll");
+    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << stage;
+  }
+  EXPECT_EQ(Lesson().stage_num, 0);
+  EXPECT_TRUE(Record().tutorialRerollShown);
+  EXPECT_TRUE(StartOffered());
+  EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(RerollLessonTest, AChestsSpaceItemThatOpenedTheLessonsCellsLeavesItAWayOn) {
+  FailFirstGame(ItemID::space_2_1);
+  ASSERT_EQ(Lesson().rerollStageNum, 1);
+  // The player's own choice: over 1,3 and 2,3, the cells the lesson means to open.
+  const UiElement a = Find("cell/1,3"), b = Find("cell/2,3");
+  DragToPoint(OfferNamed(ItemID::space_2_1), {(a.cx() + b.cx()) * 0.5f, a.cy()});
+  ASSERT_FALSE(GridController::Instance()->GetGridCellByAdress(2, 3)->isBlocked);
+  Step(2);
+  ASSERT_EQ(Lesson().rerollStageNum, 2);
+  Tap("reroll");
+  Step(2);
+  // Whatever the lesson asks now can be done: following it ends the lesson.
+  for (int i = 0; i < 3 && Lesson().stage_num > 0; ++i) ASSERT_TRUE(FollowFinger());
+  EXPECT_EQ(Lesson().stage_num, 0);
+  EXPECT_TRUE(StartOffered());
+  Tap("start");
+  EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
+}
+
+struct CoinsCase {
+  const char* how;
+  int coins;
+};
+
+// A first attempt that ended in a defeat, not with empty clips: no coins were topped up.
+TEST_F(RerollLessonTest, TheLessonsRerollCanBePaidAfterADefeat) {
+  const CoinsCase cases[] = {{"revive", 3}, {"resumed", 0}, {"resumed", 9}, {"resumed", 25}};
+  for (const CoinsCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.how << " with " << c.coins << " coins");
+    PDM& fresh = Record();  // a new player again
+    fresh.tutorialGameShown = fresh.tutorialRerollShown = fresh.levelStarted = false;
+    if (std::string(c.how) == "revive") {
+      StartLevel();
+      PlayGameLesson();
+      Tap("start");
+      Step(60);
+      Record().coins = c.coins;
+      Record().redGems = UI_EndLevel_Defeated::kRevivePrice;
+      Character_Controller* ch = Character_Controller::Instance();
+      while (!GameManager::Instance()->levelEnded) ch->GetDamage(ch->MaxHP * 0.3f);
+      ASSERT_TRUE(Until([] { return UI_EndLevel_Defeated::Instance()->shown; }));
+      ASSERT_TRUE(Until([this] { return OnScreen("revive"); }));
+      Step(90);  // the offer stands alone for a second
+      Ref<GameManager> old(GameManager::Instance());
+      Tap("revive");
+      ASSERT_TRUE(Until([&] { return !old && GameManager::Instance(); }));
+      Step(30);
+    } else {
+      // The record a defeat leaves when the game is closed on its screen.
+      FailFirstGame(ItemID::axe, c.coins);
+    }
+    ASSERT_NE(Lesson().rerollStageNum, 0);
+    for (int i = 0; i < 4 && Lesson().rerollStageNum == 1; ++i) ASSERT_TRUE(FollowFinger());
+    ASSERT_EQ(Lesson().rerollStageNum, 2);
+    const int before = Record().coins;
+    FollowTapFinger();
+    EXPECT_EQ(Lesson().rerollStageNum, 0) << "the reroll was refused";
+    if (std::string(c.how) == "resumed") {
+      EXPECT_EQ(before, std::max(c.coins, 10)) << "topped up to the reroll's price, no more";
+    }
+    EXPECT_EQ(Record().rerollNum, 2);
+    RestartApp();
+  }
 }
 
 TEST_F(RerollLessonTest, ARestartAfterTheLessonsRerollResumesTheLevelWithTheLessonDone) {
