@@ -90,8 +90,11 @@ void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
   const float before = damage;
   const float amount = HitAmount();
   const bool wasDead = unit->isDead();
+  const float hpBefore = unit->currentHP();
   const DamageResult r = unit->GetDamage(amount, damageAnimType);
-  if (!wasDead) WeaponTally::CountDamage(weapon, amount);
+  // What the hit took off the unit, not what the bullet still carried: a bullet piercing a row
+  // of weak rocks would otherwise count its whole damage again at every rock.
+  if (!wasDead) WeaponTally::CountDamage(weapon, Dealt(r, amount, hpBefore));
   if (unit->ShowsDamageNumbers()) {
     const PM* pm = PM::Instance();
     if (pm && pm->Data && !pm->Data->damageText().empty()) {

@@ -24,6 +24,7 @@
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/SlotUpgrades_B.h"
 #include "game/upgrades/UpgradeSlot_A.h"
+#include "game/world/LevelDataManager.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -124,6 +125,12 @@ void UI_Weapon::StartShooting() {
       break;
     default:
       break;
+  }
+  // The arsenal's permanent perks of this gun, as its panel in the menu shows them.
+  if (itemData) {
+    const LevelDataManager::GunPerks perks = LevelDataManager::GunPerksOf(*itemData);
+    damageBonus += perks.damage;
+    clipCount += perks.clips;
   }
   damage *= 1.0f + damageBonus;
   clipCount += extraClips;

@@ -334,6 +334,11 @@ class Checker {
       InRange(l.file, "$.start_hp", lv.start_hp, Above(0, kMaxAmount));
       InRange(l.file, "$.end_hp", lv.end_hp, Above(0, kMaxAmount));
       InRange(l.file, "$.bigChest_HP_multiplier", lv.bigChest_HP_multiplier, Above(0, 1000));
+      InRange(l.file, "$.boss_hp", lv.boss_hp, Above(0, kMaxAmount));
+      InRange(l.file, "$.boss_damage", lv.boss_damage, From(0, kMaxAmount));
+      InRange(l.file, "$.plank_hp", lv.plank_hp, Above(0, kMaxAmount));
+      InRange(l.file, "$.snail_damage", lv.snail_damage, From(0, kMaxAmount));
+      InRange(l.file, "$.boar_damage", lv.boar_damage, From(0, kMaxAmount));
       InRange(l.file, "$.goldCost", lv.goldCost, From(0, kMaxAmount));
       InRange(l.file, "$.goldNoiseScale", lv.goldNoiseScale, From(0, 100));
       InRange(l.file, "$.goldNoiseThreshold", lv.goldNoiseThreshold, From(0, 1));
@@ -415,6 +420,7 @@ class Checker {
       Error(f, "$._itemMaxLevel", "items must be able to merge at least once");
     else
       InRange(f, "$._itemMaxLevel", pm->itemMaxLevel(), From(1, 100));
+    InRange(f, "$._loopHPGrowth", pm->loopHPGrowth(), From(1, 100));
     InRange(f, "$._cellSize", pm->cellSize(), Above(0, 10, "units"));
     // Every object the game instantiates from the catalog has its template named.
     af::content::WalkLeaves(const_cast<PM_Info&>(*pm), [&](const std::string& path, auto& leaf) {

@@ -41,6 +41,12 @@ class LevelInfo {
   float start_hp = 0.0f;                   // hit points at the top and at the bottom
   float end_hp = 0.0f;
   float bigChest_HP_multiplier = 1.0f;
+  float boss_hp = 0.0f;     // the boss's hit points
+  int boss_damage = 0;      // a punch of the boss
+  float plank_hp = 0.0f;    // the first plank's; each deeper plank has half of it more
+  bool plankBoars = false;  // every plank below the first also releases a boar
+  int snail_damage = 0;     // a shot of a snail of the first plank; deeper planks hit harder
+  int boar_damage = 0;      // the same for boars
   float space = 1.0f;  // spacing of the rock grid
   float scale = 1.0f;  // rock scale
   float jitter = 0.1f;
@@ -68,6 +74,12 @@ class LevelInfo {
     v("start_hp", start_hp);
     v("end_hp", end_hp);
     v("bigChest_HP_multiplier", bigChest_HP_multiplier);
+    v("boss_hp", boss_hp, af::content::kRequired);
+    v("boss_damage", boss_damage, af::content::kRequired);
+    v("plank_hp", plank_hp, af::content::kRequired);
+    v("plankBoars", plankBoars);
+    v("snail_damage", snail_damage, af::content::kRequired);
+    v("boar_damage", boar_damage, af::content::kRequired);
     v("space", space);
     v("scale", scale);
     v("jitter", jitter);

@@ -13,6 +13,11 @@ int PM_Info::LevelIndex(int level, int levelCount, int loopStart) {
   return loopStart + (level - loopStart) % period;
 }
 
+int PM_Info::LoopPass(int level, int levelCount, int loopStart) {
+  if (level < levelCount || LevelIndex(level, levelCount, loopStart) < 0) return 0;
+  return (level - loopStart) / (levelCount - loopStart - 1);
+}
+
 int PM_Info::ThemeIndexOfLevel(int level, int themeCount) {
   if (level < 0) return -1;
   const int t = level / 4;

@@ -55,6 +55,11 @@ class PM_Info {
   int levelInfoLoop_Start() const { return _levelInfoLoop_Start; }
   // Highest merge level of a backpack item.
   int itemMaxLevel() const { return _itemMaxLevel; }
+  // Hit points grow by this factor each time play passes the last level and repeats the block.
+  float loopHPGrowth() const { return _loopHPGrowth; }
+  // How many times the block from levelInfoLoop_Start was repeated before this level: 0 for the
+  // levels of the first pass.
+  static int LoopPass(int level, int levelCount, int loopStart);
   const af::content::ContentRef<ItemDataList>& itemDataList() const { return _itemDataList; }
   // Side of one backpack cell, scene units.
   float cellSize() const { return _cellSize; }
@@ -146,6 +151,7 @@ class PM_Info {
     v("_levelThemes", _levelThemes, af::content::kRequired);
     v("_levelInfoLoop_Start", _levelInfoLoop_Start, af::content::kRequired);
     v("_itemMaxLevel", _itemMaxLevel, af::content::kRequired);
+    v("_loopHPGrowth", _loopHPGrowth);
     v("_itemDataList", _itemDataList, af::content::kRequired);
     v("_cellSize", _cellSize, af::content::kRequired);
     v("_cellSize2", _cellSize2);
@@ -225,6 +231,7 @@ class PM_Info {
   std::vector<ThemeRef> _levelThemes;
   int _levelInfoLoop_Start = 0;
   int _itemMaxLevel = 0;
+  float _loopHPGrowth = 1.0f;
   af::content::ContentRef<ItemDataList> _itemDataList;
   float _cellSize = 0;
   float _cellSize2 = 0;

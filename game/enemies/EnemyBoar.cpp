@@ -40,7 +40,8 @@ void EnemyBoar::Init(bool left_, float posX, Plank* plank, float maxHP, int plan
   if (plank) plankListener_ = plank->onDestroy.AddListener([this] { Death(); });
   if (_axisTransform) _axisTransform->localScale = af::Vec3(left_ ? -1.0f : 1.0f, 1.0f, 1.0f);
   _maxHP = maxHP;
-  damage = static_cast<float>(LevelController::GetBoarDamage(plankNum));
+  const LevelController* level = LevelController::Instance();
+  damage = level ? static_cast<float>(level->GetBoarDamage(plankNum)) : 0.0f;
   left = left_;
   Unit::Init();
   Aim_Controller::RegisterEnemy(this);

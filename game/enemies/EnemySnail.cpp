@@ -30,7 +30,8 @@ void EnemySnail::Init(bool left_, float posX, Plank* plank, float maxHP, float /
   if (plank) plankListener_ = plank->onDestroy.AddListener([this] { Death(); });
   if (_axisTransform) _axisTransform->localScale = af::Vec3(left_ ? -1.0f : 1.0f, 1.0f, 1.0f);
   Unit::Init(maxHP);
-  damage = static_cast<float>(LevelController::GetSnailDamage(plankNum));
+  const LevelController* level = LevelController::Instance();
+  damage = level ? static_cast<float>(level->GetSnailDamage(plankNum)) : 0.0f;
   left = left_;
   Aim_Controller::RegisterEnemy(this);
   EnemyManager::CountSpawn(EnemyKind::snail);

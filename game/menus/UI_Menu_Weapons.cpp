@@ -52,9 +52,12 @@ int UI_Menu_Weapons::UnlockLevel(const ItemData* itemData) {
   const PM_Info* c = PM::Catalog();
   if (!c || !itemData) return -1;
   int best = -1;
-  int level = 1;
+  // Each step of the list takes its victories in turn (a step of none takes one, as the unlock
+  // progression counts it); after v victories the player's level is v, the level PLAY shows
+  // as v + 1.
+  int level = 0;
   for (const NewWeaponUnlockInfo& u : c->newWeaponUnlockInfos()) {
-    level += u.requiredLevel;
+    level += std::max(1, u.requiredLevel);
     if (u.itemData.get() == itemData) {
       best = level;
       break;

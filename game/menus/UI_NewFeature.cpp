@@ -13,6 +13,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/CardInfo.h"
+#include "game/progression/CardTexts.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -110,7 +111,8 @@ void UI_NewFeature::Open(const NewFeatureInfo& info) {
       break;
     case NewFeatureType::perk:
       title = "New Ability:";
-      name = info.itemPerkInfo.description();
+      name = info.itemData.get() ? PerkDescription(info.itemData.get()->itemID, info.itemPerkInfo)
+                                 : info.itemPerkInfo.description();
       icon = Picture(info.itemPerkInfo.icon());
       break;
     case NewFeatureType::none:

@@ -29,6 +29,9 @@
 #include "game/progression/FX_LevelUp.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/tutorial/UI_TutorialMask.h"
+#include "game/world/LevelDataManager.h"
+#include "game/menus/UI_NewFeature.h"
+#include "game/content/NewFeatureInfo.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -44,22 +47,11 @@ ItemStatsView ItemStatsView::Of(const ItemData& item, int level) {
   const PM_Info* c = PM::Catalog();
   const int base = c ? c->itemMaxLevel() : 0;
   v.maxLevel = base;
-  for (const ItemPerkInfo& p : item.perks) {
-    if (level < p.requiredLevel()) continue;
-    switch (p.itemPerkType()) {
-      case ItemPerkType::addMaxLevel:
-        v.maxLevel += 1;
-        break;
-      case ItemPerkType::add_damage:
-        v.damageBonus += p.value();
-        break;
-      case ItemPerkType::add_clip_count:
-        v.clipBonus += Tools::RoundToInt(p.value());
-        break;
-      default:
-        break;
-    }
-  }
+  for (const ItemPerkInfo& p : item.perks)
+    if (level >= p.requiredLevel() && p.itemPerkType() == ItemPerkType::addMaxLevel) v.maxLevel += 1;
+  const LevelDataManager::GunPerks gun = LevelDataManager::GunPerksAt(item, level);
+  v.damageBonus = gun.damage;
+  v.clipBonus = gun.clips;
   v.maxLevelPlus = v.maxLevel - base;
   const WeaponInfo* w = item.weaponInfo.get();
   v.weapon = item.isWeapon && w;
@@ -194,6 +186,20 @@ void UI_Weapon_Info::UpdateInfo(const ItemData* item) {
   }
 }
 
+void UI_Weapon_Info::AnnounceNewPerk(const ItemData& item, int level) {
+  for (const ItemPerkInfo& perk : item.perks) {
+    if (perk.requiredLevel() != level) continue;
+    NewFeatureInfo feature;
+    feature.newFeatureType = NewFeatureType::perk;
+    feature.itemPerkInfo = perk;
+    feature.itemData.key = af::content::EnumName(item.itemID);
+    feature.itemData.ptr = &item;
+    if (UI_NewFeature* announcer = UI_NewFeature::Instance())
+      announcer->AddNewFeatureToOrder(feature);
+    return;
+  }
+}
+
 void UI_Weapon_Info::UpgradeButtonClick() {
   if (!itemData) return;
   auto* save = DataManager<PDM>::Data().GetItemSaveData(itemData->itemID);
@@ -209,5 +215,6 @@ void UI_Weapon_Info::UpgradeButtonClick() {
   UpdateInfo(itemData);
   if (auto* fx = FX_LevelUp::Instance()) fx->Play();
   AudioManager::PlayClip(AudioType::levelUp);
+  AnnounceNewPerk(*itemData, save->level);
   if (auto* mask = UI_TutorialMask::Instance()) mask->Hide(TutorialMaskType::glock_upgrade);
 }

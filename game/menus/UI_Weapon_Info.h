@@ -71,6 +71,8 @@ class UI_Weapon_Info : public af::Singleton<UI_Weapon_Info> {
   void Close();
   void UpdateInfo(const ItemData* itemData);
   void UpgradeButtonClick();
+  // Queues the "New Ability:" announcement of the first perk that unlocks at this level.
+  static void AnnounceNewPerk(const ItemData& item, int level);
 
  private:
   af::Routine Opening();

@@ -18,7 +18,8 @@ void UI_Weapon_Info_Item::SetInfo(const ItemData& item, const ItemPerkInfo& perk
                                  : (perk.cardInfo() ? IconBG_CardColor : IconBG_DefaultColor);
   if (LockedText) {
     LockedText->gameObject().SetActive(!opened);
-    LockedText->text = "LVL " + std::to_string(perk.requiredLevel());
+    // Arsenal levels are shown from 1, as the panel's "LEVEL" line shows them.
+    LockedText->text = "LVL " + std::to_string(perk.requiredLevel() + 1);
   }
   if (TitleText)
     TitleText->text = Tools::WrapWords(PerkDescription(item.itemID, perk),

@@ -97,6 +97,9 @@ std::string PerkDescription(ItemID item, const ItemPerkInfo& perk) {
     case ItemPerkType::add_damage:
       effect = Percent(item == ItemID::saw ? kSawDamageBonusShare * v : v);
       break;
+    case ItemPerkType::add_clip_count:
+      effect = std::to_string(Tools::RoundToInt(v));  // whole clips, as the slot adds them
+      break;
     case ItemPerkType::add_size:
       // The grenade's perk widens the blast radius in world units; the pig's adds coins.
       effect = item == ItemID::granade ? Units(v) : Percent(v);

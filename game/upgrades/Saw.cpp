@@ -59,6 +59,8 @@ void Saw::FixedUpdate() {
   // Nor does it fly through the counters at the top of the screen (with a view to keep to).
   const bool viewed = bottom > -1e8f;
   if (viewed && y > ViewTop() - kBelowViewTop && v.y > 0.0f) v.y = -v.y;
+  // Above the character the shaft is already cleared: back down into the rock.
+  if (y > UpgradeHits::CharacterPosition().y + kAboveCharacter && v.y > 0.0f) v.y = -v.y;
   // Contacts never slow it down or speed it up: it keeps its launch speed.
   const float len = glm::length(v);
   if (len > 1e-4f && cruiseSpeed > 0.0f) _rb->SetVelocity(v / len * cruiseSpeed);

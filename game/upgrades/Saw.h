@@ -31,6 +31,9 @@ class Saw : public af::Component {
   static constexpr float kAboveViewBottom = 1.5f;
   // And where the view's top turns it back down, below the counters along the top edge.
   static constexpr float kBelowViewTop = 2.4f;
+  // Above the character the shaft is already cleared: a blade rising higher than this over the
+  // character's muzzle turns back down into the rock, as off a ceiling.
+  static constexpr float kAboveCharacter = 1.5f;
 
   static float DamageAt(int level, bool isUltimate);
   // Speed along each axis of the launch.

@@ -19,8 +19,9 @@ namespace UpgradeHits {
 
 bool Hit(ItemID kind, Unit& unit, float amount, af::Vec3 at, bool number) {
   if (unit.isDead()) return false;
-  unit.GetDamage(amount, DamageAnimType::permanentDamage);
-  UpgradeTally::CountDamage(kind, amount);
+  const float hpBefore = unit.currentHP();
+  const DamageResult r = unit.GetDamage(amount, DamageAnimType::permanentDamage);
+  UpgradeTally::CountDamage(kind, Dealt(r, amount, hpBefore));
   if (number) EnemyHits::ShowDamageNumber(at, amount, DamageType::usual);
   return true;
 }

@@ -57,9 +57,17 @@ float LevelController::HpMultiplier(float startHP, float endHP, int levelCount) 
   return std::pow(endHP / startHP, 1.0f / static_cast<float>(levelCount - 1));
 }
 
+float LevelController::HPScale() const {
+  const PM_Info* c = Catalog();
+  if (!c) return 1.0f;
+  const int pass = PM_Info::LoopPass(Record().level, static_cast<int>(c->levelInfos().size()),
+                                     c->levelInfoLoop_Start());
+  return pass > 0 ? std::pow(c->loopHPGrowth(), static_cast<float>(pass)) : 1.0f;
+}
+
 float LevelController::GetRockHP(int sectionNum) const {
   const float start = levelInfo ? levelInfo->start_hp : 0.0f;
-  return std::pow(hp_multiplier, static_cast<float>(sectionNum)) * start * 10.0f;
+  return std::pow(hp_multiplier, static_cast<float>(sectionNum)) * start * 10.0f * HPScale();
 }
 
 float LevelController::GetRockGoldHP(int sectionNum) const {
@@ -76,56 +84,37 @@ int LevelController::DepthSection(float posY) const {
 
 float LevelController::DepthHP(float posY, float factor) const {
   const float start = levelInfo ? levelInfo->start_hp : 0.0f;
-  return start * std::pow(hp_multiplier, static_cast<float>(DepthSection(posY))) * 10.0f * factor;
+  return start * std::pow(hp_multiplier, static_cast<float>(DepthSection(posY))) * 10.0f *
+         factor * HPScale();
 }
 
 float LevelController::GetBigChestHP() const {
   if (!levelInfo) return 0.0f;
-  return levelInfo->bigChest_HP_multiplier * 1500.0f * levelInfo->end_hp;
+  return levelInfo->bigChest_HP_multiplier * 1500.0f * levelInfo->end_hp * HPScale();
 }
 
-float LevelController::PlankHPForLevel(int level, int num) {
-  const float base = level <= 1 ? 1000.0f : 1500.0f + 3.0f * static_cast<float>(level);
-  return base * (static_cast<float>(num - 1) * 0.5f + 1.0f);
+float LevelController::PlankHP(float firstPlankHP, int num) {
+  return firstPlankHP * (static_cast<float>(num - 1) * 0.5f + 1.0f);
 }
 
 float LevelController::GetPlankHP(int num) const {
-  return PlankHPForLevel(Record().level, num);
-}
-
-float LevelController::BossHPForLevel(int level) {
-  // The first level's boss ends a new player's third game: it wakes late in an attempt and
-  // hit points carry over between attempts, so it falls to a few seconds of pistol fire.
-  static constexpr float kFirst[] = {1000.0f, 6000.0f, 8000.0f, 12000.0f, 18000.0f};
-  if (level < 0) level = 0;
-  if (level < 5) return kFirst[level];
-  const float perLevel = 300.0f * static_cast<float>(level);
-  switch (level % 4) {
-    case 1:
-      return 60000.0f + perLevel;
-    case 3:
-      return 70000.0f + perLevel;
-    default:
-      return 50000.0f + perLevel;
-  }
+  return levelInfo ? PlankHP(levelInfo->plank_hp, num) * HPScale() : 0.0f;
 }
 
 float LevelController::GetEnemyBossHP() const {
-  return BossHPForLevel(Record().level);
+  return levelInfo ? levelInfo->boss_hp * HPScale() : 0.0f;
 }
 
-int LevelController::BossDamageForLevel(int level) {
-  static constexpr int kFirst[] = {25, 35, 45, 55, 65};
-  if (level < 0) level = 0;
-  if (level < 5) return kFirst[level];
-  float d = 70.0f + 2.0f * static_cast<float>(level);
-  if (level % 4 == 1) d += 15.0f;
-  if (level % 4 == 3) d += 25.0f;
-  return static_cast<int>(std::nearbyint(d));  // halves to even in the default rounding mode
+int LevelController::GetSnailDamage(int plankNum) const {
+  return levelInfo ? SnailDamage(levelInfo->snail_damage, plankNum) : 0;
+}
+
+int LevelController::GetBoarDamage(int plankNum) const {
+  return levelInfo ? BoarDamage(levelInfo->boar_damage, plankNum) : 0;
 }
 
 int LevelController::GetBossDamage() const {
-  return BossDamageForLevel(Record().level);
+  return levelInfo ? levelInfo->boss_damage : 0;
 }
 
 af::TemplateRef LevelController::GetEnemyBossPrefab() const {

@@ -92,17 +92,21 @@ class LevelController : public af::Singleton<LevelController> {
   float GetEnemyBossHP() const;
 
   // Damage; plankNum is the zero-based number of the plank that released the enemy.
-  static int GetSnailDamage(int plankNum) { return 5 * plankNum + 11; }
-  static int GetBoarDamage(int plankNum) { return 10 * plankNum + 25; }
+  // The level's first-plank value, and more for each deeper plank.
+  int GetSnailDamage(int plankNum) const;
+  int GetBoarDamage(int plankNum) const;
+  static int SnailDamage(int firstPlank, int plankNum) { return 5 * plankNum + firstPlank; }
+  static int BoarDamage(int firstPlank, int plankNum) { return 10 * plankNum + firstPlank; }
   int GetBossDamage() const;
 
   af::TemplateRef GetEnemyBossPrefab() const;
   af::TemplateRef GetEnemySnailPrefab() const;
 
-  // The tables by level number, for the functions above.
-  static float BossHPForLevel(int level);
-  static int BossDamageForLevel(int level);
-  static float PlankHPForLevel(int level, int num);
+  // A plank's hit points from the level's first-plank value; num = 1 for the first seam.
+  static float PlankHP(float firstPlankHP, int num);
+  // Factor on every hit point of the level: the catalog's loop growth once per repeat of the
+  // level block (1 on the first pass).
+  float HPScale() const;
   // (end / start) ^ (1 / (count - 1)); 1 where that has no meaning (one section, no start).
   static float HpMultiplier(float startHP, float endHP, int levelCount);
   // Index of the section whose band holds y (first bottom below y); -1 above none.

@@ -138,6 +138,21 @@ const ItemLevelInfo* LevelDataManager::GetItemLevelInfo(ItemID itemID) const {
   return nullptr;
 }
 
+LevelDataManager::GunPerks LevelDataManager::GunPerksAt(const ItemData& item, int savedLevel) {
+  GunPerks out;
+  for (const ItemPerkInfo& perk : item.perks) {
+    if (!Active(perk, savedLevel)) continue;
+    if (perk.itemPerkType() == ItemPerkType::add_damage) out.damage += perk.value();
+    if (perk.itemPerkType() == ItemPerkType::add_clip_count)
+      out.clips += Tools::RoundToInt(perk.value());
+  }
+  return out;
+}
+
+LevelDataManager::GunPerks LevelDataManager::GunPerksOf(const ItemData& item) {
+  return GunPerksAt(item, SavedLevel(DataManager<PDM>::Data(), item.itemID));
+}
+
 int LevelDataManager::GetItemMaxLevel(const ItemData& itemData) const {
   if (itemData.isSpace) return 0;
   if (const ItemLevelInfo* info = GetItemLevelInfo(itemData.itemID)) return info->maxLevel;

@@ -29,6 +29,16 @@ class LevelDataManager : public af::Singleton<LevelDataManager> {
 
   void AddCard(const CardInfo& cardInfo);
 
+  // A gun's arsenal perks unlocked at the saved level: the damage bonus (a fraction on top of
+  // the gun's damage) and the extra clips (each perk's value rounded half to even).
+  struct GunPerks {
+    float damage = 0.0f;
+    int clips = 0;
+  };
+  static GunPerks GunPerksAt(const ItemData& item, int savedLevel);
+  // The same at the item's level in the player record.
+  static GunPerks GunPerksOf(const ItemData& item);
+
  private:
   static const PM_Info* Catalog();
   void AddSpaceItem();

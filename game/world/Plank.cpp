@@ -10,6 +10,7 @@
 #include "game/backpack/GridController.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/content/ItemData.h"
+#include "game/content/LevelInfo.h"
 #include "game/content/PM.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemyHits.h"
@@ -58,7 +59,8 @@ af::Routine Plank::ReleaseEnemies() {
   const PM* pm = PM::Instance();
   if (!level || !pm || !pm->Data) co_return;
   const float y = transform().position().y + 0.361f;
-  if (DataManagement::DataManager<DataManagement::PDM>::Data().level > 1 && saveNum > 0) {
+  const LevelInfo* info = level->levelInfo;
+  if (info && info->plankBoars && saveNum > 0) {
     const bool fromLeft = af::Random::Range(0.0f, 1.0f) < 0.5f;
     const float r = af::Random::Range(1.5f, 2.25f);
     af::GameObject* go =

@@ -11,6 +11,13 @@ struct DamageResult {
   bool operator==(const DamageResult&) const = default;
 };
 
+// The hit points a hit of `amount` took off a unit that had `hpBefore`: none when the unit
+// ignored it (a unit that takes no hits answers with no maximum).
+inline float Dealt(const DamageResult& r, float amount, float hpBefore) {
+  if (r.maxHP <= 0.0f && !r.killed) return 0.0f;
+  return amount < hpBefore ? amount : hpBefore;
+}
+
 class Unit : public af::Component {
  public:
   // _currentHP = _maxHP.

@@ -271,9 +271,10 @@ TEST_F(CombatTest, BulletsCountTheirDamageForTheWeaponThatFiredThem) {
   Step(60);
   EXPECT_EQ(bullets->spawned, 2);
   ASSERT_TRUE(a->isDead() && b->isDead() && c->isDead() && far->isDead());
-  // The first takes 30, 20 and 10 from a, b and c; the second passes the dead a and b without
-  // a count, then gives c 30 and the far one the 10 left.
-  EXPECT_FLOAT_EQ(tally->damage[ItemID::uzi], 100.0f);
+  // The first brings 30, 20 and 10 to a, b and c and takes 10 off each; the second passes the
+  // dead a and b without a count, then takes c's last 10 and the far one's 5. What counts is
+  // what the hits took off, 45, not the 100 the bullets brought.
+  EXPECT_FLOAT_EQ(tally->damage[ItemID::uzi], 45.0f);
   EXPECT_EQ(tally->hits[ItemID::uzi], 5);
   EXPECT_EQ(tally->damage.size(), 1u) << "nothing counted for any other weapon";
 

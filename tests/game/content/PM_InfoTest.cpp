@@ -122,6 +122,18 @@ TEST_F(CatalogFixture, StaticRulesMatchTheirExamples) {
   EXPECT_EQ(PM_Info::ThemeIndex(7, 0), 7) << "no themes: the index itself (the lookup is null)";
 }
 
+TEST(LoopPass, CountsTheRepeatsOfTheLevelBlock) {
+  struct Case {
+    int level, levels, loopStart, pass;
+  };
+  // Twelve levels whose block 4..10 repeats: 12 starts the first repeat, 18 the second.
+  const Case cases[] = {{0, 12, 4, 0},  {11, 12, 4, 0}, {12, 12, 4, 1}, {17, 12, 4, 1},
+                        {18, 12, 4, 2}, {-3, 12, 4, 0}, {10, 10, 9, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PM_Info::LoopPass(c.level, c.levels, c.loopStart), c.pass)
+        << "level " << c.level << " of " << c.levels << ", loop from " << c.loopStart;
+}
+
 TEST_F(CatalogFixture, ItemsByIdentity) {
   Build(2, 2, 0);
   EXPECT_EQ(pm.GetItemData(ItemID::glock), &items[1]);

@@ -23,6 +23,7 @@
 #include "game/enemies/EnemyFlash.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/content/LevelInfo.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/enemies/EnemySnake.h"
 #include "game/enemies/EnemySnakeBody.h"
@@ -157,11 +158,12 @@ TEST_F(EnemyTest, ChestGuardsFireTheirEventWhenTheLastGoes) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST_F(EnemyTest, PlanksLetInThreeQuickSnailsFromAlternatingSidesAndBoarsFromTheThirdLevel) {
+TEST_F(EnemyTest, PlanksLetInThreeQuickSnailsFromAlternatingSidesAndBoarsWhereTheLevelSaysSo) {
+  // The shipped levels bring boars from the sixth on (their plankBoars).
   struct Case {
     int level;
     bool boars;
-  } cases[] = {{0, false}, {1, false}, {2, true}};
+  } cases[] = {{0, false}, {4, false}, {5, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     TearDown();
@@ -201,7 +203,9 @@ TEST_F(EnemyTest, ASnailWalksInFromTheEdgeAndStopsAtItsSpot) {
   af::GameObject* go = af::Instantiate("EnemySnail", &Manager().transform(), {3.3f, y, 0.0f});
   auto* snail = go->GetComponent<EnemySnail>();
   snail->Init(true, 2.0f, nullptr, 45.0f, 0.0f, 2);
-  EXPECT_FLOAT_EQ(snail->damage, 21.0f) << "5 per plank + 11";
+  // The level's first-plank shot and 5 more for each plank further down.
+  const int first = LevelController::Instance()->levelInfo->snail_damage;
+  EXPECT_FLOAT_EQ(snail->damage, static_cast<float>(first + 10)) << "5 per plank + the level's";
   EXPECT_FLOAT_EQ(snail->currentHP(), 45.0f);
   const int frames = StepUntil([&] { return snail->standing(); }, 600);
   EXPECT_NEAR(frames / 60.0f, (3.3f - 2.0f) / snail->speed, 0.1f);
@@ -274,7 +278,7 @@ TEST_F(EnemyTest, AProjectileThatMissesIsGoneAfterAboutFourSeconds) {
 }
 
 TEST_F(EnemyTest, BreakingAPlankKillsEveryEnemyItLetInAndSavesItAsBroken) {
-  StartOnLevel(2);
+  StartOnLevel(5);  // a level whose planks let in boars
   WakeAll();
   Step(100);
   Plank* plank = Planks()[1];

@@ -37,7 +37,10 @@
 #include "game/menus/UI_Menu_Weapons.h"
 #include "game/menus/UI_RewardMenu.h"
 #include "game/menus/UI_SettingsMenu.h"
+#include "game/menus/UI_NewFeature.h"
 #include "game/menus/UI_Weapon_Info.h"
+#include "game/menus/UI_Weapon_Info_Item.h"
+#include "game/progression/CardTexts.h"
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -163,7 +166,8 @@ TEST_F(MenuTest, BuyingWithTooFewGemsSaysWhatIsMissing) {
   Tap("buy/10");
   EXPECT_EQ(Popups(), std::vector<std::string>{"Not enough gems"});
   Tap("arsenal/machinegun");
-  EXPECT_EQ(Popups().back(), "Unlocks at level 3") << "first in the unlock list: 1 + its one victory, shown from 1";
+  // The first victory unlocks it: the player is then at level 1, which PLAY shows as 2.
+  EXPECT_EQ(Popups().back(), "Unlocks at level 2") << "first in the unlock list";
 }
 
 // --- The level overview ------------------------------------------------------------------
@@ -416,11 +420,71 @@ TEST_F(MenuTest, TheItemPanelCountsOnlyTheUnlockedPerks) {
   EXPECT_EQ(info->Stats_maxLevel_value_text->text, std::to_string(base + 2));
   EXPECT_TRUE(info->Stats_maxLevel_plus_text->gameObject().activeSelf());
   EXPECT_EQ(info->Stats_maxLevel_plus_text->text, "+1");
+  Step(30);
+  Tap("newFeature/close");  // the perk's announcement
+  Step(30);
   Tap("info/close");
   Step(10);
   Tap("arsenal/saw");
   EXPECT_EQ(info->Stats_dps_CG->alpha, 0.0f) << "an upgrade has no damage or clip line";
   EXPECT_EQ(info->Stats_clipCount_CG->alpha, 0.0f);
+}
+
+TEST_F(MenuTest, AnUpgradeShowsOnThePanelUnlocksItsPerkAndAnnouncesIt) {
+  // The pistol's perks: more damage at arsenal level 1, one more clip at level 4 (from 0).
+  struct Case {
+    int from;
+    ItemPerkType perk;
+  };
+  for (const Case c : {Case{0, ItemPerkType::add_damage}, Case{3, ItemPerkType::add_clip_count}}) {
+    Player(2);
+    auto* glock = Record().GetItemSaveData(ItemID::glock);
+    glock->level = c.from;
+    glock->itemCount = UI_Menu_Weapons::RequiredItemCount(c.from);
+    DataManager<PDM>::Save();
+    RestartApp();
+    StartToMenu();
+    Tap("tab/arsenal");
+    Tap("arsenal/glock");
+    UI_Weapon_Info* info = UI_Weapon_Info::Instance();
+    const std::string dps = info->Stats_dps_value_text->text;
+    const std::string clips = info->Stats_clipCount_value_text->text;
+    // The perk row of the next level reads the level the panel will show after the upgrade.
+    UI_Weapon_Info_Item* row = nullptr;
+    const ItemPerkInfo* perk = nullptr;
+    const auto& perks = info->itemData->perks;
+    for (size_t i = 0; i < perks.size(); ++i)
+      if (perks[i].requiredLevel() == c.from + 1) {
+        perk = &perks[i];
+        row = info->ContentTransform->gameObject().children()[i]->GetComponent<UI_Weapon_Info_Item>();
+        break;
+      }
+    ASSERT_NE(row, nullptr) << "a perk waits at level " << c.from + 1;
+    ASSERT_EQ(perk->itemPerkType(), c.perk);
+    EXPECT_TRUE(row->LockedText->gameObject().activeSelf());
+    EXPECT_EQ(row->LockedText->text, "LVL " + std::to_string(c.from + 2));
+
+    Tap("upgrade/glock");
+    EXPECT_EQ(info->LevelText->text, "LEVEL " + std::to_string(c.from + 2));
+    row = info->ContentTransform->gameObject()
+              .children()[perk - perks.data()]
+              ->GetComponent<UI_Weapon_Info_Item>();
+    EXPECT_FALSE(row->LockedText->gameObject().activeSelf()) << "the new level's perk is open";
+    if (c.perk == ItemPerkType::add_damage) {
+      EXPECT_GT(std::stoi(info->Stats_dps_value_text->text), std::stoi(dps));
+      EXPECT_EQ(info->Stats_dps_plus_text->text, "+20%");
+      EXPECT_EQ(info->Stats_clipCount_value_text->text, clips);
+    } else {
+      EXPECT_EQ(std::stoi(info->Stats_clipCount_value_text->text), std::stoi(clips) + 1);
+      EXPECT_EQ(info->Stats_clipCount_plus_text->text, "+1");
+    }
+    Step(30);
+    UI_NewFeature* feature = UI_NewFeature::Instance();
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->_titleText->text, "New Ability:");
+    EXPECT_EQ(feature->_nameText->text, PerkDescription(ItemID::glock, *perk));
+    EXPECT_EQ(feature->panelsOpened, 1);
+  }
 }
 
 // --- The loadout ---------------------------------------------------------------------------

@@ -88,6 +88,9 @@ TEST_F(MenuWalkTest, ChestPurchaseUpgradeLoadoutAndIntoTheLevel) {
   Tap("arsenal/glock");
   Tap("upgrade/glock");
   EXPECT_EQ(Record().GetItemSaveData(ItemID::glock)->level, 1);
+  Step(30);
+  Tap("newFeature/close");  // the new level's perk is announced
+  Step(30);
   Tap("info/close");
 
   Tap("tab/levels");

@@ -107,8 +107,9 @@ TEST_F(ChestPlayTest, AChestShotOpenSendsItsCoinsToTheCoinCounter) {
   EXPECT_GT(amount, 0);
   EXPECT_GE(d.coins, before + amount) << "paid on arrival";
   // They flew from the chest to the counter on the screen: a frame before paying they were
-  // almost there.
-  EXPECT_GT(startDistance, 2.0f);
+  // almost there. (How far depends on where the chest broke: on the softer first levels the
+  // character is lower when it does, the chest nearer the counter.)
+  EXPECT_GT(startDistance, 1.5f);
   EXPECT_LT(lastDistance, 0.2f * startDistance);
   EXPECT_EQ(PickablesManager::Instance()->collected[static_cast<int>(PickableRewardType::coins)],
             1);

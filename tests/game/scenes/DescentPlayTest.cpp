@@ -58,14 +58,19 @@ TEST_F(DescentPlayTest, TheAutomaticAimAloneGoesDownThreeUnitsAMinute) {
     SetUp();
     Watch(level);
     const float start = AnchorY();
-    Run(120.0f);
-    EXPECT_FALSE(GameManager::Instance()->levelEnded);
-    EXPECT_LT(AnchorY(), start - 6.0f) << "two minutes of watching";
+    // Two minutes of watching, or less when the shaft is cleared and the boss falls first.
+    int frames = 0;
+    Run(120.0f, [&] { frames += GameManager::Instance()->levelEnded ? 0 : 1; });
+    const GameManager* gm = GameManager::Instance();
+    EXPECT_TRUE(!gm->levelEnded || gm->victory) << "only a victory ends the watch";
+    const float minutes = static_cast<float>(frames) / 3600.0f;
+    ASSERT_GT(minutes, 0.0f);
+    EXPECT_GT((start - AnchorY()) / minutes, 3.0f) << "units a minute";
   }
 }
 
 TEST_F(DescentPlayTest, WithNothingToFightTheAimWorksTheRockUnderTheAnchor) {
-  Watch(1);
+  Watch(3);  // rock that takes a few shots a block, so the aim dwells on it
   const MainAnchor* anchor = MainAnchor::Instance();
   const Aim_Controller* aim = Aim_Controller::Instance();
   const af::BoxCollider& box = *anchor->checkerCollder;

@@ -48,9 +48,11 @@ using DataManagement::UltimateData;
 
 class UltimatePlayTest : public af::test::LevelFixture {
  protected:
-  // The first level's soft rock and small boss fall to a merged pistol's ultimate within
+  // The first levels' soft rock and small boss fall to a merged pistol's ultimate within
   // seconds; these battles play a level that lasts the minute they need.
-  static constexpr int kLongLevel = 1;
+  static constexpr int kLongLevel = 7;
+  // A quiet level for a battle of a few seconds: few enemies, so no level-up pauses it.
+  static constexpr int kShortLevel = 1;
   static PDM& Data() { return DataManager<PDM>::Data(); }
 
   // A level in progress with a pistol on the grid and these ultimates already collected.
@@ -99,7 +101,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 TEST_F(UltimatePlayTest, APistolMergedToLevelThreeGainsAnUltimateThatFiresInBattle) {
   PDM& d = Data();
-  d.level = kLongLevel;
+  d.level = kShortLevel;
   d.levelStarted = true;
   d.rerollNum = 1;
   d.tutorialTapToAimShown = true;

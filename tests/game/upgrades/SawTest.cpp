@@ -1,12 +1,14 @@
 // Saws: launch order and direction, damage per cut, steady bounces, removal with the slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/flow/CameraController.h"
+#include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/upgrades/Saw.h"
 #include "game/world/Rock.h"
@@ -75,6 +77,7 @@ TEST_F(SawTest, EachTouchCutsOnceTwentyTimesHarderOnEnemies) {
     bool enemy;
     float taken;
   } cases[] = {{false, 1.6f}, {true, 32.0f}};
+  character->transform().SetPosition(af::Vec3(0.0f, 10.0f, 0.0f));  // no ceiling in the way
   for (const Case& c : cases) {
     const af::Vec3 at(1.0f, -1.0f, 0.0f);
     Unit* target = c.enemy ? UnitAt(at, 1000) : static_cast<Unit*>(RockAt(at, 1000));
@@ -86,6 +89,20 @@ TEST_F(SawTest, EachTouchCutsOnceTwentyTimesHarderOnEnemies) {
     af::DestroyImmediate(&saw->gameObject());
   }
   EXPECT_FLOAT_EQ(Tallied(ItemID::saw), 33.6f);
+}
+
+TEST_F(SawTest, ABladeRisingAboveTheCharacterTurnsBackIntoTheRock) {
+  // Sent straight up past the character's muzzle (at y 0), with nothing to bounce off.
+  Saw* saw = Launch({0, -1, 0}, 0, false);
+  saw->_rb->SetVelocity(af::Vec3(0.0f, saw->cruiseSpeed, 0.0f));
+  float highest = -1.0f;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    highest = std::max(highest, saw->transform().position().y);
+  }
+  EXPECT_LT(saw->_rb->velocity().y, 0.0f) << "it is on its way down again";
+  EXPECT_LT(highest, Saw::kAboveCharacter + 0.2f);
+  EXPECT_NEAR(glm::length(saw->_rb->velocity()), saw->cruiseSpeed, 1e-3f);
 }
 
 TEST_F(SawTest, ItKeepsItsSpeedThroughBounces) {

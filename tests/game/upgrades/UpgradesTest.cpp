@@ -413,7 +413,8 @@ TEST_F(UpgradesTest, AxesChopRockByTheirDamageAndEverythingElseFifteenTimesHarde
   EXPECT_FLOAT_EQ(rock->currentHP(), 1000.0f - 2.5f);
   EXPECT_FLOAT_EQ(enemy->currentHP(), 1000.0f - 96.0f);
   EXPECT_TRUE(pig->isDead()) << "96 breaks a 50 HP bank";
-  EXPECT_FLOAT_EQ(Tally(ItemID::axe), 2.5f + 96.0f + 96.0f);
+  // The bank had 50 to lose: the tally counts what the chops took off.
+  EXPECT_FLOAT_EQ(Tally(ItemID::axe), 2.5f + 96.0f + 50.0f);
 }
 
 TEST_F(UpgradesTest, ATurningRingMeetsWhatLiesOnItsCircle) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -25,38 +26,23 @@ DataManagement::PDM& Record() {
   return DataManagement::DataManager<DataManagement::PDM>::Data();
 }
 
-TEST(LevelCurves, BossHitPointsByLevel) {
-  const std::pair<int, float> cases[] = {{0, 1000},         {1, 6000},          {2, 8000},
-                                         {3, 12000},        {4, 18000},         {5, 60000 + 1500},
-                                         {6, 50000 + 1800}, {7, 70000 + 2100},  {8, 50000 + 2400},
-                                         {9, 60000 + 2700}, {11, 70000 + 3300}, {12, 50000 + 3600}};
-  for (auto [level, hp] : cases)
-    EXPECT_FLOAT_EQ(LevelController::BossHPForLevel(level), hp) << "level " << level;
-}
-
-TEST(LevelCurves, BossDamageByLevel) {
-  const std::pair<int, int> cases[] = {{0, 25}, {1, 35}, {2, 45},  {3, 55}, {4, 65},
-                                       {5, 95}, {6, 82}, {7, 109}, {8, 86}, {9, 103}};
-  for (auto [level, damage] : cases)
-    EXPECT_EQ(LevelController::BossDamageForLevel(level), damage) << "level " << level;
-}
-
-TEST(LevelCurves, PlankHitPointsGrowByHalfTheBasePerSeam) {
+TEST(LevelCurves, PlankHitPointsGrowByHalfTheFirstPerSeam) {
   struct Case {
-    int level, num;
+    float first;
+    int num;
     float hp;
   };
-  const Case cases[] = {{0, 1, 1000}, {1, 3, 2000}, {2, 1, 1506}, {2, 2, 2259}, {10, 3, 3060}};
+  const Case cases[] = {{1000, 1, 1000}, {1000, 3, 2000}, {1506, 2, 2259}, {1020, 3, 2040}};
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(LevelController::PlankHPForLevel(c.level, c.num), c.hp)
-        << "level " << c.level << " plank " << c.num;
+    EXPECT_FLOAT_EQ(LevelController::PlankHP(c.first, c.num), c.hp)
+        << "first " << c.first << " plank " << c.num;
 }
 
 TEST(LevelCurves, EnemyDamageGrowsWithThePlank) {
-  EXPECT_EQ(LevelController::GetSnailDamage(0), 11);
-  EXPECT_EQ(LevelController::GetSnailDamage(2), 21);
-  EXPECT_EQ(LevelController::GetBoarDamage(0), 25);
-  EXPECT_EQ(LevelController::GetBoarDamage(3), 55);
+  EXPECT_EQ(LevelController::SnailDamage(11, 0), 11);
+  EXPECT_EQ(LevelController::SnailDamage(11, 2), 21);
+  EXPECT_EQ(LevelController::BoarDamage(25, 0), 25);
+  EXPECT_EQ(LevelController::BoarDamage(25, 3), 55);
 }
 
 TEST(LevelCurves, HpMultiplierReachesTheEndHitPointsAtTheLastSection) {
@@ -122,6 +108,46 @@ TEST_F(LevelTest, ARockOnASectionBottomBelongsToTheSectionBelow) {
   EXPECT_EQ(lc.SectionOf(lc.sectionBottoms[0] + 0.01f), 0);
   EXPECT_EQ(lc.SectionOf(lc.sectionBottoms[2]), 3);
   EXPECT_EQ(lc.SectionOf(lc.sectionBottoms[3]), -1);
+}
+
+TEST_F(LevelTest, BossAndPlankHitPointsComeFromTheLevelAndGrowWithEveryLoop) {
+  // Three levels of which 0..1 repeat once all were played: level 3 is the first repeat, 4 and
+  // 5 the second.
+  const af::content::Json j = {{"_levelInfos", {"level", "level", "level"}},
+                               {"_levelThemes", {"theme"}},
+                               {"_levelInfoLoop_Start", 0},
+                               {"_itemMaxLevel", 2},
+                               {"_itemDataList", "list"},
+                               {"_cellSize", 1.0},
+                               {"_plankPrefab", "Plank"},
+                               {"_FX_RockExplosion", "FX_RockExplosion"},
+                               {"_loopHPGrowth", 1.5}};
+  af::content::JsonReader("catalog.json", problems).Read(j, catalog);
+  af::content::ResolveRefs(catalog, table, "catalog.json", problems);
+  ASSERT_TRUE(problems.empty()) << problems.list()[0].ToString();
+  LevelInfo info = TestLevel();
+  info.boss_hp = 2500.0f;
+  info.plank_hp = 800.0f;
+  info.snail_damage = 4;
+  info.boss_damage = 30;
+  info.boar_damage = 9;
+  struct Case {
+    int level;
+    float scale;
+  };
+  for (const Case c : {Case{0, 1.0f}, Case{2, 1.0f}, Case{3, 1.5f}, Case{5, 2.25f}}) {
+    Record().level = c.level;
+    Generate(info, true);
+    const LevelController& lc = *world.level;
+    EXPECT_FLOAT_EQ(lc.GetEnemyBossHP(), 2500.0f * c.scale) << "level " << c.level;
+    EXPECT_EQ(lc.GetSnailDamage(1), 9) << "damage does not grow with the loop";
+    EXPECT_EQ(lc.GetBoarDamage(2), 29);
+    EXPECT_EQ(lc.GetBossDamage(), 30);
+    EXPECT_FLOAT_EQ(lc.GetPlankHP(1), 800.0f * c.scale) << "level " << c.level;
+    EXPECT_FLOAT_EQ(lc.GetPlankHP(3), 1600.0f * c.scale) << "level " << c.level;
+    EXPECT_FLOAT_EQ(lc.GetRockHP(0), 10.0f * c.scale) << "level " << c.level;
+    EXPECT_FLOAT_EQ(lc.GetChestHP(-4.4f), 600.0f * c.scale) << "level " << c.level;
+  }
 }
 
 TEST_F(LevelTest, DepthHitPointsUseEqualBandsOfTheWholeShaft) {

@@ -44,6 +44,11 @@ LevelInfo WorldFixture::TestLevel(float space, int goldSeed) {
   info.levelDepth = 10.0f;
   info.start_hp = 1.0f;
   info.end_hp = 8.0f;
+  info.boss_hp = 4000.0f;
+  info.boss_damage = 25;
+  info.plank_hp = 1000.0f;
+  info.snail_damage = 11;
+  info.boar_damage = 25;
   info.space = space;
   info.scale = 1.0f;
   info.goldCost = 3;

@@ -21,7 +21,8 @@ class WorldFixture : public GameFixture {
   // A physics world made before the level world, for tests that need bodies and contacts.
   virtual bool WithPhysics() const { return false; }
 
-  // A 4-section level: depth 10, the given spacing, hit points growing from 1 to 8.
+  // A 4-section level: depth 10, the given spacing, hit points growing from 1 to 8, planks of
+  // 1000 and more below.
   static LevelInfo TestLevel(float space = 0.5f, int goldSeed = 1101);
   // Generates `info` (kept alive by the fixture).
   void Generate(const LevelInfo& info, bool test = false);
