@@ -1,7 +1,8 @@
 # The Debian package of this build: cpack makes it, it is unpacked into a scratch root, the
 # root is moved (an installed tree runs wherever it is), and the game runs headless from there,
 # finding its assets beside itself. The installed desktop entry and metainfo validate where
-# their validators are installed, and the program names neither the build nor the source tree.
+# their validators are installed, and the program names neither the build nor the source tree
+# (but for a sanitizer build's).
 # BUILD_DIR: the build folder; SOURCE_DIR: the source tree; WORK_DIR: scratch space.
 set(work ${WORK_DIR}/package_test)
 file(REMOVE_RECURSE ${work})
@@ -38,9 +39,12 @@ if(NOT code EQUAL 0 OR NOT out MATCHES "60 frames")
   message(FATAL_ERROR "the installed game did not run (${code}):\n${out}${err}")
 endif()
 
-file(STRINGS ${root}/usr/games/anchorfall hits REGEX "${SOURCE_DIR}|${BUILD_DIR}")
-if(hits)
-  message(FATAL_ERROR "the installed program names the build or source tree: ${hits}")
+# A sanitizer build keeps the source files' paths for its reports; it is never shipped.
+if(NOT SANITIZED)
+  file(STRINGS ${root}/usr/games/anchorfall hits REGEX "${SOURCE_DIR}|${BUILD_DIR}")
+  if(hits)
+    message(FATAL_ERROR "the installed program names the build or source tree: ${hits}")
+  endif()
 endif()
 
 find_program(desktop_validate desktop-file-validate)

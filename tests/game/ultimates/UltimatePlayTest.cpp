@@ -334,16 +334,18 @@ TEST_F(UltimatePlayTest, TheMagnetPullsTheOreWithinReachAndItsCoinsArrive) {
   gold[0]->transform().SetPosition(at + af::Vec3(-1.0f, -1.5f, 0.0f));
   gold[1]->transform().SetPosition(at + af::Vec3(1.5f, -2.5f, 0.0f));
   gold[2]->transform().SetPosition(at + af::Vec3(0.0f, -(Ultimate_Magnet::kReach + 3.0f), 0.0f));
-  const int coins = UI_CoinManager::Instance()->earnedCoinsAtLevel;
+  // A pulled lump is destroyed once broken: watched through references, its pay taken now.
+  const int expected = UI_CoinManager::Instance()->earnedCoinsAtLevel + gold[0]->cost + gold[1]->cost;
+  const af::Ref<RockGold> near1(gold[0]), near2(gold[1]);
   Tap("ultimate/magnet");
 
   EXPECT_TRUE(CaptionShown(*rt, "MAGNET!"));
   EXPECT_EQ(Record(ItemID::magnet)->readyButtonsCount, 0) << "the charge is spent";
   Step(30);
-  EXPECT_TRUE(gold[0]->isDead());
-  EXPECT_TRUE(gold[1]->isDead());
+  EXPECT_TRUE(!near1 || near1->isDead());
+  EXPECT_TRUE(!near2 || near2->isDead());
   Step(3 * 60);
-  EXPECT_GE(UI_CoinManager::Instance()->earnedCoinsAtLevel, coins + gold[0]->cost + gold[1]->cost)
+  EXPECT_GE(UI_CoinManager::Instance()->earnedCoinsAtLevel, expected)
       << "their coins flew to the counter";
   EXPECT_GT(UpgradeTally::Instance()->damage[ItemID::magnet], 0.0f);
   Step(4 * 60);
