@@ -157,7 +157,9 @@ TEST_F(FloatingTextTest, InfoTextsStayBetweenTheShaftsWallsClearOfTheDepthGauge)
     EXPECT_GE(left, -kWall - 0.01f) << t->text;
     EXPECT_LE(left + width, kWall + 0.01f) << t->text;
     EXPECT_FLOAT_EQ(fx->transform().position().y, 1.0f);
-    if (c.x == 0.0f) EXPECT_FLOAT_EQ(fx->transform().position().x, 0.0f);
+    if (c.x == 0.0f) {
+      EXPECT_FLOAT_EQ(fx->transform().position().x, 0.0f);
+    }
     af::DestroyImmediate(&fx->gameObject());
   }
 }
