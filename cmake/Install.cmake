@@ -39,21 +39,23 @@ foreach(size 48 64 128 256 512)
   list(APPEND icon_outputs ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# af_gzip(IN OUT): OUT is IN compressed as Debian wants it (best, no name or time inside).
+function(af_gzip in out)
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND sh -c "${AF_GZIP} -9n -c '${in}' > '${out}'"
+    DEPENDS ${in} VERBATIM)
+endfunction()
 set(man ${CMAKE_BINARY_DIR}/man/anchorfall.6.gz)
-add_custom_command(OUTPUT ${man}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND sh -c "${AF_GZIP} -9n -c '${dist}/anchorfall.6' > '${man}'"
-  DEPENDS ${dist}/anchorfall.6 VERBATIM)
-add_custom_target(af_install_files ALL DEPENDS ${icon_outputs} ${man})
+af_gzip(${dist}/anchorfall.6 ${man})
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+af_gzip(${dist}/changelog ${changelog})
+add_custom_target(af_install_files ALL DEPENDS ${icon_outputs} ${man} ${changelog})
 install(FILES ${man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # Debian wants the licence as the package's copyright file and a compressed changelog.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
-set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND sh -c "${AF_GZIP} -9n -c '${dist}/changelog' > '${changelog}'"
-  DEPENDS ${dist}/changelog VERBATIM)
-add_custom_target(af_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in a build folder (scripts/package.sh does it): anchorfall_<version>_<arch>.deb.

@@ -17,6 +17,10 @@ std::string& Assets() {
   static std::string p;
   return p;
 }
+// Where an install puts the assets, and a build tree links them.
+fs::path BesideProgram() {
+  return fs::path(Paths::ExecutableFolder()) / ".." / "share" / "games" / "anchorfall";
+}
 // Every assets folder has the catalog; a folder without it is not one, whatever else it holds.
 bool HoldsContent(const fs::path& dir) {
   std::error_code ec;
@@ -35,8 +39,7 @@ const std::string& Paths::AssetsPath() {
     std::string why;
     Assets() = FindAssets("", why);
     // Callers then fail on the first file they open, naming it.
-    if (Assets().empty()) Assets() = (fs::path(ExecutableFolder()) / ".." / "share" / "games" /
-                                      "anchorfall").lexically_normal().string();
+    if (Assets().empty()) Assets() = BesideProgram().lexically_normal().string();
   }
   return Assets();
 }
@@ -60,7 +63,7 @@ std::string Paths::FindAssets(const std::string& given, std::string& why) {
     dir = env;
     source = kAssetsVariable;
   } else {
-    dir = fs::path(ExecutableFolder()) / ".." / "share" / "games" / "anchorfall";
+    dir = BesideProgram();
     source = "the folder beside the program";
   }
   std::error_code ec;
