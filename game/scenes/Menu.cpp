@@ -279,7 +279,7 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
   menu->privacyAddress =
       Label(*root, "settings/privacyAddress", {0, y - 168}, {860, 44}, 32, {1.0f, 0.85f, 0.5f, 1.0f});
   if (inLevel) {
-    af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 330}, {560, 130},
+    af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 290}, {560, 130},
                                   "ui/button_red.svg", [menu] { menu->QuitLevel(); });
     Picture(quit->gameObject(), "icon", {-190, 6}, {96, 96}, "ui/exit.svg");
     Label(quit->gameObject(), "label", {50, 6}, {380, 100}, 50, kCream, "QUIT LEVEL");
