@@ -142,13 +142,6 @@ void PickablesManager::Pick(Pickable* pickable) {
     hp[pickable->saveDataNum] = 0.0f;
 }
 
-bool PickablesManager::IsPickablePicked(const Pickable* pickable) const {
-  if (!pickable) return true;
-  const auto& hp = DataManager<PDM>::Data().levelItemsHP;
-  const int i = pickable->saveDataNum;
-  return i >= 0 && i < static_cast<int>(hp.size()) && hp[i] <= 0.0f;
-}
-
 ChestKind PickablesManager::KindOf(const Pickable& pickable) {
   if (pickable.chained) return ChestKind::plank;
   switch (pickable.levelItemType) {
