@@ -122,12 +122,6 @@ void PickablesManager::CreatePickables(bool test) {
   }
 }
 
-void PickablesManager::Clear() {
-  pickables.clear();
-  const auto& children = gameObject().children();
-  for (size_t i = children.size(); i-- > 0;) af::DestroyImmediate(children[i]);
-}
-
 bool PickablesManager::Owns(const Pickable* pickable) const {
   return pickable &&
          std::any_of(pickables.begin(), pickables.end(),
