@@ -1,4 +1,4 @@
-# Runs EXE with ARGS on a copy of the assets folder (ASSETS) whose scene file FILE has FROM
+# Runs EXE with ARGS (separated by |) on a copy of the assets folder (ASSETS) whose scene file FILE has FROM
 # replaced by TO, and checks the exit code and that the output says every EXPECT_TEXT_n.
 set(dir ${WORK_DIR}/broken_scene_${NAME})
 file(REMOVE_RECURSE ${dir})
@@ -14,6 +14,7 @@ if(at EQUAL -1)
 endif()
 string(REPLACE "${FROM}" "${TO}" text "${text}")
 file(WRITE ${dir}/scenes/${FILE} "${text}")
+string(REPLACE "|" ";" ARGS "${ARGS}")
 execute_process(COMMAND ${EXE} ${ARGS} --assets ${dir} RESULT_VARIABLE code OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${dir})
