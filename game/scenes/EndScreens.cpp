@@ -1,5 +1,7 @@
 #include "game/scenes/EndScreens.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -404,7 +406,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG->interactable = false;
   LabelBeside(*giveUp, v.giveUp.size);
   GemTag(scene, giveUp->gameObject(), v.giveUp.size, v.giveUp.fontSize * 0.9f,
-         "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
+         fmt::format("+{}", UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);
   giveUp->onClick.AddListener([screen] { screen->Continue(); });

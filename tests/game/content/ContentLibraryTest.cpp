@@ -1,5 +1,6 @@
 // The shipped content, and broken copies of it: every problem is reported with its file and
 // JSON path, and nothing crashes.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -83,7 +84,8 @@ const std::string& Deep(int depth) {
   static std::map<int, std::string> made;
   std::string& s = made[depth];
   if (s.empty())
-    s = "{\"_cardID\": \"heal\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    s = fmt::format(R"({{"_cardID": "heal", "x": {}{}}})", std::string(depth, '['),
+                    std::string(depth, ']'));
   return s;
 }
 
