@@ -23,7 +23,7 @@
 #include "game/persistence/PDM.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/UpgradeExplosion.h"
@@ -43,7 +43,7 @@ uint32_t UpgradeTargetMask() {
   return (1u << kRockLayer) | (1u << kEnemyLayer) | (1u << kPigLayer) | (1u << kDynamiteStuckLayer);
 }
 
-void SetUpgradeLayersA() {
+void SetLaunchedUpgradeLayers() {
   using af::Physics;
   constexpr int kWallLayer = 0;  // the shaft's walls
   auto only = [](int layer, std::initializer_list<int> meets) {

@@ -29,7 +29,7 @@ inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find
 // sticks.
 uint32_t UpgradeTargetMask();
 // The collision matrix of the layers above; safe to call more than once.
-void SetUpgradeLayersA();
+void SetLaunchedUpgradeLayers();
 
 // One hit of an upgrade on the collider it found, by the first thing it is:
 //  - a rock takes `damage`;

@@ -15,7 +15,7 @@
 #include "game/world/LevelDataManager.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/DamageText.h"
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"
 #include "game/upgrades/UpgradeExplosion.h"
