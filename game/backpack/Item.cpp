@@ -29,16 +29,11 @@
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
-#include "game/persistence/DataManager.h"
-#include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/ultimates/UltimateParticle.h"
 #include "game/world/LevelDataManager.h"
-
-using DataManagement::DataManager;
-using DataManagement::PDM;
 
 namespace {
 
@@ -143,8 +138,7 @@ void Item::LevelUp() {
 
 void Item::SetCanMergeAnim(bool on) {
   if (itemData && itemData->isSpace) return;
-  const int stage = Tutorial_Game::StageNum();
-  if (!(stage <= 0 || stage == 4)) return;
+  if (!Tutorial_Game::ShowsMergeHints()) return;
   canMerge_ = on;
   if (itemObject) itemObject->SetGlow(on);
 }
@@ -171,24 +165,16 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
   if (grid->draggingItem && grid->draggingItem.get() != this) return;
   if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) return;
 
-  Tutorial_Game* tutorial = Tutorial_Game::Instance();
-  const int stage = Tutorial_Game::StageNum();
-  if (stage > 0) {
-    if (itemData->itemID != tutorial->requiredItemID ||
-        isItNewItem() != tutorial->requiredItemIsNew) {
+  const bool lesson = Tutorial_Game::StageRuns();
+  if (lesson) {
+    if (!Tutorial_Game::IsRequiredItem(itemData->itemID, isItNewItem())) {
       grid->draggingItem = nullptr;
       return;
     }
     startGridCell = adressGridCell;
   }
-  const PDM& d = DataManager<PDM>::Data();
-  // Between a lesson's stages nothing moves, and in the first game only what a stage asks for.
-  if (stage < 0) return;
-  if (tutorial && tutorial->LocksFirstGame() && stage == 0 && d.tryCount == 0 && d.level == 0)
-    return;
-  const int reroll = Tutorial_Game::RerollStageNum();
-  if (reroll == 2 || (reroll == 1 && !(Tutorial_Game::OnlyOffersMove() && isItNewItem()))) return;
-  if (stage > 0 && tutorial) tutorial->HideTutorials(true);
+  if (!Tutorial_Game::LetsMove(isItNewItem())) return;
+  if (lesson) Tutorial_Game::Instance()->HideTutorials(true);
 
   grid->draggingItem = this;
   StopAllRoutines();
@@ -298,11 +284,12 @@ void Item::OnEndDrag(bool cancel) {
   }
 
   Tutorial_Game* tutorial = Tutorial_Game::Instance();
-  const int stage = Tutorial_Game::StageNum();
+  const bool lesson = Tutorial_Game::StageRuns();
+  const GridAdress* requiredCell = Tutorial_Game::RequiredCell();
   const GridPlacement r = grid->DropItem(this, nullptr);
   if (r.ok && r.anchor) {
     if (r.mergeTarget) {
-      if ((stage > 0 && stage != 2 && stage != 4) || Tutorial_Game::OnlyOffersMove()) {
+      if (!Tutorial_Game::AllowsMerge()) {
         ReturnItem();
         FinishDrop();
         return;
@@ -312,12 +299,12 @@ void Item::OnEndDrag(bool cancel) {
         c->Highlight();
       }
       r.mergeTarget->LevelUp();
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
+      if (lesson) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
       if (nim) nim->RemoveNewItem(this);
       adressGridCell = r.anchor;
       af::Destroy(&gameObject());
     } else if (itemData->isSpace) {
-      if (stage == 1 && !(r.anchor->adress == tutorial->requiredAdress)) {
+      if (requiredCell && !(r.anchor->adress == *requiredCell)) {
         SetPosition(startPosition);
         FinishDrop();
         return;
@@ -327,13 +314,13 @@ void Item::OnEndDrag(bool cancel) {
         c->Highlight();
       }
       AudioManager::PlayClip(AudioType::pop, 1.0f);
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
+      if (lesson) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
       if (nim) nim->RemoveNewItem(this);
       adressGridCell = r.anchor;
       af::Destroy(&gameObject());
     } else {
-      if (stage > 0 && !tutorial->TryToPlaceItem(itemData->itemID, r.anchor)) {
-        if (stage == 3 && startGridCell) {
+      if (lesson && !tutorial->TryToPlaceItem(itemData->itemID, r.anchor)) {
+        if (Tutorial_Game::MovesAPlacedItem() && startGridCell) {
           const GridPlacement back = grid->DropItem(this, startGridCell.get());
           if (back.ok && !back.mergeTarget) {
             PlaceOnCells(back.cells, back.anchor);
@@ -353,7 +340,7 @@ void Item::OnEndDrag(bool cancel) {
   }
 
   tutorial_helper_bool = false;
-  if (stage <= 0 && nim) {
+  if (!lesson && nim) {
     // Dropped over an equal offer: merge into it.
     const af::Vec3 p = transform().position();
     for (Item* other : nim->items) {
@@ -374,12 +361,12 @@ void Item::OnEndDrag(bool cancel) {
 
   GridCell* at = nullptr;
   const bool tutorialCellOk =
-      stage <= 0 || ((at = grid->FindNearestGridCell(*this)) && at->adress == tutorial->requiredAdress);
+      !requiredCell || ((at = grid->FindNearestGridCell(*this)) && at->adress == *requiredCell);
   if (tutorialCellOk && grid->ForceDropItemToGrid(this, &at)) {
     if (nim) nim->RemoveNewItem(this);
     const GridPlacement again = grid->DropItem(this, at);
     if (again.ok && !again.mergeTarget && again.anchor) {
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, again.anchor);
+      if (lesson) tutorial->TryToPlaceItem(itemData->itemID, again.anchor);
       PlaceOnCells(again.cells, again.anchor);
       FinishDrop();
       return;
@@ -399,8 +386,7 @@ void Item::ReturnItem() {
 }
 
 void Item::FinishDrop() {
-  if (Tutorial_Game* tutorial = Tutorial_Game::Instance(); tutorial && tutorial->stage_num > 0)
-    tutorial->HideTutorials(false);
+  if (Tutorial_Game::StageRuns()) Tutorial_Game::Instance()->HideTutorials(false);
   GridController* grid = GridController::Instance();
   if (grid) grid->CheckGreenUpgradeItems();
   if (NewItemsManager* nim = NewItemsManager::Instance()) {
