@@ -114,20 +114,6 @@ std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float world
   return af::Art::LoadSprite(path, 256.0f / worldSize, 0.5f);
 }
 
-af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep) {
-  af::Transform& t = go.transform();
-  const af::Vec3 start = t.localScale;
-  float k = 0.0f;
-  for (;;) {
-    k = std::min(1.0f, k + af::Time::deltaTime() / seconds);
-    t.localScale = start * (1.0f - k);
-    if (onStep) onStep(k);
-    if (k >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-  af::Destroy(&go);
-}
-
 af::GameObject* NewUpgradeObject(const char* name) {
   af::Scene* scene = af::Runtime::Current().activeScene();
   return scene ? scene->CreateGameObject(name) : nullptr;

@@ -57,8 +57,5 @@ void SpawnExplosion(af::Vec3 at, float radius);
 // `worldSize` units wide.
 std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float worldSize);
 
-// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
-// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
-af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
 // A new empty object at the root of the active scene (ultimates live on one); null without one.
 af::GameObject* NewUpgradeObject(const char* name);
