@@ -121,16 +121,7 @@ constexpr int kPigOrder = kCharacterOrder - 6;
 // A sprite of `art` on a child of `parent`, `size` world units across its longer side.
 af::SpriteRenderer* ArtPicture(af::GameObject& parent, const char* name, const char* art,
                                float size, int order) {
-  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
-  auto* sr = go->AddComponent<af::SpriteRenderer>();
-  sr->sprite = af::Art::LoadSprite(art, 100.0f, 0.5f);
-  sr->sortingOrder = order;
-  if (sr->sprite) {
-    const af::Vec2 w = sr->sprite->worldSize();
-    const float k = size / std::max(w.x, w.y);
-    go->transform().localScale = af::Vec3(k, k, 1.0f);
-  }
-  return sr;
+  return WorldPicture(parent, name, art, size, order, PictureFit::longerSide, 0.5f);
 }
 
 // A trigger that moves with its object, on its own kinematic body so it never joins the
