@@ -269,9 +269,9 @@ void Item::OnEndDrag(bool cancel) {
   if (!held_) return;
   LetGo();
   GridController* grid = GridController::Instance();
-  const bool dropped = !cancel && grid && itemData &&
-                       (DropOnNearestCell(*grid) || MergeIntoOfferBelow(*grid) ||
-                        ForceOntoGrid(*grid));
+  const bool dropped =
+      !cancel && grid && itemData &&
+      (DropOnNearestCell(*grid) || MergeIntoOfferBelow(*grid) || ForceOntoGrid(*grid));
   if (!dropped) ReturnItem();
   FinishDrop();
 }

@@ -8,9 +8,9 @@
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/UltimateTemplates.h"
 #include "game/templates/UpgradeTemplates.h"
-#include "game/templates/TutorialTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {

@@ -138,7 +138,8 @@ C* MovingTrigger(af::GameObject& root, int layer) {
 void BuildDagger(af::GameObject& root) {
   auto* d = root.AddComponent<Dagger>();
   d->speed = Values().dagger.flightSpeed;
-  d->spriteRenderer = ArtPicture(root, "Sprite", "world/dagger.svg", Values().dagger.length, kUpgradeOrder);
+  d->spriteRenderer =
+      ArtPicture(root, "Sprite", "world/dagger.svg", Values().dagger.length, kUpgradeOrder);
   // On the ring the blade points outwards.
   root.transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 90.0f));
 }
@@ -247,7 +248,7 @@ constexpr int kExplosionOrder = 45;
 
 // A sprite of the upgrade's level-1 skin on a child of `parent`.
 af::SpriteRenderer* SkinPicture(af::GameObject& parent, const char* name, const char* kind,
-                            float worldSize, int order) {
+                                float worldSize, int order) {
   af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
   auto* sr = go->AddComponent<af::SpriteRenderer>();
   sr->sprite = UpgradeSkin(kind, 0, worldSize);
@@ -382,15 +383,15 @@ void RegisterUpgradeTemplates() {
   af::RegisterTemplate("Ultimate_Dynamite", [](af::GameObject& r) { BuildDynamite(r, 0.7f); });
   af::RegisterTemplate("Saw", [](af::GameObject& r) { BuildSaw(r, 5.0f); });
   af::RegisterTemplate("Ultimate_Saw", [](af::GameObject& r) { BuildSaw(r, 5.0f); });
-  af::RegisterTemplate("SawController",
-                       [](af::GameObject& r) { r.AddComponent<SawController>(); });
+  af::RegisterTemplate("SawController", [](af::GameObject& r) { r.AddComponent<SawController>(); });
   af::RegisterTemplate("Drill", BuildDrill);
   af::RegisterTemplate("FX_Explosion", BuildExplosion);
   af::RegisterTemplate("DaggerController", [](af::GameObject& root) {
     root.AddComponent<DaggerController>()->speed = Values().dagger.ringSpeed;
   });
   af::RegisterTemplate("Dagger", BuildDagger);
-  af::RegisterTemplate("Ultimate_Dagger", [](af::GameObject& root) { root.AddComponent<Ultimate_Dagger>(); });
+  af::RegisterTemplate("Ultimate_Dagger",
+                       [](af::GameObject& root) { root.AddComponent<Ultimate_Dagger>(); });
   af::RegisterTemplate("Ultimate_DaggerKnifeRight", [](af::GameObject& r) { BuildKnife(r, true); });
   af::RegisterTemplate("Ultimate_DaggerKnifeLeft", [](af::GameObject& r) { BuildKnife(r, false); });
   af::RegisterTemplate("UpgradeAxeAxis", [](af::GameObject& root) {
@@ -413,8 +414,8 @@ void SetAxeKnifeAndPigLayers() {
   for (int other : {0, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer,
                     kEnemyBulletLayer, kAxeLayer, kKnifeLayer})
     Physics::IgnoreLayerCollision(kAxeLayer, other);
-  for (int other : {RockGold::kBrokenLayer, kCharacterLayer, kBulletBodyLayer, kEnemyLayer,
-                    kEnemyBulletLayer})
+  for (int other :
+       {RockGold::kBrokenLayer, kCharacterLayer, kBulletBodyLayer, kEnemyLayer, kEnemyBulletLayer})
     Physics::IgnoreLayerCollision(kPigLayer, other);
 }
 

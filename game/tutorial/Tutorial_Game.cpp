@@ -192,7 +192,9 @@ void Tutorial_Game::HideTutorials(bool hide) {
 }
 
 const TutorialFinger* Tutorial_Game::shownFinger() const {
-  const TutorialFinger* f = rowFinger_ ? rowFinger_ : current_ ? current_->Finger(Step(stage_num)) : nullptr;
+  const TutorialFinger* f = rowFinger_ ? rowFinger_
+                            : current_ ? current_->Finger(Step(stage_num))
+                                       : nullptr;
   return f && f->gameObject().activeInHierarchy() ? f : nullptr;
 }
 

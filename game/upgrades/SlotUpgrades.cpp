@@ -63,12 +63,23 @@ SlotLevels StartThrowers(UI_Weapon& slot) {
         slot.gameObject().AddComponent<DynamiteController>()->Throw(
             level, kRankDelay * static_cast<float>(sticks++));
         break;
-      case ItemID::drill: out.drills.push_back(level); break;
-      case ItemID::saw: out.saws.push_back(level); break;
-      case ItemID::axe: out.axes.push_back(level); break;
-      case ItemID::dagger: out.daggers.push_back(level); break;
-      case ItemID::pig: out.pigs.push_back(level); break;
-      default: break;
+      case ItemID::drill:
+        out.drills.push_back(level);
+        break;
+      case ItemID::saw:
+        out.saws.push_back(level);
+        break;
+      case ItemID::axe:
+        out.axes.push_back(level);
+        break;
+      case ItemID::dagger:
+        out.daggers.push_back(level);
+        break;
+      case ItemID::pig:
+        out.pigs.push_back(level);
+        break;
+      default:
+        break;
     }
   }
   return out;

@@ -157,7 +157,8 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   EXPECT_EQ(At(1, 1), ItemID::glock);
   EXPECT_EQ(t.stage_num, TutorialStage::placed);
   Step(40);
-  ASSERT_EQ(t.stage_num, TutorialStage::sawIntoBackpack) << "the next stage comes half a second later";
+  ASSERT_EQ(t.stage_num, TutorialStage::sawIntoBackpack)
+      << "the next stage comes half a second later";
   EXPECT_EQ(t.requiredItemID, ItemID::saw);
 
   Tap("start");
@@ -242,9 +243,9 @@ TEST_F(TutorialTest, TheRerollLessonComesOnlyAfterAFailedFirstAttempt) {
     d.tryCount = c.tries;
     d.levelStarted = true;
     StartLevel();
-    EXPECT_EQ(Lesson().rerollStageNum != RerollStage::none ||
-                  Lesson().stage_num != TutorialStage::none,
-              c.expected);
+    EXPECT_EQ(
+        Lesson().rerollStageNum != RerollStage::none || Lesson().stage_num != TutorialStage::none,
+        c.expected);
     RestartApp();
   }
 }
