@@ -95,55 +95,52 @@ int LoadReplay(Options& o, af::Recording& rec) {
   return 0;
 }
 
-int RunGame(Options o) {
-  if (o.verbose) af::log::SetMinimumLevel(af::log::Level::Debug);
-  af::Recording recording;
-  if (!o.replay.empty()) {
-    if (const int code = LoadReplay(o, recording)) return code;
+// A headless run's temporary data folder, removed when the run ends, whichever way.
+struct TemporaryFolder {
+  std::string path;
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
   }
+};
+
+// A window run keeps its saves in the XDG data folder; a headless one only where told, and
+// otherwise in a fresh temporary folder, so automated runs never touch a player's save.
+// A replay, in a window too, starts from the saves it recorded, in such a folder.
+// 0, or the exit code of a refusal.
+int PrepareSaves(const Options& o, const af::Recording& recording, TemporaryFolder& temporary) {
   const bool replaying = !o.replay.empty();
-  // A headless run's temporary data folder, removed when the run ends, whichever way. Declared
-  // before everything that writes into it, so it goes last.
-  struct TemporaryFolder {
-    std::string path;
-    ~TemporaryFolder() {
-      std::error_code ec;
-      if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-  } temporary;
-  af::Runtime rt(o.seed);
-  // A window run keeps its saves in the XDG data folder; a headless one only where told, and
-  // otherwise in a fresh temporary folder, so automated runs never touch a player's save.
-  // A replay, in a window too, starts from the saves it recorded, in such a folder.
-  if (o.headless || replaying) {
-    std::string dir = o.dataDir;
-    if (dir.empty()) {
-      std::error_code ec;
-      std::string tmpl = (std::filesystem::temp_directory_path(ec) / "anchorfall-XXXXXX").string();
-      if (char* made = mkdtemp(tmpl.data())) dir = temporary.path = made;
-    }
-    if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
-    std::string error;
-    if (replaying && !af::WriteStartFiles(dir, recording.header.startFiles, error)) {
-      std::fprintf(stderr, "anchorfall: --replay: %s\n", error.c_str());
-      return 2;
-    }
-  } else if (!af::PreparePersistentDataPath(o.dataDir)) {
-    return 1;
+  if (!o.headless && !replaying) return af::PreparePersistentDataPath(o.dataDir) ? 0 : 1;
+  std::string dir = o.dataDir;
+  if (dir.empty()) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "anchorfall-XXXXXX").string();
+    if (char* made = mkdtemp(tmpl.data())) dir = temporary.path = made;
   }
-
-  // Content the game cannot run on is refused here, in one line, not by a failure later on.
-  if (!o.demo) {
-    if (const std::string why = ContentLibrary::Current().WhyUnplayable(); !why.empty()) {
-      std::fprintf(stderr, "anchorfall: cannot start: %s (`anchorfall content check` lists all)\n",
-                   why.c_str());
-      return 1;
-    }
+  if (dir.empty() || !af::PreparePersistentDataPath(dir)) return 1;
+  std::string error;
+  if (replaying && !af::WriteStartFiles(dir, recording.header.startFiles, error)) {
+    std::fprintf(stderr, "anchorfall: --replay: %s\n", error.c_str());
+    return 2;
   }
+  return 0;
+}
 
-  // Declared before the render system, which must go first (it holds the window's textures).
-  std::unique_ptr<af::WindowBackend> window;
-  std::unique_ptr<af::RenderDevice> device;
+// Content the game cannot run on is refused here, in one line, not by a failure later on.
+bool ContentPlayable(const Options& o) {
+  if (o.demo) return true;
+  const std::string why = ContentLibrary::Current().WhyUnplayable();
+  if (why.empty()) return true;
+  std::fprintf(stderr, "anchorfall: cannot start: %s (`anchorfall content check` lists all)\n",
+               why.c_str());
+  return false;
+}
+
+// The window and its drawing device; headless, a device of the replay's output size that
+// draws only when a screenshot is asked for. False when no window opens.
+bool OpenScreen(const Options& o, const af::Recording& recording,
+                std::unique_ptr<af::WindowBackend>& window,
+                std::unique_ptr<af::RenderDevice>& device) {
   if (!o.headless) {
     af::WindowOptions wo;
     wo.appId = "anchorfall";  // the desktop entry's name
@@ -152,55 +149,157 @@ int RunGame(Options o) {
     if (!window->ok()) {
       std::fprintf(stderr, "anchorfall: no window (%s); run with --headless.\n",
                    window->error().c_str());
-      return 1;
+      return false;
     }
     device = window->CreateRenderDevice();
-  } else {
-    // A replay sees the output size it was recorded at.
-    const int w = replaying ? recording.header.screenWidth : 540;
-    const int h = replaying ? recording.header.screenHeight : 960;
-    if (!o.screenshot.empty())
-      device = af::CreateOffscreenDevice(w, h);  // frames to look at without a display
-    else
-      device = af::CreateNullDevice(w, h);
+    return true;
   }
-  // The sound device opens after the first frame is on screen (opening it can take a tenth of
-  // a second or more); until then the mix goes nowhere, as headless.
-  af::AudioSystem audio(rt);
-  // Sounds are made only for a run that is heard (a sound device) or recorded (--audio-wav);
-  // until then clips wait with their lengths known, so the run plays out the same.
+  // A replay sees the output size it was recorded at.
+  const bool replaying = !o.replay.empty();
+  const int w = replaying ? recording.header.screenWidth : 540;
+  const int h = replaying ? recording.header.screenHeight : 960;
+  if (!o.screenshot.empty())
+    device = af::CreateOffscreenDevice(w, h);  // frames to look at without a display
+  else
+    device = af::CreateNullDevice(w, h);
+  return true;
+}
+
+// Sounds are made only for a run that is heard (a sound device) or recorded (--audio-wav);
+// until then clips wait with their lengths known, so the run plays out the same. Headless,
+// the null device mixes into `sound` only when the run's sound is asked for.
+void KeepSound(const Options& o, af::AudioSystem& audio, std::vector<float>& sound) {
   af::SynthQueue::Shared().Hold(o.audioWav.empty());
-  // Headless, the null device mixes only when the run's sound is asked for.
-  std::vector<float> sound;
-  if (!o.audioWav.empty())
-    if (auto* null = dynamic_cast<af::NullAudioDevice*>(&audio.device())) {
-      null->keepOutput = true;
-      null->recording = &sound;
-    }
-  af::InputSystem input;
-  // Nothing is drawn without a drawing device: art then keeps its sizes only.
-  af::Art::RasterizeOnFirstUse(device && !device->drawsGeometry());
-  af::RenderSystem render(std::move(device));
-  af::UISystem ui(&render, &input);
+  if (o.audioWav.empty()) return;
+  if (auto* null = dynamic_cast<af::NullAudioDevice*>(&audio.device())) {
+    null->keepOutput = true;
+    null->recording = &sound;
+  }
+}
+
+// The run's input sources besides the window, in the order they feed the input system: the
+// --input script, the replay, the scripted player (which touches after each frame).
+struct InputSources {
   std::unique_ptr<af::InputScript> script;
+  std::unique_ptr<af::InputReplay> replay;
+  std::unique_ptr<autoplay::Autoplayer> player;
+};
+
+// False (after saying why) when the --input script cannot be read.
+bool AddInputSources(const Options& o, const af::Recording& recording, af::Runtime& rt,
+                     af::InputSystem& input, InputSources& out) {
   if (!o.input.empty()) {
     std::vector<af::ScriptedEvent> events;
     std::string error;
     if (!af::LoadInputScript(o.input, events, error)) {
       std::fprintf(stderr, "anchorfall: --input %s\n", error.c_str());
-      return 2;
+      return false;
     }
-    script = std::make_unique<af::InputScript>(input, std::move(events));
-    rt.AddSystem(script.get());
+    out.script = std::make_unique<af::InputScript>(input, std::move(events));
+    rt.AddSystem(out.script.get());
   }
-  std::unique_ptr<af::InputReplay> replay;
-  if (replaying) {
-    replay = std::make_unique<af::InputReplay>(input, recording);
-    rt.AddSystem(replay.get());
+  if (!o.replay.empty()) {
+    out.replay = std::make_unique<af::InputReplay>(input, recording);
+    rt.AddSystem(out.replay.get());
   }
-  std::unique_ptr<autoplay::Autoplayer> player;
   if (o.autoplay && !o.demo)
-    player = std::make_unique<autoplay::Autoplayer>(input, o.seed, o.levels);
+    out.player = std::make_unique<autoplay::Autoplayer>(input, o.seed, o.levels);
+  return true;
+}
+
+// What paces the frames: the window, or simulated time headless. A recorded or replayed
+// window run steps the simulated frame time too, so that the game time of each frame is in
+// the recording.
+af::Backend& PaceFrames(const Options& o, af::WindowBackend* window, af::HeadlessBackend& headless,
+                        std::unique_ptr<af::FixedStepBackend>& fixed) {
+  if (!window) return headless;
+  if (!o.replay.empty() || !o.recordInput.empty())
+    return *(fixed = std::make_unique<af::FixedStepBackend>(*window, o.fps));
+  return *window;
+}
+
+// Recorded as the input system applies it, whatever its source: the run's whole input.
+bool StartRecording(const Options& o, af::InputSystem& input, af::InputRecorder& recorder) {
+  if (o.recordInput.empty()) return true;
+  af::RecordingHeader header;
+  header.version = af::GameVersion();
+  header.seed = o.seed;
+  header.fps = o.fps;
+  header.screenWidth = af::Screen::width();
+  header.screenHeight = af::Screen::height();
+  std::string error;
+  if (!af::ReadStartFiles(af::Paths::PersistentDataPath(), header.startFiles, error) ||
+      !recorder.Open(o.recordInput, header, error)) {
+    std::fprintf(stderr, "anchorfall: --record-input: %s\n", error.c_str());
+    return false;
+  }
+  input.SetRecorder(&recorder);
+  return true;
+}
+
+// A scripted player told how many levels to play runs until it has played them; a replay
+// as long as the recorded run; headless otherwise 600 frames; a window until it is closed (0).
+int64_t FramesToRun(const Options& o, const af::Recording& recording, bool playerCountsLevels) {
+  if (o.frames > 0) return o.frames;
+  if (!o.replay.empty()) return recording.frames;
+  return o.headless && !playerCountsLevels ? 600 : 0;
+}
+
+// A replay of the whole run checks that it ended where the recorded run did; true when it
+// did not.
+bool ReplayDiverged(const Options& o, const af::Recording& recording, const af::ReportInfo& info) {
+  if (o.replay.empty() || info.run.frames != recording.frames || recording.endState.empty())
+    return false;
+  const bool diverged = af::EndStateDigest(info) != recording.endState;
+  if (diverged)
+    std::fprintf(stderr,
+                 "anchorfall: the replay of %s ended otherwise than the recorded run (was the "
+                 "program changed without a new version?)\n",
+                 o.replay.c_str());
+  else
+    std::printf("anchorfall: the replay ended as the recorded run did\n");
+  return diverged;
+}
+
+// Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
+bool WriteOutputs(const Options& o, af::RenderSystem& render, const af::ReportInfo& info,
+                  const std::vector<float>& sound, int sampleRate) {
+  const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
+  const bool reported = o.report.empty() || af::WriteReport(o.report, info);
+  const bool wav = o.audioWav.empty() || af::WriteWav(o.audioWav, sound, sampleRate);
+  if (!wav) std::fprintf(stderr, "anchorfall: cannot write %s\n", o.audioWav.c_str());
+  return shot && reported && wav;
+}
+
+int RunGame(Options o) {
+  if (o.verbose) af::log::SetMinimumLevel(af::log::Level::Debug);
+  af::Recording recording;
+  if (!o.replay.empty()) {
+    if (const int code = LoadReplay(o, recording)) return code;
+  }
+  // Declared before everything that writes into it, so it goes last.
+  TemporaryFolder temporary;
+  af::Runtime rt(o.seed);
+  if (const int code = PrepareSaves(o, recording, temporary)) return code;
+  if (!ContentPlayable(o)) return 1;
+
+  // Declared before the render system, which must go first (it holds the window's textures).
+  std::unique_ptr<af::WindowBackend> window;
+  std::unique_ptr<af::RenderDevice> device;
+  if (!OpenScreen(o, recording, window, device)) return 1;
+  // The sound device opens after the first frame is on screen (opening it can take a tenth of
+  // a second or more); until then the mix goes nowhere, as headless.
+  af::AudioSystem audio(rt);
+  std::vector<float> sound;
+  KeepSound(o, audio, sound);
+  af::InputSystem input;
+  // Nothing is drawn without a drawing device: art then keeps its sizes only.
+  af::Art::RasterizeOnFirstUse(device && !device->drawsGeometry());
+  af::RenderSystem render(std::move(device));
+  af::UISystem ui(&render, &input);
+  InputSources sources;
+  if (!AddInputSources(o, recording, rt, input, sources)) return 2;
+  autoplay::Autoplayer* player = sources.player.get();
   rt.AddSystem(&input);
   rt.AddSystem(&ui);
   rt.AddSystem(&render);
@@ -208,24 +307,8 @@ int RunGame(Options o) {
   if (window) frameTimes = std::make_unique<af::FrameTimeOverlay>(rt, render, &input);
   render.SetKeepLastFrame(!o.screenshot.empty());
   if (window) window->SetInput(&input);  // not heard during a replay (see InputReplay)
-
-  // Recorded as the input system applies it, whatever its source: the run's whole input.
   af::InputRecorder recorder;
-  if (!o.recordInput.empty()) {
-    af::RecordingHeader header;
-    header.version = af::GameVersion();
-    header.seed = o.seed;
-    header.fps = o.fps;
-    header.screenWidth = af::Screen::width();
-    header.screenHeight = af::Screen::height();
-    std::string error;
-    if (!af::ReadStartFiles(af::Paths::PersistentDataPath(), header.startFiles, error) ||
-        !recorder.Open(o.recordInput, header, error)) {
-      std::fprintf(stderr, "anchorfall: --record-input: %s\n", error.c_str());
-      return 1;
-    }
-    input.SetRecorder(&recorder);
-  }
+  if (!StartRecording(o, input, recorder)) return 1;
 
   af::PhysicsWorld physics(rt);
   af::SceneManager scenes(rt);
@@ -235,20 +318,9 @@ int RunGame(Options o) {
   else
     StartGame(scenes);
   af::HeadlessBackend headless(o.fps);
-  af::Backend* backend = &headless;
-  // A recorded or replayed window run steps the simulated frame time, as headless, so that
-  // the game time of each frame is in the recording.
   std::unique_ptr<af::FixedStepBackend> fixed;
-  if (window && (replaying || !o.recordInput.empty()))
-    backend = (fixed = std::make_unique<af::FixedStepBackend>(*window, o.fps)).get();
-  else if (window)
-    backend = window.get();
-  af::App app(rt, *backend);
-  // A scripted player told how many levels to play runs until it has played them; a replay
-  // as long as the recorded run.
-  const int64_t frames = o.frames > 0 ? o.frames
-                         : replaying  ? recording.frames
-                                      : (o.headless && !(player && o.levels > 0) ? 600 : 0);
+  af::App app(rt, PaceFrames(o, window.get(), headless, fixed));
+  const int64_t frames = FramesToRun(o, recording, player && o.levels > 0);
   const af::RunResult r = app.Run(frames, [&](int64_t frame) {
     if (player) {
       player->AfterFrame();
@@ -262,31 +334,16 @@ int RunGame(Options o) {
     if (audio.UseDevice(af::OpenSdlAudioDevice()) && !audio.device().isNull())
       af::SynthQueue::Shared().Hold(false);
   });
-  const af::ReportInfo info{r, static_cast<unsigned long long>(o.seed), o.fps, player.get()};
+
+  const af::ReportInfo info{r, static_cast<unsigned long long>(o.seed), o.fps, player};
   input.SetRecorder(nullptr);
   if (recorder.open() && !recorder.Finish(r.frames, af::EndStateDigest(info))) {
     std::fprintf(stderr, "anchorfall: --record-input: cannot write %s\n", o.recordInput.c_str());
     return 1;
   }
-  // A replay of the whole run checks that it ended where the recorded run did.
-  bool diverged = false;
-  if (replaying && r.frames == recording.frames && !recording.endState.empty()) {
-    diverged = af::EndStateDigest(info) != recording.endState;
-    if (diverged)
-      std::fprintf(stderr,
-                   "anchorfall: the replay of %s ended otherwise than the recorded run (was the "
-                   "program changed without a new version?)\n",
-                   o.replay.c_str());
-    else
-      std::printf("anchorfall: the replay ended as the recorded run did\n");
-  }
-  // Both outputs are tried: a screenshot that fails (a full disk) does not cost the report.
-  const bool shot = o.screenshot.empty() || render.SaveScreenshot(o.screenshot);
-  const bool reported = o.report.empty() || af::WriteReport(o.report, info);
-  const bool wav =
-      o.audioWav.empty() || af::WriteWav(o.audioWav, sound, audio.mixer().sampleRate());
-  if (!wav) std::fprintf(stderr, "anchorfall: cannot write %s\n", o.audioWav.c_str());
-  if (!shot || !reported || !wav || diverged) return 1;
+  const bool diverged = ReplayDiverged(o, recording, info);
+  const bool written = WriteOutputs(o, render, info, sound, audio.mixer().sampleRate());
+  if (!written || diverged) return 1;
   af::Analytics::Flush();
   // A scripted player that got stuck is a fault of the game or of the player: its own code.
   if (player && player->stalled()) {

@@ -34,8 +34,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/GameTemplates.h"
-#include "game/templates/UpgradeTemplates_A.h"
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dagger.h"
 #include "game/upgrades/Drill.h"
@@ -84,7 +83,7 @@ struct Field {
     RegisterGameTemplates();
     SetCombatLayers();
     SetEnemyLayers();
-    SetUpgradeLayers_B();
+    SetAxeKnifeAndPigLayers();
     // Daggers only go for enemies in view.
     af::GameObject* cam = scene->CreateGameObject("Main Camera");
     cam->tag = "MainCamera";

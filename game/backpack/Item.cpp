@@ -29,16 +29,11 @@
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Tools.h"
-#include "game/persistence/DataManager.h"
-#include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/ultimates/UltimateParticle.h"
 #include "game/world/LevelDataManager.h"
-
-using DataManagement::DataManager;
-using DataManagement::PDM;
 
 namespace {
 
@@ -143,8 +138,7 @@ void Item::LevelUp() {
 
 void Item::SetCanMergeAnim(bool on) {
   if (itemData && itemData->isSpace) return;
-  const int stage = Tutorial_Game::StageNum();
-  if (!(stage <= 0 || stage == 4)) return;
+  if (!Tutorial_Game::ShowsMergeHints()) return;
   canMerge_ = on;
   if (itemObject) itemObject->SetGlow(on);
 }
@@ -171,24 +165,16 @@ void Item::OnBeginDrag(const af::Vec3& /*position*/) {
   if (grid->draggingItem && grid->draggingItem.get() != this) return;
   if (const UI_CardMenu* cards = UI_CardMenu::Instance(); cards && cards->menuOpened) return;
 
-  Tutorial_Game* tutorial = Tutorial_Game::Instance();
-  const int stage = Tutorial_Game::StageNum();
-  if (stage > 0) {
-    if (itemData->itemID != tutorial->requiredItemID ||
-        isItNewItem() != tutorial->requiredItemIsNew) {
+  const bool lesson = Tutorial_Game::StageRuns();
+  if (lesson) {
+    if (!Tutorial_Game::IsRequiredItem(itemData->itemID, isItNewItem())) {
       grid->draggingItem = nullptr;
       return;
     }
     startGridCell = adressGridCell;
   }
-  const PDM& d = DataManager<PDM>::Data();
-  // Between a lesson's stages nothing moves, and in the first game only what a stage asks for.
-  if (stage < 0) return;
-  if (tutorial && tutorial->LocksFirstGame() && stage == 0 && d.tryCount == 0 && d.level == 0)
-    return;
-  const int reroll = Tutorial_Game::RerollStageNum();
-  if (reroll == 2 || (reroll == 1 && !(Tutorial_Game::OnlyOffersMove() && isItNewItem()))) return;
-  if (stage > 0 && tutorial) tutorial->HideTutorials(true);
+  if (!Tutorial_Game::LetsMove(isItNewItem())) return;
+  if (lesson) Tutorial_Game::Instance()->HideTutorials(true);
 
   grid->draggingItem = this;
   StopAllRoutines();
@@ -281,112 +267,128 @@ af::Vec3 Item::PositionOnCell(const GridCell& cell) const {
 
 void Item::OnEndDrag(bool cancel) {
   if (!held_) return;
+  LetGo();
   GridController* grid = GridController::Instance();
-  NewItemsManager* nim = NewItemsManager::Instance();
+  const bool dropped =
+      !cancel && grid && itemData &&
+      (DropOnNearestCell(*grid) || MergeIntoOfferBelow(*grid) || ForceOntoGrid(*grid));
+  if (!dropped) ReturnItem();
+  FinishDrop();
+}
+
+void Item::LetGo() {
   AudioManager::PlayClip(AudioType::click2);
-  if (grid) {
+  if (GridController* grid = GridController::Instance()) {
     grid->draggingItem = nullptr;
     grid->CheckMergableItems(nullptr);
   }
-  if (nim) nim->CheckMergableItems(nullptr);
+  if (NewItemsManager* nim = NewItemsManager::Instance()) nim->CheckMergableItems(nullptr);
   if (UI_Inventory* inv = UI_Inventory::Instance()) inv->HideInfo();
   SetHeld(false);
-  if (cancel || !grid || !itemData) {
-    ReturnItem();
-    FinishDrop();
-    return;
-  }
+}
 
-  Tutorial_Game* tutorial = Tutorial_Game::Instance();
-  const int stage = Tutorial_Game::StageNum();
-  const GridPlacement r = grid->DropItem(this, nullptr);
-  if (r.ok && r.anchor) {
-    if (r.mergeTarget) {
-      if ((stage > 0 && stage != 2 && stage != 4) || Tutorial_Game::OnlyOffersMove()) {
-        ReturnItem();
-        FinishDrop();
-        return;
-      }
-      for (GridCell* c : r.cells) {
-        c->item = r.mergeTarget;
-        c->Highlight();
-      }
-      r.mergeTarget->LevelUp();
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
-      if (nim) nim->RemoveNewItem(this);
-      adressGridCell = r.anchor;
-      af::Destroy(&gameObject());
-    } else if (itemData->isSpace) {
-      if (stage == 1 && !(r.anchor->adress == tutorial->requiredAdress)) {
-        SetPosition(startPosition);
-        FinishDrop();
-        return;
-      }
-      for (GridCell* c : r.cells) {
-        c->SetBlock(false);
-        c->Highlight();
-      }
-      AudioManager::PlayClip(AudioType::pop, 1.0f);
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, r.anchor);
-      if (nim) nim->RemoveNewItem(this);
-      adressGridCell = r.anchor;
-      af::Destroy(&gameObject());
-    } else {
-      if (stage > 0 && !tutorial->TryToPlaceItem(itemData->itemID, r.anchor)) {
-        if (stage == 3 && startGridCell) {
-          const GridPlacement back = grid->DropItem(this, startGridCell.get());
-          if (back.ok && !back.mergeTarget) {
-            PlaceOnCells(back.cells, back.anchor);
-            FinishDrop();
-            return;
-          }
-        }
-        ReturnItem();
-        FinishDrop();
-        return;
-      }
-      PlaceOnCells(r.cells, r.anchor);
-    }
+bool Item::DropOnNearestCell(GridController& grid) {
+  const GridPlacement r = grid.DropItem(this, nullptr);
+  if (!r.ok || !r.anchor) {
     tutorial_helper_bool = false;
-    FinishDrop();
+    return false;
+  }
+  if (r.mergeTarget)
+    MergeOnto(r);
+  else if (itemData->isSpace)
+    OpenCells(r);
+  else
+    PlaceOrPutBack(grid, r);
+  return true;
+}
+
+void Item::MergeOnto(const GridPlacement& r) {
+  if (!Tutorial_Game::AllowsMerge()) {
+    ReturnItem();
     return;
   }
+  for (GridCell* c : r.cells) {
+    c->item = r.mergeTarget;
+    c->Highlight();
+  }
+  r.mergeTarget->LevelUp();
+  LeaveForCell(*r.anchor);
+}
 
+void Item::OpenCells(const GridPlacement& r) {
+  // A lesson's space item opens only the cells it asks for.
+  const GridAdress* cell = Tutorial_Game::RequiredCell();
+  if (cell && !(r.anchor->adress == *cell)) {
+    SetPosition(startPosition);
+    return;
+  }
+  for (GridCell* c : r.cells) {
+    c->SetBlock(false);
+    c->Highlight();
+  }
+  AudioManager::PlayClip(AudioType::pop, 1.0f);
+  LeaveForCell(*r.anchor);
+}
+
+void Item::LeaveForCell(GridCell& anchor) {
+  if (Tutorial_Game::StageRuns())
+    Tutorial_Game::Instance()->TryToPlaceItem(itemData->itemID, &anchor);
+  if (NewItemsManager* nim = NewItemsManager::Instance()) nim->RemoveNewItem(this);
+  adressGridCell = &anchor;
   tutorial_helper_bool = false;
-  if (stage <= 0 && nim) {
-    // Dropped over an equal offer: merge into it.
-    const af::Vec3 p = transform().position();
-    for (Item* other : nim->items) {
-      if (other == this || !other->itemObject || !other->itemObject->area) continue;
-      if (!other->itemObject->area->OverlapPoint({p.x, p.y})) continue;
-      if (other->itemData == itemData && other->level == level && !other->IsItMaxLevel()) {
-        other->LevelUp();
-        nim->RemoveNewItem(this);
-        grid->ClearCells(this);
-        grid->RemoveItem(this);
-        af::Destroy(&gameObject());
-        FinishDrop();
+  af::Destroy(&gameObject());
+}
+
+void Item::PlaceOrPutBack(GridController& grid, const GridPlacement& r) {
+  Tutorial_Game* tutorial = Tutorial_Game::Instance();
+  if (Tutorial_Game::StageRuns() && !tutorial->TryToPlaceItem(itemData->itemID, r.anchor)) {
+    // An item the lesson moves within the grid goes back to its cell when it misses.
+    if (Tutorial_Game::MovesAPlacedItem() && startGridCell) {
+      const GridPlacement back = grid.DropItem(this, startGridCell.get());
+      if (back.ok && !back.mergeTarget) {
+        PlaceOnCells(back.cells, back.anchor);
         return;
       }
-      break;
     }
+    ReturnItem();
+    return;
   }
+  PlaceOnCells(r.cells, r.anchor);
+  tutorial_helper_bool = false;
+}
 
-  GridCell* at = nullptr;
-  const bool tutorialCellOk =
-      stage <= 0 || ((at = grid->FindNearestGridCell(*this)) && at->adress == tutorial->requiredAdress);
-  if (tutorialCellOk && grid->ForceDropItemToGrid(this, &at)) {
-    if (nim) nim->RemoveNewItem(this);
-    const GridPlacement again = grid->DropItem(this, at);
-    if (again.ok && !again.mergeTarget && again.anchor) {
-      if (stage > 0) tutorial->TryToPlaceItem(itemData->itemID, again.anchor);
-      PlaceOnCells(again.cells, again.anchor);
-      FinishDrop();
-      return;
-    }
+bool Item::MergeIntoOfferBelow(GridController& grid) {
+  NewItemsManager* nim = NewItemsManager::Instance();
+  if (Tutorial_Game::StageRuns() || !nim) return false;
+  const af::Vec3 p = transform().position();
+  for (Item* other : nim->items) {
+    if (other == this || !other->itemObject || !other->itemObject->area) continue;
+    if (!other->itemObject->area->OverlapPoint({p.x, p.y})) continue;
+    // Only the first offer under the item counts.
+    if (other->itemData != itemData || other->level != level || other->IsItMaxLevel()) return false;
+    other->LevelUp();
+    nim->RemoveNewItem(this);
+    grid.ClearCells(this);
+    grid.RemoveItem(this);
+    af::Destroy(&gameObject());
+    return true;
   }
-  ReturnItem();
-  FinishDrop();
+  return false;
+}
+
+bool Item::ForceOntoGrid(GridController& grid) {
+  // During a lesson the nearest cell must be the one it asks for.
+  GridCell* at = nullptr;
+  if (const GridAdress* cell = Tutorial_Game::RequiredCell())
+    if (!(at = grid.FindNearestGridCell(*this)) || !(at->adress == *cell)) return false;
+  if (!grid.ForceDropItemToGrid(this, &at)) return false;
+  if (NewItemsManager* nim = NewItemsManager::Instance()) nim->RemoveNewItem(this);
+  const GridPlacement again = grid.DropItem(this, at);
+  if (!again.ok || again.mergeTarget || !again.anchor) return false;
+  if (Tutorial_Game::StageRuns())
+    Tutorial_Game::Instance()->TryToPlaceItem(itemData->itemID, again.anchor);
+  PlaceOnCells(again.cells, again.anchor);
+  return true;
 }
 
 void Item::ReturnItem() {
@@ -399,8 +401,7 @@ void Item::ReturnItem() {
 }
 
 void Item::FinishDrop() {
-  if (Tutorial_Game* tutorial = Tutorial_Game::Instance(); tutorial && tutorial->stage_num > 0)
-    tutorial->HideTutorials(false);
+  if (Tutorial_Game::StageRuns()) Tutorial_Game::Instance()->HideTutorials(false);
   GridController* grid = GridController::Instance();
   if (grid) grid->CheckGreenUpgradeItems();
   if (NewItemsManager* nim = NewItemsManager::Instance()) {

@@ -15,6 +15,8 @@ namespace af {
 class Transform;
 }
 class GridCell;
+class GridController;
+struct GridPlacement;
 class ItemCell;
 class ItemData;
 class ItemObject;
@@ -85,6 +87,17 @@ class Item : public af::Component {
   void SetHeld(bool on);
   void Follow();
   void PlaceOnCells(const std::vector<GridCell*>& cells, GridCell* anchor);
+  // The steps of a drop. Each Drop/Merge/Force step is true when it dealt with the item (also
+  // by sending it back), false to let the next one try.
+  void LetGo();
+  bool DropOnNearestCell(GridController& grid);
+  void MergeOnto(const GridPlacement& r);
+  void OpenCells(const GridPlacement& r);
+  void PlaceOrPutBack(GridController& grid, const GridPlacement& r);
+  // Merged or opened into the grid: the item itself is used up.
+  void LeaveForCell(GridCell& anchor);
+  bool MergeIntoOfferBelow(GridController& grid);
+  bool ForceOntoGrid(GridController& grid);
   void ReturnItem();
   void FinishDrop();
   af::Routine MoveRoutine(af::Vec3 target, bool local);

@@ -145,7 +145,7 @@ void NewItemsManager::CreateNewItems(bool firstTime) {
     int level = 0;
     if (!firstTime) {
       // The lesson's reroll brings the pistol it merges: at the level of the one packed.
-      if (Tutorial_Game::RerollStageNum() == 0) level = ldm ? ldm->GetNewItemLevel(*item) : 0;
+      if (!Tutorial_Game::RerollLessonRuns()) level = ldm ? ldm->GetNewItemLevel(*item) : 0;
       d.createdNewItemsCount += 1;
     }
     d.newItems.emplace_back(item->itemID, level);
@@ -238,7 +238,7 @@ void NewItemsManager::ReRollButtonClick() {
 }
 
 void NewItemsManager::Reroll() {
-  if (Tutorial_Game::StageNum() > 0) return;
+  if (Tutorial_Game::StageRuns()) return;
   UI_CoinManager* coins = UI_CoinManager::Instance();
   if (!coins || !coins->SpendCoins(GetRerollCost())) return;
   RemoveNewItems();
@@ -252,8 +252,7 @@ void NewItemsManager::Reroll() {
   CreateNewItems(false);
   AddNewItemsFromSave(true);
   UpdateRerollButton();
-  if (Tutorial_Game* t = Tutorial_Game::Instance(); t && t->rerollStageNum > 0)
-    t->rerollStageNum += 1;
+  if (Tutorial_Game* t = Tutorial_Game::Instance()) t->OnReroll();
   if (UI_Inventory* inv = UI_Inventory::Instance()) inv->UpdateStartButton();
 }
 
@@ -265,7 +264,7 @@ int NewItemsManager::GetRerollCost() const {
 void NewItemsManager::UpdateRerollButton() {
   const int cost = GetRerollCost();
   const bool affordable = DataManager<PDM>::Data().coins >= cost;
-  if (RerollButton) RerollButton->interactable = affordable && Tutorial_Game::StageNum() <= 0;
+  if (RerollButton) RerollButton->interactable = affordable && !Tutorial_Game::StageRuns();
   if (UI_Inventory* inv = UI_Inventory::Instance()) inv->UpdateRerollButton();
   if (CostText) CostText->text = std::to_string(cost);
 }

@@ -140,8 +140,7 @@ void UI_Inventory::HideInfo() {
 void UI_Inventory::UpdateRerollButton() {
   const NewItemsManager* nim = NewItemsManager::Instance();
   const int cost = nim ? nim->GetRerollCost() : 0;
-  const bool inactive =
-      DataManager<PDM>::Data().coins < cost || Tutorial_Game::RerollStageNum() == 1;
+  const bool inactive = DataManager<PDM>::Data().coins < cost || Tutorial_Game::LocksReroll();
   if (inactive)
     Look(RerollButtonImage, RerollButton, ButtonInActiveSprite, ButtonColorInactive, false);
   else
@@ -156,16 +155,14 @@ void UI_RerollRefusal::OnPointerClick(af::PointerEventData& /*e*/) {
   const NewItemsManager* nim = NewItemsManager::Instance();
   const bool refused = refusedAtPress_;
   refusedAtPress_ = false;
-  if (!refused || !button || button->IsInteractable() || !nim || Tutorial_Game::StageNum() > 0)
-    return;
+  if (!refused || !button || button->IsInteractable() || !nim || Tutorial_Game::StageRuns()) return;
   if (DataManager<PDM>::Data().coins < nim->GetRerollCost())
     if (UI_Popups* popups = UI_Popups::Instance()) popups->NonEnoughCoins();
 }
 
 void UI_Inventory::UpdateStartButton() {
   const GridController* grid = GridController::Instance();
-  const bool ok = grid && grid->CanStartBattle() && Tutorial_Game::StageNum() == 0 &&
-                  Tutorial_Game::RerollStageNum() == 0;
+  const bool ok = grid && grid->CanStartBattle() && !Tutorial_Game::LocksStart();
   if (ok)
     Look(StartButtonImage, StartButton, StartButtonActiveSprite, ButtonColorActive, true);
   else

@@ -22,8 +22,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"
-#include "game/upgrades/SlotUpgrades_B.h"
-#include "game/upgrades/UpgradeSlot_A.h"
+#include "game/upgrades/SlotUpgrades.h"
 #include "game/world/LevelDataManager.h"
 
 using DataManagement::DataManager;
@@ -138,9 +137,8 @@ void UI_Weapon::StartShooting() {
                                                       static_cast<float>(basicClipCount)
                                                 : 1.0f;
   BuildPips();
-  StartUpgradeWeaponsA(*this);
+  SlotUpgrades::Start(*this);
   BuildUpgradeIcons();
-  SlotUpgrades_B::Start(*this);
 
   if (!weapon && !info->weapon().empty()) {
     if (af::GameObject* go = af::Instantiate(info->weapon().name, &transform())) {
@@ -221,7 +219,7 @@ af::Routine UI_Weapon::ShootingRoutine() {
 }
 
 void UI_Weapon::CheckAxe() {
-  SlotUpgrades_B::CheckAxe(*this);
+  SlotUpgrades::CheckAxe(*this);
 }
 
 void UI_Weapon::StopShooting() {

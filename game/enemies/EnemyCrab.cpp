@@ -49,16 +49,6 @@ float EnemyCrab::SegmentAngle(int segment, bool left_) {
   return left_ ? a : -a;
 }
 
-void EnemyCrab::TurnTowards(float angle) {
-  if (!_axisTransform) return;
-  const float now = _axisTransform->localEulerAngles().z;
-  float d = std::fmod(angle - now, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d < -180.0f) d += 360.0f;
-  const float k = std::clamp(af::Time::fixedDeltaTime() * 10.0f, 0.0f, 1.0f);
-  _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, now + d * k));
-}
-
 bool EnemyCrab::Fall(const EnemyManager& m) {
   const float dt = af::Time::fixedDeltaTime();
   const af::Vec3 g = af::Physics::gravity();
@@ -74,7 +64,7 @@ bool EnemyCrab::Fall(const EnemyManager& m) {
 
 void EnemyCrab::FixedUpdate() {
   if (_isDead) {
-    if (grown_) TurnTowards(180.0f);
+    if (grown_) EnemyHits::TurnTowards(_axisTransform, 180.0f);
     return;
   }
   EnemyManager* m = EnemyManager::Instance();
@@ -88,7 +78,7 @@ void EnemyCrab::FixedUpdate() {
       distanceTravelled = m->FindClosestDistanceOnPath(
           transform().position(), left ? EnemyPathType::crabLeft : EnemyPathType::crabRight);
     } else {
-      TurnTowards(0.0f);
+      EnemyHits::TurnTowards(_axisTransform, 0.0f);
       return;
     }
   }
@@ -103,7 +93,7 @@ void EnemyCrab::FixedUpdate() {
     distanceTravelled = std::clamp(distanceTravelled + speed * af::Time::fixedDeltaTime() * factor,
                                    0.0f, m->TotalLength(side));
   }
-  TurnTowards(SegmentAngle(segment, left));
+  EnemyHits::TurnTowards(_axisTransform, SegmentAngle(segment, left));
   attack = last;
 }
 
@@ -134,10 +124,7 @@ void EnemyCrab::Attack() {
 }
 
 DamageResult EnemyCrab::GetDamage(float amount, DamageAnimType damageAnimType) {
-  if (_isDead) return {0.0f, false};
-  if (damageAnimType == DamageAnimType::permanentDamage)
-    AudioManager::PlayClip(AudioType::crabBulletHit);
-  return Unit::GetDamage(amount, damageAnimType);
+  return EnemyHits::TakeWalkerHit(*this, amount, damageAnimType);
 }
 
 void EnemyCrab::OnGetDamage() {
@@ -162,9 +149,8 @@ void EnemyCrab::Death() {
   if (_isDead) return;
   _isDead = true;
   attack = false;
-  Aim_Controller::UnregisterEnemy(this);
+  EnemyHits::LeaveFight(*this, _HP_Bar);
   EnemyManager::CountKill(EnemyKind::crab);
-  if (_HP_Bar) _HP_Bar->Hide();
   if (_sphereCollider) _sphereCollider->isTrigger = true;
   if (flash) flash->Grey();
   ExpDrops::FromEnemy(transform().position(), 15.0f);

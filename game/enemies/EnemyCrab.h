@@ -62,5 +62,4 @@ class EnemyCrab : public Unit {
   bool Fall(const EnemyManager& m);
   af::Routine Grow();
   af::Routine BiteLoop();
-  void TurnTowards(float angle);
 };

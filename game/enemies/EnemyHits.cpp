@@ -1,16 +1,21 @@
 #include "game/enemies/EnemyHits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
+#include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
 #include "game/content/PM.h"
+#include "game/feedback/AudioManager.h"
 #include "game/feedback/DamageText.h"
 #include "game/flow/GameManager.h"
 #include "game/ultimates/UI_UltimateManager.h"
+#include "game/world/HP_Bar.h"
+#include "game/world/Unit.h"
 
 namespace EnemyHits {
 
@@ -64,6 +69,27 @@ af::Routine GrowIn(af::Transform& t) {
     if (k >= 1.0f) break;
     co_await af::NextFrame();
   }
+}
+
+void TurnTowards(af::Transform* axis, float angle) {
+  if (!axis) return;
+  const float now = axis->localEulerAngles().z;
+  float d = std::fmod(angle - now, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d < -180.0f) d += 360.0f;
+  const float k = std::clamp(af::Time::fixedDeltaTime() * 10.0f, 0.0f, 1.0f);
+  axis->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, now + d * k));
+}
+
+DamageResult TakeWalkerHit(Unit& walker, float amount, DamageAnimType type) {
+  if (walker.isDead()) return {0.0f, false};
+  if (type == DamageAnimType::permanentDamage) AudioManager::PlayClip(AudioType::crabBulletHit);
+  return walker.Unit::GetDamage(amount, type);
+}
+
+void LeaveFight(Unit& walker, HP_Bar* bar) {
+  Aim_Controller::UnregisterEnemy(&walker);
+  if (bar) bar->Hide();
 }
 
 }  // namespace EnemyHits

@@ -5,10 +5,12 @@
 #include "engine/time/Routine.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/world/DamageTypes.h"
+#include "game/world/Unit.h"
 
 namespace af {
 class Transform;
 }
+class HP_Bar;
 
 namespace EnemyHits {
 // A floating number of `amount` at `at`.
@@ -26,4 +28,12 @@ bool BattleRunning();
 bool Victory();
 // A newly released enemy grows from nothing to full size over 0.1 s of game time.
 af::Routine GrowIn(af::Transform& t);
+
+// What the crab and the snake's parts share, as they walk their paths up the walls:
+// Turns `axis` a step of this physics frame towards `angle` (degrees about z), the short way.
+void TurnTowards(af::Transform* axis, float angle);
+// A hit on one of them: none once it is dead; a bullet's (permanent) hit sounds.
+DamageResult TakeWalkerHit(Unit& walker, float amount, DamageAnimType type);
+// Its death takes it out of the fight: no longer aimed at, its bar gone.
+void LeaveFight(Unit& walker, HP_Bar* bar);
 }  // namespace EnemyHits

@@ -52,16 +52,6 @@ float EnemySnakeBody::SegmentAngle(int segment, bool leftPath) {
   return leftPath ? kLeft[i] : kRight[i];
 }
 
-void EnemySnakeBody::TurnTowards(float angle) {
-  if (!_axisTransform) return;
-  const float now = _axisTransform->localEulerAngles().z;
-  float d = std::fmod(angle - now, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d < -180.0f) d += 360.0f;
-  const float k = std::clamp(af::Time::fixedDeltaTime() * 10.0f, 0.0f, 1.0f);
-  _axisTransform->SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, now + d * k));
-}
-
 void EnemySnakeBody::Move(float t) {
   if (_isDead || !_EnemySnake || EnemyHits::LevelEnded()) {
     attack = false;
@@ -77,7 +67,7 @@ void EnemySnakeBody::Move(float t) {
   atTheEnd = last;
   if (_axis2Transform)
     _axis2Transform->localPosition = af::Vec3(0.065f * std::sin(45.0f * t), 0.0f, 0.0f);
-  TurnTowards(SegmentAngle(segment, path == EnemyPathType::snakeLeft));
+  EnemyHits::TurnTowards(_axisTransform, SegmentAngle(segment, path == EnemyPathType::snakeLeft));
   if (isHead) attack = t >= 1.0f;
 }
 
@@ -108,10 +98,7 @@ void EnemySnakeBody::Attack() {
 }
 
 DamageResult EnemySnakeBody::GetDamage(float amount, DamageAnimType damageAnimType) {
-  if (_isDead) return {0.0f, false};
-  if (damageAnimType == DamageAnimType::permanentDamage)
-    AudioManager::PlayClip(AudioType::crabBulletHit);
-  return Unit::GetDamage(amount, damageAnimType);
+  return EnemyHits::TakeWalkerHit(*this, amount, damageAnimType);
 }
 
 void EnemySnakeBody::OnGetDamage() {
@@ -127,8 +114,7 @@ void EnemySnakeBody::Death() {
   if (_isDead) return;
   _isDead = true;
   attack = false;
-  Aim_Controller::UnregisterEnemy(this);
-  if (_HP_Bar) _HP_Bar->Hide();
+  EnemyHits::LeaveFight(*this, _HP_Bar);
   EnemySnake* snake = _EnemySnake;
   _EnemySnake = nullptr;
   const af::Vec3 at = transform().position();

@@ -47,5 +47,4 @@ class EnemySnakeBody : public Unit {
 
  private:
   af::Routine BiteLoop();
-  void TurnTowards(float angle);
 };

@@ -182,7 +182,7 @@ void GameManager::Update() {
 
 void GameManager::StartBattle() {
   if (startButtonPressed || battleStarted) return;
-  if (Tutorial_Game::StageNum() > 0) return;
+  if (Tutorial_Game::StageRuns()) return;
   GridController* grid = GridController::Instance();
   if (!grid || !grid->CanStartBattle()) return;
   startButtonPressed = true;

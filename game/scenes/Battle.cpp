@@ -30,8 +30,7 @@
 #include "game/scenes/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/HintTemplates.h"
-#include "game/templates/UpgradeTemplates_A.h"
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/HP_Bar.h"
@@ -130,7 +129,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   RegisterCombatTemplates();
   Battle b;
   SetCombatLayers();
-  RegisterUpgradeTemplatesA();
+  RegisterUpgradeTemplates();
 
   scene.CreateGameObject("BulletManager")->AddComponent<BulletManager>()->PoolTransform = nullptr;
   scene.CreateGameObject("UpgradeTally")->AddComponent<UpgradeTally>();
@@ -265,6 +264,7 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   fade->group->blocksRaycasts = false;
   fade->group->interactable = false;
   fade->fadedAlpha = v.stripFadedAlpha;
-  BuildUpgrades_B(canvas);
+  SetAxeKnifeAndPigLayers();
+  BuildPigColumn(canvas);
   return b;
 }

@@ -220,19 +220,16 @@ af::RectTransform& Title(af::Scene& scene, af::GameObject& parent, const TitleVa
   return r;
 }
 
-// A button whose face is shared by its label (the left 60%) and a red-gem price (the rest).
+// A button whose face is shared by its label (the left 60%) and a red-gem price (the rest):
+// the label moves left, the gem of `size` and its amount go right.
 constexpr float kLabelShare = 0.6f;
-void LabelBeside(af::Button& button, af::Vec2 size) {
-  const float face = size.x * kFaceWidth;
-  af::RectTransform& r = af::RectTransform::Of(*button.gameObject().children().back());
-  r.sizeDelta.x = face * kLabelShare;
-  r.anchoredPosition.x = -face * 0.5f + face * kLabelShare * 0.5f;
-}
-
-// The red-gem price on the right of such a button's face: the gem and its amount.
-void GemTag(af::Scene& scene, af::GameObject& button, af::Vec2 buttonSize, float size,
+void GemTag(af::Scene& scene, af::Button& priced, af::Vec2 buttonSize, float size,
             const std::string& amount) {
   const float face = buttonSize.x * kFaceWidth;
+  af::RectTransform& label = af::RectTransform::Of(*priced.gameObject().children().back());
+  label.sizeDelta.x = face * kLabelShare;
+  label.anchoredPosition.x = -face * 0.5f + face * kLabelShare * 0.5f;
+  af::GameObject& button = priced.gameObject();
   const float left = -face * 0.5f + face * kLabelShare;
   const float y = buttonSize.y * 0.06f;
   Art(scene, button, "gem", {left + size * 0.5f, y}, {size, size}, "ui/red_gem.svg");
@@ -387,8 +384,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ReviveButtonCG = revive->gameObject().AddComponent<af::CanvasGroup>();
   screen->ReviveButtonImage = reviveImage;
   screen->InActiveSprite = af::Art::LoadSprite("ui/button_grey.svg");
-  LabelBeside(*revive, v.revive.size);
-  GemTag(scene, revive->gameObject(), v.revive.size, v.revive.fontSize,
+  GemTag(scene, *revive, v.revive.size, v.revive.fontSize,
          std::to_string(UI_EndLevel_Defeated::kRevivePrice));
   revive->onClick.AddListener([screen] { screen->ReviveButtonClick(); });
 
@@ -404,8 +400,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG = giveUp->gameObject().AddComponent<af::CanvasGroup>();
   screen->ContinueButtonCG->alpha = 0.0f;
   screen->ContinueButtonCG->interactable = false;
-  LabelBeside(*giveUp, v.giveUp.size);
-  GemTag(scene, giveUp->gameObject(), v.giveUp.size, v.giveUp.fontSize * 0.9f,
+  GemTag(scene, *giveUp, v.giveUp.size, v.giveUp.fontSize * 0.9f,
          fmt::format("+{}", UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);

@@ -141,16 +141,7 @@ const SceneFile<EnemyValues> kEnemyValuesFile("enemies.json");
 // A picture of `height` scene units under `parent`, centred on `at`.
 af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art, float height,
                             int order, af::Vec3 at = af::Vec3(0.0f)) {
-  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
-  go->transform().localPosition = at;
-  auto* sr = go->AddComponent<af::SpriteRenderer>();
-  sr->sprite = af::Art::LoadSprite(art, 100.0f, 2.0f);
-  sr->sortingOrder = order;
-  if (sr->sprite) {
-    const float k = height / sr->sprite->worldSize().y;
-    go->transform().localScale = af::Vec3(k, k, 1.0f);
-  }
-  return sr;
+  return WorldPicture(parent, name, art, height, order, PictureFit::height, 2.0f, at);
 }
 
 af::Rigidbody* KinematicBody(af::GameObject& root, float radius, af::SphereCollider** out) {

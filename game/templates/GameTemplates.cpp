@@ -8,10 +8,9 @@
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/ProgressionTemplates.h"
-#include "game/templates/UltimateTemplates.h"
-#include "game/templates/UpgradeTemplates_A.h"
-#include "game/templates/UpgradeTemplates_B.h"
 #include "game/templates/TutorialTemplates.h"
+#include "game/templates/UltimateTemplates.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 
 void RegisterGameTemplates() {
@@ -22,10 +21,9 @@ void RegisterGameTemplates() {
   RegisterProgressionTemplates();
   RegisterEnemyTemplates();
   RegisterUltimateTemplates();
-  RegisterUpgradeTemplates_B();
   RegisterPickableTemplates();
   RegisterMenuTemplates();
-  RegisterUpgradeTemplatesA();
+  RegisterUpgradeTemplates();
   RegisterEndScreenTemplates();
   RegisterTutorialTemplates();
 }

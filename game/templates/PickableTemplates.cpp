@@ -122,16 +122,7 @@ af::MaterialPtr ChestMaterial(const std::string& art) {
 // A sprite whose larger side is `size` scene units, centred on its parent.
 af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art, float size,
                             int order) {
-  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
-  auto* sr = go->AddComponent<af::SpriteRenderer>();
-  sr->sprite = af::Art::LoadSprite(art, 100.0f, 1.0f);
-  sr->sortingOrder = order;
-  if (sr->sprite) {
-    const af::Vec2 s = sr->sprite->worldSize();
-    const float k = size / std::max({s.x, s.y, 1e-4f});
-    go->transform().localScale = af::Vec3(k, k, 1.0f);
-  }
-  return sr;
+  return WorldPicture(parent, name, art, size, order, PictureFit::longerSide, 1.0f);
 }
 
 Pickable* BuildChest(af::GameObject& root, const ChestValues& v, const char* closedArt,

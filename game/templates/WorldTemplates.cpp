@@ -1,5 +1,6 @@
 #include "game/templates/WorldTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,23 @@ void BuildChunk(af::GameObject& root) {
 }
 
 }  // namespace
+
+af::SpriteRenderer* WorldPicture(af::GameObject& parent, const char* name, const char* art,
+                                 float size, int order, PictureFit fit, float sharpness,
+                                 af::Vec3 at) {
+  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
+  go->transform().localPosition = at;
+  auto* sr = go->AddComponent<af::SpriteRenderer>();
+  sr->sprite = af::Art::LoadSprite(art, 100.0f, sharpness);
+  sr->sortingOrder = order;
+  if (sr->sprite) {
+    const af::Vec2 s = sr->sprite->worldSize();
+    const float across = fit == PictureFit::height ? s.y : std::max({s.x, s.y, 1e-4f});
+    const float k = size / across;
+    go->transform().localScale = af::Vec3(k, k, 1.0f);
+  }
+  return sr;
+}
 
 HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
                    int sortingOrder) {

@@ -15,8 +15,16 @@ void RegisterWorldTemplates();
 
 namespace af {
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace af
 class HP_Bar;
+// A sprite of assets/art/`art` on a new child `name` of `parent`, centred on `at` and drawn at
+// `order`: `size` scene units high, or across its longer side. `sharpness` adds raster pixels
+// without changing its size.
+enum class PictureFit { height, longerSide };
+af::SpriteRenderer* WorldPicture(af::GameObject& parent, const char* name, const char* art,
+                                 float size, int order, PictureFit fit, float sharpness,
+                                 af::Vec3 at = af::Vec3(0.0f));
 // A hit-point bar of two fills (value over a catching-up trail), hidden until first updated.
 HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
                    int sortingOrder);

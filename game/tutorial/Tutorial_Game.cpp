@@ -105,10 +105,80 @@ void Tutorial_Game::Init() {
 }
 
 bool Tutorial_Game::TryToPlaceItem(ItemID itemID, const GridCell* gridCell) {
-  if (stage_num <= 0) return true;
+  if (!StageRuns()) return true;
   if (itemID != requiredItemID || !gridCell || !(gridCell->adress == requiredAdress)) return false;
-  stage_num = -1;
+  stage_num = TutorialStage::placed;
   return true;
+}
+
+namespace {
+int Step(TutorialStage s) {
+  return static_cast<int>(s);
+}
+TutorialStage StageOf(const Tutorial_Game* t) {
+  return t ? t->stage_num : TutorialStage::none;
+}
+RerollStage RerollStageOf(const Tutorial_Game* t) {
+  return t ? t->rerollStageNum : RerollStage::none;
+}
+}  // namespace
+
+bool Tutorial_Game::StageRuns() {
+  return Step(StageOf(Instance())) > 0;
+}
+
+bool Tutorial_Game::LetsMove(bool fromRow) {
+  const Tutorial_Game* t = Instance();
+  if (!t) return true;
+  const PDM& d = Record();
+  if (t->stage_num == TutorialStage::placed) return false;
+  const bool firstAttempt = d.tryCount == 0 && d.level == 0;
+  if (t->LocksFirstGame() && t->stage_num == TutorialStage::none && firstAttempt) return false;
+  if (t->rerollStageNum == RerollStage::reroll) return false;
+  return !(OnlyOffersMove() && !fromRow);
+}
+
+bool Tutorial_Game::IsRequiredItem(ItemID id, bool fromRow) {
+  const Tutorial_Game* t = Instance();
+  return t && id == t->requiredItemID && fromRow == t->requiredItemIsNew;
+}
+
+const GridAdress* Tutorial_Game::RequiredCell() {
+  return StageRuns() ? &Instance()->requiredAdress : nullptr;
+}
+
+bool Tutorial_Game::AllowsMerge() {
+  if (OnlyOffersMove()) return false;
+  return !StageRuns() || StageOf(Instance()) == TutorialStage::mergePistols;
+}
+
+bool Tutorial_Game::ShowsMergeHints() {
+  return Step(StageOf(Instance())) <= 0;
+}
+
+bool Tutorial_Game::MovesAPlacedItem() {
+  return StageOf(Instance()) == TutorialStage::sawBesidePistol;
+}
+
+bool Tutorial_Game::OnlyOffersMove() {
+  return RerollStageOf(Instance()) == RerollStage::emptyRow;
+}
+
+bool Tutorial_Game::LocksReroll() {
+  return OnlyOffersMove();
+}
+
+bool Tutorial_Game::LocksStart() {
+  return StageOf(Instance()) != TutorialStage::none || RerollLessonRuns();
+}
+
+bool Tutorial_Game::RerollLessonRuns() {
+  return RerollStageOf(Instance()) != RerollStage::none;
+}
+
+void Tutorial_Game::OnReroll() {
+  if (rerollStageNum != RerollStage::none)
+    rerollStageNum = static_cast<RerollStage>(static_cast<int>(rerollStageNum) + 1);
 }
 
 void Tutorial_Game::HideTutorials(bool hide) {
@@ -118,11 +188,13 @@ void Tutorial_Game::HideTutorials(bool hide) {
       if (TutorialFinger* f = set->Finger(s)) f->gameObject().SetActive(false);
   }
   if (hide || !current_) return;
-  if (TutorialFinger* f = current_->Finger(stage_num)) f->gameObject().SetActive(true);
+  if (TutorialFinger* f = current_->Finger(Step(stage_num))) f->gameObject().SetActive(true);
 }
 
 const TutorialFinger* Tutorial_Game::shownFinger() const {
-  const TutorialFinger* f = rowFinger_ ? rowFinger_ : current_ ? current_->Finger(stage_num) : nullptr;
+  const TutorialFinger* f = rowFinger_ ? rowFinger_
+                            : current_ ? current_->Finger(Step(stage_num))
+                                       : nullptr;
   return f && f->gameObject().activeInHierarchy() ? f : nullptr;
 }
 
@@ -136,8 +208,9 @@ void Tutorial_Game::Require(ItemID id, bool fromRow, GridAdress at) {
   requiredAdress = at;
 }
 
-void Tutorial_Game::ShowStage(Tutorial_Game_Object* set, int stage) {
+void Tutorial_Game::ShowStage(Tutorial_Game_Object* set, TutorialStage shown) {
   if (!set) return;
+  const int stage = Step(shown);
   for (int s = 1; s <= set->stages; ++s)
     if (af::GameObject* hint = set->Item(s)) hint->SetActive(s == stage);
   HideTutorials(stage <= 0);
@@ -253,32 +326,32 @@ af::Routine Tutorial_Game::GameTutorial() {
   ShowSettingsButton(false);
   const PM_Info* c = Catalog();
   Require(ItemID::glock, true, {1, 1});
-  stage_num = 1;
+  stage_num = TutorialStage::pistolIntoBackpack;
   if (c && !_tutorial_Game_Object)
     _tutorial_Game_Object = MakeSet(c->tutorial_Game_Object(), UI_Tutorial_Finger_Parent);
   current_ = _tutorial_Game_Object;
   // The offers are made after this starts: point once they are there.
   co_await af::NextFrame();
-  ShowStage(current_, 1);
-  co_await af::WaitWhile([this] { return stage_num == 1; });
-  ShowStage(current_, 0);
+  ShowStage(current_, TutorialStage::pistolIntoBackpack);
+  co_await af::WaitWhile([this] { return stage_num == TutorialStage::pistolIntoBackpack; });
+  ShowStage(current_, TutorialStage::none);
   co_await af::WaitSeconds(0.5f);
 
   Require(ItemID::saw, true, {3, 2});
-  stage_num = 2;
-  ShowStage(current_, 2);
-  co_await af::WaitWhile([this] { return stage_num == 2; });
-  ShowStage(current_, 0);
+  stage_num = TutorialStage::sawIntoBackpack;
+  ShowStage(current_, TutorialStage::sawIntoBackpack);
+  co_await af::WaitWhile([this] { return stage_num == TutorialStage::sawIntoBackpack; });
+  ShowStage(current_, TutorialStage::none);
   co_await af::WaitSeconds(0.5f);
 
   Require(ItemID::saw, false, {2, 1});
-  stage_num = 3;
-  ShowStage(current_, 3);
-  co_await af::WaitWhile([this] { return stage_num == 3; });
-  ShowStage(current_, 0);
+  stage_num = TutorialStage::sawBesidePistol;
+  ShowStage(current_, TutorialStage::sawBesidePistol);
+  co_await af::WaitWhile([this] { return stage_num == TutorialStage::sawBesidePistol; });
+  ShowStage(current_, TutorialStage::none);
 
   Record().tutorialGameShown = true;
-  stage_num = 0;
+  stage_num = TutorialStage::none;
   current_ = nullptr;
   RefreshButtons();
   const UI_Inventory* inventory = UI_Inventory::Instance();
@@ -293,7 +366,7 @@ af::Routine Tutorial_Game::GameTutorial() {
 
 af::Routine Tutorial_Game::RerollTutorial() {
   ShowSettingsButton(false);
-  rerollStageNum = 1;
+  rerollStageNum = RerollStage::emptyRow;
   // The offers are made after this starts.
   co_await af::NextFrame();
   RefreshButtons();
@@ -313,12 +386,12 @@ af::Routine Tutorial_Game::RerollTutorial() {
   if (current_ && current_->Row_Finger) current_->Row_Finger->gameObject().SetActive(false);
   rowFinger_ = nullptr;
 
-  rerollStageNum = 2;
+  rerollStageNum = RerollStage::reroll;
   RefreshButtons();
   const UI_Inventory* inventory = UI_Inventory::Instance();
   MakeFinger(UI_TutorialFinger_Reroll, inventory ? inventory->RerollButton : nullptr);
   co_await af::WaitWhile([] { return Record().rerollNum == 1; });
-  rerollStageNum = 0;
+  rerollStageNum = RerollStage::none;
   Record().tutorialRerollShown = true;
   DropFinger();
 
@@ -328,24 +401,26 @@ af::Routine Tutorial_Game::RerollTutorial() {
   GridAdress spaceAt;
   if (OfferOf(ItemID::space_2_1) && SpaceAnchor(ItemID::space_2_1, {2, 3}, spaceAt)) {
     Require(ItemID::space_2_1, true, spaceAt);
-    stage_num = 1;
+    stage_num = TutorialStage::spaceOpensCells;
     RefreshButtons();
-    ShowStage(current_, 1);
-    co_await af::WaitWhile([this] { return stage_num == 1 && StageCanBeMet(); });
-    ShowStage(current_, 0);
-    if (stage_num == -1) co_await af::WaitSeconds(0.5f);
+    ShowStage(current_, TutorialStage::spaceOpensCells);
+    co_await af::WaitWhile(
+        [this] { return stage_num == TutorialStage::spaceOpensCells && StageCanBeMet(); });
+    ShowStage(current_, TutorialStage::none);
+    if (stage_num == TutorialStage::placed) co_await af::WaitSeconds(0.5f);
   }
   const Item* pistol = PlacedOf(ItemID::glock);
   const Item* offer = OfferOf(ItemID::glock);
   if (pistol && offer && pistol->adressGridCell && pistol->level == offer->level) {
     Require(ItemID::glock, true, pistol->adressGridCell->adress);
-    stage_num = 2;
+    stage_num = TutorialStage::mergePistols;
     RefreshButtons();
-    ShowStage(current_, 2);
-    co_await af::WaitWhile([this] { return stage_num == 2 && StageCanBeMet(); });
-    ShowStage(current_, 0);
+    ShowStage(current_, TutorialStage::mergePistols);
+    co_await af::WaitWhile(
+        [this] { return stage_num == TutorialStage::mergePistols && StageCanBeMet(); });
+    ShowStage(current_, TutorialStage::none);
   }
-  stage_num = 0;
+  stage_num = TutorialStage::none;
   current_ = nullptr;
   Record().tutorialRerollShown = true;
   RefreshButtons();

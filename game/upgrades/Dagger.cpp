@@ -175,6 +175,6 @@ void DaggerController::Remove() {
   removed_ = true;
   canThrow = false;
   StopAllRoutines();
-  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.3f));
+  StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.3f));
 }
 

@@ -155,7 +155,7 @@ void Drill::Remove() {
   if (removing) return;
   removing = true;
   if (gameObject().activeInHierarchy())
-    StartRoutine(ShrinkAway(gameObject(), 0.2f));
+    StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.2f));
   else
     af::Destroy(&gameObject());
 }

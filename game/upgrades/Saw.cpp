@@ -85,7 +85,7 @@ void Saw::Remove() {
   if (removing) return;
   removing = true;
   if (gameObject().activeInHierarchy())
-    StartRoutine(ShrinkAway(gameObject(), 0.2f, [this](float t) {
+    StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.2f, [this](float t) {
       if (trailRenderer) trailRenderer->startWidth = trailRendererStartWidth * (1.0f - t);
     }));
   else

@@ -146,7 +146,7 @@ void UpgradeAxeAxis::Remove() {
   if (removed_) return;
   removed_ = true;
   StopAllRoutines();
-  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.2f));
+  StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.2f));
 }
 
 Ultimate_axe* Ultimate_axe::Fire() {
@@ -195,6 +195,6 @@ void Ultimate_axe::Remove() {
   if (removed_) return;
   removed_ = true;
   StopAllRoutines();
-  StartRoutine(UpgradeHits::ShrinkAway(transform(), 0.2f));
+  StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.2f));
 }
 

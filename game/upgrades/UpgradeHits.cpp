@@ -49,10 +49,14 @@ bool LevelWon() {
   return EnemyHits::Victory();
 }
 
-af::Routine ShrinkAway(af::Transform& t, float seconds) {
+af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep) {
+  af::Transform& t = go.transform();
   const af::Vec3 from = t.localScale;
-  co_await af::Animate(seconds, [&t, from](float k) { t.localScale = from * (1.0f - k); });
-  af::Destroy(&t.gameObject());
+  co_await af::Animate(seconds, [&t, from, onStep = std::move(onStep)](float k) {
+    t.localScale = from * (1.0f - k);
+    if (onStep) onStep(k);
+  });
+  af::Destroy(&go);
 }
 
 af::Color LevelTint(int level) {

@@ -1,6 +1,8 @@
 #pragma once
 // What every upgrade weapon does when it lands a hit: the damage through the unit, the floating
 // number, and the tally of the run's report; plus the few lookups they all need.
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
 #include <string>
@@ -10,6 +12,7 @@
 
 class Unit;
 namespace af {
+class GameObject;
 class Transform;
 }
 namespace DataManagement {
@@ -30,8 +33,9 @@ bool LevelEnded();
 bool LevelWon();
 // The tint of an upgrade weapon of a 0-based level: plain, then warmer up to gold.
 af::Color LevelTint(int level);
-// Shrinks the object from its scale to nothing over `seconds` of game time, then destroys it.
-af::Routine ShrinkAway(af::Transform& t, float seconds);
+// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
+// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
+af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
 // A light shake of the level camera (explosions, bursts).
 void Shake();
 }  // namespace UpgradeHits

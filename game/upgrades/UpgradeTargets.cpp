@@ -23,7 +23,7 @@
 #include "game/persistence/PDM.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/UpgradeExplosion.h"
@@ -43,7 +43,7 @@ uint32_t UpgradeTargetMask() {
   return (1u << kRockLayer) | (1u << kEnemyLayer) | (1u << kPigLayer) | (1u << kDynamiteStuckLayer);
 }
 
-void SetUpgradeLayersA() {
+void SetLaunchedUpgradeLayers() {
   using af::Physics;
   constexpr int kWallLayer = 0;  // the shaft's walls
   auto only = [](int layer, std::initializer_list<int> meets) {
@@ -112,20 +112,6 @@ std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float world
   const int n = std::clamp(level, 0, 3) + 1;
   const std::string path = std::string("upgrades/") + kind + "_level" + std::to_string(n) + ".svg";
   return af::Art::LoadSprite(path, 256.0f / worldSize, 0.5f);
-}
-
-af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep) {
-  af::Transform& t = go.transform();
-  const af::Vec3 start = t.localScale;
-  float k = 0.0f;
-  for (;;) {
-    k = std::min(1.0f, k + af::Time::deltaTime() / seconds);
-    t.localScale = start * (1.0f - k);
-    if (onStep) onStep(k);
-    if (k >= 1.0f) break;
-    co_await af::NextFrame();
-  }
-  af::Destroy(&go);
 }
 
 af::GameObject* NewUpgradeObject(const char* name) {

@@ -29,7 +29,7 @@ inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find
 // sticks.
 uint32_t UpgradeTargetMask();
 // The collision matrix of the layers above; safe to call more than once.
-void SetUpgradeLayersA();
+void SetLaunchedUpgradeLayers();
 
 // One hit of an upgrade on the collider it found, by the first thing it is:
 //  - a rock takes `damage`;
@@ -57,8 +57,5 @@ void SpawnExplosion(af::Vec3 at, float radius);
 // `worldSize` units wide.
 std::shared_ptr<af::Sprite> UpgradeSkin(const char* kind, int level, float worldSize);
 
-// Shrinks `go` from its scale to nothing over `seconds` of game time, telling `onStep` how far
-// it is (0..1) each frame, then destroys it. Start it on a component of `go`.
-af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(float)> onStep = {});
 // A new empty object at the root of the active scene (ultimates live on one); null without one.
 af::GameObject* NewUpgradeObject(const char* name);

@@ -424,11 +424,12 @@ TEST_F(AutoplayScene, EmptiesTheRowTheRerollLessonWaitsFor) {
   const Tutorial_Game* lesson = Tutorial_Game::Instance();
   ASSERT_NE(lesson, nullptr);
   Step(5);
-  ASSERT_EQ(lesson->rerollStageNum, 1);
+  ASSERT_EQ(lesson->rerollStageNum, RerollStage::emptyRow);
   autoplay::Autoplayer player(*input, 4, 1);
-  Run(player, 60 * 60, [&] { return lesson->rerollStageNum != 1; });
+  Run(player, 60 * 60, [&] { return lesson->rerollStageNum != RerollStage::emptyRow; });
   EXPECT_TRUE(NewItemsManager::Instance()->items.empty());
-  EXPECT_NE(lesson->rerollStageNum, 1) << "the lesson still waits for an empty row";
+  EXPECT_NE(lesson->rerollStageNum, RerollStage::emptyRow)
+      << "the lesson still waits for an empty row";
 }
 }  // namespace
 

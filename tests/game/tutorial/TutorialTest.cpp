@@ -139,7 +139,7 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   StartLevel();
   ASSERT_NE(Tutorial_Game::Instance(), nullptr);
   Tutorial_Game& t = Lesson();
-  EXPECT_EQ(t.stage_num, 1);
+  EXPECT_EQ(t.stage_num, TutorialStage::pistolIntoBackpack);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
   EXPECT_EQ(SettingsAlpha(), 0.0f) << "the settings button is hidden during the lesson";
   Key("escape");
@@ -151,13 +151,14 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
   Drag(OfferNamed(ItemID::glock), "cell/2,1");
   EXPECT_EQ(At(2, 1), ItemID::none) << "the pistol goes back to the row from the wrong cell";
   EXPECT_EQ(Offers(), 2u);
-  EXPECT_EQ(t.stage_num, 1);
+  EXPECT_EQ(t.stage_num, TutorialStage::pistolIntoBackpack);
 
   Drag(OfferNamed(ItemID::glock), "cell/1,1");
   EXPECT_EQ(At(1, 1), ItemID::glock);
-  EXPECT_EQ(t.stage_num, -1);
+  EXPECT_EQ(t.stage_num, TutorialStage::placed);
   Step(40);
-  ASSERT_EQ(t.stage_num, 2) << "the next stage comes half a second later";
+  ASSERT_EQ(t.stage_num, TutorialStage::sawIntoBackpack)
+      << "the next stage comes half a second later";
   EXPECT_EQ(t.requiredItemID, ItemID::saw);
 
   Tap("start");
@@ -165,17 +166,17 @@ TEST_F(TutorialTest, TheFirstGameGuidesThreePlacementsAndLocksEverythingElse) {
 
   Drag(OfferNamed(ItemID::saw), "cell/3,2");
   Step(40);
-  ASSERT_EQ(t.stage_num, 3);
+  ASSERT_EQ(t.stage_num, TutorialStage::sawBesidePistol);
   EXPECT_FALSE(t.requiredItemIsNew) << "the saw is moved on the grid now";
   Drag("item/1,1", "cell/4,1");
   EXPECT_EQ(At(1, 1), ItemID::glock) << "the pistol may not move at stage 3";
   Drag("item/3,2", "cell/4,1");
   EXPECT_EQ(At(3, 2), ItemID::saw) << "a saw dropped elsewhere goes back to its cell";
-  EXPECT_EQ(t.stage_num, 3);
+  EXPECT_EQ(t.stage_num, TutorialStage::sawBesidePistol);
 
   Drag("item/3,2", "cell/2,1");
   EXPECT_EQ(At(2, 1), ItemID::saw);
-  EXPECT_EQ(t.stage_num, 0);
+  EXPECT_EQ(t.stage_num, TutorialStage::none);
   EXPECT_TRUE(Record().tutorialGameShown);
   Step(2);
   EXPECT_TRUE(OnScreen("tutorial/tap")) << "a finger points at START";
@@ -199,10 +200,10 @@ TEST_F(TutorialTest, ARestartInTheMiddleOfTheFirstLessonStartsItCleanly) {
   StartLevel();
   Drag(OfferNamed(ItemID::glock), "cell/1,1");
   Step(40);
-  ASSERT_EQ(Lesson().stage_num, 2);
+  ASSERT_EQ(Lesson().stage_num, TutorialStage::sawIntoBackpack);
   RestartApp();
   StartLevel();
-  EXPECT_EQ(Lesson().stage_num, 1);
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::pistolIntoBackpack);
   EXPECT_EQ(At(1, 1), ItemID::none) << "the lesson begins again on a clean level";
   EXPECT_EQ(Offers(), 2u);
   PlayGameLesson();
@@ -211,14 +212,15 @@ TEST_F(TutorialTest, ARestartInTheMiddleOfTheFirstLessonStartsItCleanly) {
 
 TEST_F(TutorialTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheFirstLesson) {
   StartLevel();
-  for (int stage = 1; stage <= 3; ++stage) {
+  for (TutorialStage stage : {TutorialStage::pistolIntoBackpack, TutorialStage::sawIntoBackpack,
+                              TutorialStage::sawBesidePistol}) {
     ASSERT_EQ(Lesson().stage_num, stage);
     ExpectAStepIsShown("the first lesson");
-    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << stage;
+    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << static_cast<int>(stage);
   }
   EXPECT_EQ(At(1, 1), ItemID::glock);
   EXPECT_EQ(At(2, 1), ItemID::saw);
-  EXPECT_EQ(Lesson().stage_num, 0);
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::none);
   EXPECT_TRUE(StartOffered());
   FollowTapFinger();
   EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
@@ -241,7 +243,9 @@ TEST_F(TutorialTest, TheRerollLessonComesOnlyAfterAFailedFirstAttempt) {
     d.tryCount = c.tries;
     d.levelStarted = true;
     StartLevel();
-    EXPECT_EQ(Lesson().rerollStageNum != 0 || Lesson().stage_num != 0, c.expected);
+    EXPECT_EQ(
+        Lesson().rerollStageNum != RerollStage::none || Lesson().stage_num != TutorialStage::none,
+        c.expected);
     RestartApp();
   }
 }
@@ -267,7 +271,7 @@ class RerollLessonTest : public TutorialTest {
 TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   FailFirstGame();
   Tutorial_Game& t = Lesson();
-  ASSERT_EQ(t.rerollStageNum, 1);
+  ASSERT_EQ(t.rerollStageNum, RerollStage::emptyRow);
   EXPECT_FALSE(OnScreen("tutorial/tap")) << "no reroll while the row holds items";
   Tap("reroll");
   EXPECT_EQ(Record().rerollNum, 1);
@@ -277,13 +281,13 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   Drag(OfferNamed(ItemID::axe), "cell/4,1");
   EXPECT_EQ(Offers(), 0u) << "the axe went into the grid";
   Step(2);
-  ASSERT_EQ(t.rerollStageNum, 2);
+  ASSERT_EQ(t.rerollStageNum, RerollStage::reroll);
   EXPECT_TRUE(OnScreen("tutorial/tap")) << "a finger points at the reroll";
   Tap("reroll");
   EXPECT_EQ(Record().coins, 0) << "the lesson's reroll costs the ten coins";
   Step(2);
-  EXPECT_EQ(t.rerollStageNum, 0);
-  ASSERT_EQ(t.stage_num, 1);
+  EXPECT_EQ(t.rerollStageNum, RerollStage::none);
+  ASSERT_EQ(t.stage_num, TutorialStage::spaceOpensCells);
   EXPECT_EQ(t.requiredItemID, ItemID::space_2_1);
   EXPECT_EQ(t.requiredAdress, (GridAdress{2, 3}));
   EXPECT_FALSE(OnScreen("tutorial/tap"));
@@ -293,12 +297,12 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   DragToPoint(OfferNamed(ItemID::space_2_1), {(a.cx() + b.cx()) * 0.5f, a.cy()});
   Step(35);
   EXPECT_FALSE(GridController::Instance()->GetGridCellByAdress(2, 3)->isBlocked);
-  ASSERT_EQ(t.stage_num, 2);
+  ASSERT_EQ(t.stage_num, TutorialStage::mergePistols);
   EXPECT_EQ(t.requiredItemID, ItemID::glock);
 
   Drag(OfferNamed(ItemID::glock), "item/1,1");
   Step(2);
-  EXPECT_EQ(t.stage_num, 0);
+  EXPECT_EQ(t.stage_num, TutorialStage::none);
   EXPECT_TRUE(Record().tutorialRerollShown);
   EXPECT_EQ(SettingsAlpha(), 1.0f);
   EXPECT_TRUE(GameManager::Instance() && GridController::Instance()->CanStartBattle());
@@ -307,19 +311,19 @@ TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
 TEST_F(RerollLessonTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheRerollLesson) {
   FailFirstGame();
   // The row first: each offer put where the finger leads it.
-  for (int i = 0; i < 4 && Lesson().rerollStageNum == 1; ++i) {
+  for (int i = 0; i < 4 && Lesson().rerollStageNum == RerollStage::emptyRow; ++i) {
     ExpectAStepIsShown("emptying the row");
     ASSERT_TRUE(FollowFinger()) << "no finger shows where the row's items go";
   }
-  ASSERT_EQ(Lesson().rerollStageNum, 2);
+  ASSERT_EQ(Lesson().rerollStageNum, RerollStage::reroll);
   EXPECT_FALSE(StartOffered());
   FollowTapFinger();
-  for (int stage = 1; stage <= 2; ++stage) {
+  for (TutorialStage stage : {TutorialStage::spaceOpensCells, TutorialStage::mergePistols}) {
     ASSERT_EQ(Lesson().stage_num, stage);
     ExpectAStepIsShown("after the reroll");
-    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << stage;
+    ASSERT_TRUE(FollowFinger()) << "no finger at stage " << static_cast<int>(stage);
   }
-  EXPECT_EQ(Lesson().stage_num, 0);
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::none);
   EXPECT_TRUE(Record().tutorialRerollShown);
   EXPECT_TRUE(StartOffered());
   EXPECT_TRUE(Captions().empty());
@@ -327,18 +331,18 @@ TEST_F(RerollLessonTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheRerollL
 
 TEST_F(RerollLessonTest, AChestsSpaceItemThatOpenedTheLessonsCellsLeavesItAWayOn) {
   FailFirstGame(ItemID::space_2_1);
-  ASSERT_EQ(Lesson().rerollStageNum, 1);
+  ASSERT_EQ(Lesson().rerollStageNum, RerollStage::emptyRow);
   // The player's own choice: over 1,3 and 2,3, the cells the lesson means to open.
   const UiElement a = Find("cell/1,3"), b = Find("cell/2,3");
   DragToPoint(OfferNamed(ItemID::space_2_1), {(a.cx() + b.cx()) * 0.5f, a.cy()});
   ASSERT_FALSE(GridController::Instance()->GetGridCellByAdress(2, 3)->isBlocked);
   Step(2);
-  ASSERT_EQ(Lesson().rerollStageNum, 2);
+  ASSERT_EQ(Lesson().rerollStageNum, RerollStage::reroll);
   Tap("reroll");
   Step(2);
   // Whatever the lesson asks now can be done: following it ends the lesson.
-  for (int i = 0; i < 3 && Lesson().stage_num > 0; ++i) ASSERT_TRUE(FollowFinger());
-  EXPECT_EQ(Lesson().stage_num, 0);
+  for (int i = 0; i < 3 && Tutorial_Game::StageRuns(); ++i) ASSERT_TRUE(FollowFinger());
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::none);
   EXPECT_TRUE(StartOffered());
   Tap("start");
   EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
@@ -376,12 +380,13 @@ TEST_F(RerollLessonTest, TheLessonsRerollCanBePaidAfterADefeat) {
       // The record a defeat leaves when the game is closed on its screen.
       FailFirstGame(ItemID::axe, c.coins);
     }
-    ASSERT_NE(Lesson().rerollStageNum, 0);
-    for (int i = 0; i < 4 && Lesson().rerollStageNum == 1; ++i) ASSERT_TRUE(FollowFinger());
-    ASSERT_EQ(Lesson().rerollStageNum, 2);
+    ASSERT_NE(Lesson().rerollStageNum, RerollStage::none);
+    for (int i = 0; i < 4 && Lesson().rerollStageNum == RerollStage::emptyRow; ++i)
+      ASSERT_TRUE(FollowFinger());
+    ASSERT_EQ(Lesson().rerollStageNum, RerollStage::reroll);
     const int before = Record().coins;
     FollowTapFinger();
-    EXPECT_EQ(Lesson().rerollStageNum, 0) << "the reroll was refused";
+    EXPECT_EQ(Lesson().rerollStageNum, RerollStage::none) << "the reroll was refused";
     if (std::string(c.how) == "resumed") {
       EXPECT_EQ(before, std::max(c.coins, 10)) << "topped up to the reroll's price, no more";
     }
@@ -396,11 +401,11 @@ TEST_F(RerollLessonTest, ARestartAfterTheLessonsRerollResumesTheLevelWithTheLess
   Step(2);
   Tap("reroll");
   Step(2);
-  ASSERT_EQ(Lesson().stage_num, 1);
+  ASSERT_EQ(Lesson().stage_num, TutorialStage::spaceOpensCells);
   RestartApp();
   StartLevel();
-  EXPECT_EQ(Lesson().rerollStageNum, 0);
-  EXPECT_EQ(Lesson().stage_num, 0) << "the reroll completed the lesson";
+  EXPECT_EQ(Lesson().rerollStageNum, RerollStage::none);
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::none) << "the reroll completed the lesson";
   EXPECT_EQ(SettingsAlpha(), 1.0f);
   // The rerolled offers are still there and free to place.
   Drag(OfferNamed(ItemID::space_2_1), "cell/5,3");

@@ -9,7 +9,7 @@
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
 #include "game/upgrades/Drill.h"
-#include "game/upgrades/UpgradeSlot_A.h"
+#include "game/upgrades/SlotUpgrades.h"
 #include "game/world/Rock.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
 

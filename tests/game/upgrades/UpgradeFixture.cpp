@@ -12,7 +12,7 @@
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/FeedbackTemplates.h"
-#include "game/templates/UpgradeTemplates_A.h"
+#include "game/templates/UpgradeTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/Rock.h"
@@ -27,7 +27,7 @@ void UpgradeFixture::SetUp() {
   RegisterFeedbackTemplates();
   RegisterCombatTemplates();
   SetCombatLayers();
-  RegisterUpgradeTemplatesA();
+  RegisterUpgradeTemplates();
   GameObject* chGo = Make("Character");
   chGo->layer = kCharacterLayer;
   character = chGo->AddComponent<Character_Controller>();

@@ -26,7 +26,7 @@
 #include "game/ultimates/UpgradeUltimates.h"
 #include "game/upgrades/Dagger.h"
 #include "game/upgrades/Pig.h"
-#include "game/upgrades/SlotUpgrades_B.h"
+#include "game/upgrades/SlotUpgrades.h"
 #include "game/upgrades/UI_Pigs.h"
 #include "game/upgrades/Ultimate_Dagger.h"
 #include "game/upgrades/UpgradeAxe.h"

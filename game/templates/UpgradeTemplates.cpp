@@ -1,7 +1,8 @@
-#include "game/templates/UpgradeTemplates_B.h"
+#include "game/templates/UpgradeTemplates.h"
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -10,7 +11,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Art.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/EnemyFlash.h"
@@ -19,10 +22,17 @@
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dagger.h"
+#include "game/upgrades/Drill.h"
+#include "game/upgrades/Dynamite.h"
+#include "game/upgrades/Grenade.h"
 #include "game/upgrades/Pig.h"
+#include "game/upgrades/Saw.h"
 #include "game/upgrades/UI_Pigs.h"
 #include "game/upgrades/Ultimate_Dagger.h"
 #include "game/upgrades/UpgradeAxe.h"
+#include "game/upgrades/UpgradeExplosion.h"
+#include "game/upgrades/UpgradeHits.h"
+#include "game/upgrades/UpgradeTargets.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/RockGold.h"
 
@@ -92,7 +102,7 @@ struct UpgradeValues {
   }
 };
 
-const SceneFile<UpgradeValues> kUpgradeValuesFile("upgrades_b.json");
+const SceneFile<UpgradeValues> kUpgradeValuesFile("upgrades.json");
 
 const UpgradeValues& Values() {
   static const UpgradeValues v = [] {
@@ -109,18 +119,9 @@ constexpr int kUpgradeOrder = kCharacterOrder + 4;
 constexpr int kPigOrder = kCharacterOrder - 6;
 
 // A sprite of `art` on a child of `parent`, `size` world units across its longer side.
-af::SpriteRenderer* Picture(af::GameObject& parent, const char* name, const char* art, float size,
-                            int order) {
-  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
-  auto* sr = go->AddComponent<af::SpriteRenderer>();
-  sr->sprite = af::Art::LoadSprite(art, 100.0f, 0.5f);
-  sr->sortingOrder = order;
-  if (sr->sprite) {
-    const af::Vec2 w = sr->sprite->worldSize();
-    const float k = size / std::max(w.x, w.y);
-    go->transform().localScale = af::Vec3(k, k, 1.0f);
-  }
-  return sr;
+af::SpriteRenderer* ArtPicture(af::GameObject& parent, const char* name, const char* art,
+                               float size, int order) {
+  return WorldPicture(parent, name, art, size, order, PictureFit::longerSide, 0.5f);
 }
 
 // A trigger that moves with its object, on its own kinematic body so it never joins the
@@ -137,7 +138,8 @@ C* MovingTrigger(af::GameObject& root, int layer) {
 void BuildDagger(af::GameObject& root) {
   auto* d = root.AddComponent<Dagger>();
   d->speed = Values().dagger.flightSpeed;
-  d->spriteRenderer = Picture(root, "Sprite", "world/dagger.svg", Values().dagger.length, kUpgradeOrder);
+  d->spriteRenderer =
+      ArtPicture(root, "Sprite", "world/dagger.svg", Values().dagger.length, kUpgradeOrder);
   // On the ring the blade points outwards.
   root.transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 90.0f));
 }
@@ -149,8 +151,8 @@ void BuildAxe(af::GameObject& root) {
   root.AddComponent<UpgradeAxisTrigger>()->upgradeAxe = axe;
   for (int i = 0; i < v.links; ++i)
     axe->chainLinks.push_back(
-        &Picture(root, "Link", "world/chain_link.svg", 0.26f, kUpgradeOrder - 1)->transform());
-  axe->iconSprite = Picture(root, "Sprite", "world/axe.svg", v.size, kUpgradeOrder);
+        &ArtPicture(root, "Link", "world/chain_link.svg", 0.26f, kUpgradeOrder - 1)->transform());
+  axe->iconSprite = ArtPicture(root, "Sprite", "world/axe.svg", v.size, kUpgradeOrder);
 }
 
 void BuildUltimateAxe(af::GameObject& root) {
@@ -168,7 +170,7 @@ void BuildKnife(af::GameObject& root, bool fromRight) {
   auto* box = MovingTrigger<af::BoxCollider>(root, kKnifeLayer);
   const float len = Values().knife.length;
   box->size = af::Vec3(len, len * 0.3f, 1.0f);
-  af::SpriteRenderer* sr = Picture(root, "Sprite", "world/dagger.svg", len, kUpgradeOrder + 2);
+  af::SpriteRenderer* sr = ArtPicture(root, "Sprite", "world/dagger.svg", len, kUpgradeOrder + 2);
   // The knives fly point first across the screen.
   if (fromRight) sr->transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, 180.0f));
   sr->color = {1.0f, 0.93f, 0.7f, 1.0f};
@@ -184,7 +186,7 @@ void BuildPig(af::GameObject& root, bool ultimate) {
   pig->_rb->SetFreezeRotation(true);
   pig->_rb->SetDrag(0.5f);
   root.AddComponent<af::SphereCollider>()->radius = size * 0.42f;
-  pig->sprite = Picture(root, "Sprite", "world/piggy_bank.svg", size, kPigOrder);
+  pig->sprite = ArtPicture(root, "Sprite", "world/piggy_bank.svg", size, kPigOrder);
   pig->flash = root.AddComponent<EnemyFlash>();
   pig->flash->sprites = {pig->sprite};
   pig->_HP_Bar = BuildHpBar(root, af::Vec3(0.0f, size * 0.62f, 0.0f), af::Vec2(size * 0.9f, 0.1f),
@@ -198,7 +200,7 @@ void BuildPigCoin(af::GameObject& root) {
   coin->rb = root.AddComponent<af::Rigidbody>();
   coin->rb->SetFreezeRotation(true);
   root.AddComponent<af::SphereCollider>()->radius = Values().pig.coinSize * 0.4f;
-  Picture(root, "Sprite", "ui/coin.svg", Values().pig.coinSize, kBulletOrder + 2);
+  ArtPicture(root, "Sprite", "ui/coin.svg", Values().pig.coinSize, kBulletOrder + 2);
 }
 
 void BuildUIPig(af::GameObject& root) {
@@ -237,14 +239,159 @@ void BuildUIPig(af::GameObject& root) {
   pig->_coinText->raycastTarget = false;
 }
 
+// The thrown and launched upgrades: over rocks, walls and enemies, under the character's
+// bullets.
+constexpr int kDrillOrder = 26;
+constexpr int kSawOrder = 33;
+constexpr int kThrownOrder = 35;
+constexpr int kExplosionOrder = 45;
+
+// A sprite of the upgrade's level-1 skin on a child of `parent`.
+af::SpriteRenderer* SkinPicture(af::GameObject& parent, const char* name, const char* kind,
+                                float worldSize, int order) {
+  af::GameObject* go = parent.scene().CreateGameObject(name, &parent);
+  auto* sr = go->AddComponent<af::SpriteRenderer>();
+  sr->sprite = UpgradeSkin(kind, 0, worldSize);
+  sr->sortingOrder = order;
+  return sr;
+}
+
+void BuildGrenade(af::GameObject& root, float worldSize) {
+  root.layer = kGrenadeLayer;
+  auto* g = root.AddComponent<Grenade>();
+  g->rb = root.AddComponent<af::Rigidbody>();
+  g->rb->SetContinuous(true);
+  g->rb->SetAngularDrag(1.0f);
+  auto* body = root.AddComponent<af::SphereCollider>();
+  body->radius = worldSize * 0.36f;
+  body->material.bounciness = 0.45f;
+  body->material.friction = 0.4f;
+  g->worldSize = worldSize;
+  g->sprite = SkinPicture(root, "Sprite", "granade", worldSize, kThrownOrder);
+  g->layerMask = UpgradeTargetMask();
+}
+
+void BuildDynamite(af::GameObject& root, float worldSize) {
+  root.layer = kDynamiteFlyingLayer;
+  auto* d = root.AddComponent<Dynamite>();
+  d->rb = root.AddComponent<af::Rigidbody>();
+  d->rb->SetUseGravity(false);
+  d->rb->SetFreezeRotation(true);
+  d->rb->SetContinuous(true);
+  auto* box = root.AddComponent<af::BoxCollider>();
+  box->isTrigger = true;
+  box->size = af::Vec3(worldSize * 0.4f, worldSize * 0.8f, 1.0f);
+  d->speed = 7.0f;
+  d->worldSize = worldSize;
+  d->sprite = SkinPicture(root, "Sprite", "dynamite", worldSize, kThrownOrder);
+  d->layerMask = UpgradeTargetMask();
+}
+
+void BuildSaw(af::GameObject& root, float startSpeed) {
+  af::Scene& s = root.scene();
+  root.layer = kSawLayer;
+  auto* saw = root.AddComponent<Saw>();
+  saw->_rb = root.AddComponent<af::Rigidbody>();
+  saw->_rb->SetUseGravity(false);
+  saw->_rb->SetFreezeRotation(true);
+  saw->_rb->SetContinuous(true);
+  auto* body = root.AddComponent<af::SphereCollider>();
+  body->radius = saw->worldSize * 0.38f;
+  body->material.bounciness = 1.0f;
+  body->material.friction = 0.0f;
+  body->material.bounceCombine = af::PhysicMaterialCombine::Maximum;
+  body->material.frictionCombine = af::PhysicMaterialCombine::Minimum;
+  saw->startSpeed = startSpeed;
+  saw->_spriteRenderer = SkinPicture(root, "Sprite", "saw", saw->worldSize, kSawOrder);
+  auto* trail = root.AddComponent<af::TrailRenderer>();
+  trail->time = 0.15f;
+  trail->startWidth = saw->worldSize * 0.7f;
+  trail->endWidth = 0.0f;
+  trail->startColor = {0.85f, 0.9f, 0.95f, 0.45f};
+  trail->endColor = {0.85f, 0.9f, 0.95f, 0.0f};
+  trail->sortingOrder = kSawOrder - 1;
+  saw->trailRenderer = trail;
+  // The cutting edge reaches a little past the body, so a bounce is also a cut.
+  af::GameObject* edge = s.CreateGameObject("Trigger", &root);
+  edge->layer = kSawTriggerLayer;
+  auto* sphere = edge->AddComponent<af::SphereCollider>();
+  sphere->radius = saw->worldSize * 0.46f;
+  sphere->isTrigger = true;
+  edge->AddComponent<SawTrigger>()->_Saw = saw;
+}
+
+void BuildDrill(af::GameObject& root) {
+  af::Scene& s = root.scene();
+  root.layer = kDrillLayer;
+  auto* d = root.AddComponent<Drill>();
+  d->rb = root.AddComponent<af::Rigidbody>();
+  d->rb->SetKinematic(true);
+  d->rb->SetFreezeRotation(true);
+  d->rb->SetGravityScale(0.6f);
+  const float w = d->worldSize;
+  d->_boxCollider = root.AddComponent<af::BoxCollider>();
+  d->_boxCollider->size = af::Vec3(w * 0.5f, w * 0.85f, 1.0f);
+  d->_boxCollider->material.friction = 0.2f;
+  d->DrillCoreSpriteRenderer = SkinPicture(root, "Core", "drill", w, kDrillOrder);
+  // The bit's tip: the grinding box hangs below it. Only its place and width are used.
+  af::GameObject* tip = s.CreateGameObject("Grinder", &root);
+  tip->transform().localPosition = af::Vec3(0.0f, -w * 0.42f, 0.0f);
+  d->boxCollider = tip->AddComponent<af::BoxCollider>();
+  d->boxCollider->size = af::Vec3(w * 0.6f, 0.1f, 1.0f);
+  d->boxCollider->isTrigger = true;
+  d->boxCollider->SetEnabled(false);
+  af::GameObject* point = s.CreateGameObject("DamagePoint", &root);
+  point->transform().localPosition = af::Vec3(0.0f, -w * 0.55f, 0.0f);
+  d->DamagePoint = &point->transform();
+  d->audioSource = root.AddComponent<af::AudioSource>();
+  root.AddComponent<DrillAudio>()->audioSource = d->audioSource;
+  d->layerMask = UpgradeTargetMask();
+}
+
+void BuildExplosion(af::GameObject& root) {
+  auto* fx = root.AddComponent<UpgradeExplosion>();
+  af::GameObject* ring = root.scene().CreateGameObject("Ring", &root);
+  fx->ring = ring->AddComponent<af::SpriteRenderer>();
+  fx->ring->sprite = af::Art::LoadSprite("upgrades/blast.svg", 256.0f, 0.5f);
+  fx->ring->sortingOrder = kExplosionOrder;
+  fx->ringWorldSize = 1.0f;
+  auto* ps = root.AddComponent<af::ParticleSystem>();
+  ps->main.duration = 0.3f;
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;
+  ps->main.startLifetime = {0.25f, 0.5f};
+  ps->main.startSpeed = {2.0f, 5.0f};
+  ps->main.startSize = {0.1f, 0.22f};
+  ps->main.startColor = {1.0f, 0.78f, 0.24f, 1.0f};
+  ps->main.gravityModifier = 0.3f;
+  ps->main.maxParticles = 32;
+  ps->emission.rateOverTime = 0.0f;
+  ps->emission.burstCount = 20;
+  ps->shape.radius = 0.2f;
+  ps->colorOverLifetimeEnd = {0.9f, 0.3f, 0.15f, 0.0f};
+  ps->sortingOrder = kExplosionOrder + 1;
+  fx->sparks = ps;
+}
+
 }  // namespace
 
-void RegisterUpgradeTemplates_B() {
+void RegisterUpgradeTemplates() {
+  SetLaunchedUpgradeLayers();
+  af::RegisterTemplate("Grenade", [](af::GameObject& r) { BuildGrenade(r, 0.45f); });
+  af::RegisterTemplate("Ultimate_Grenade", [](af::GameObject& r) { BuildGrenade(r, 0.65f); });
+  af::RegisterTemplate("Dynamite", [](af::GameObject& r) { BuildDynamite(r, 0.55f); });
+  af::RegisterTemplate("Ultimate_Dynamite", [](af::GameObject& r) { BuildDynamite(r, 0.7f); });
+  af::RegisterTemplate("Saw", [](af::GameObject& r) { BuildSaw(r, 5.0f); });
+  af::RegisterTemplate("Ultimate_Saw", [](af::GameObject& r) { BuildSaw(r, 5.0f); });
+  af::RegisterTemplate("SawController", [](af::GameObject& r) { r.AddComponent<SawController>(); });
+  af::RegisterTemplate("Drill", BuildDrill);
+  af::RegisterTemplate("FX_Explosion", BuildExplosion);
   af::RegisterTemplate("DaggerController", [](af::GameObject& root) {
     root.AddComponent<DaggerController>()->speed = Values().dagger.ringSpeed;
   });
   af::RegisterTemplate("Dagger", BuildDagger);
-  af::RegisterTemplate("Ultimate_Dagger", [](af::GameObject& root) { root.AddComponent<Ultimate_Dagger>(); });
+  af::RegisterTemplate("Ultimate_Dagger",
+                       [](af::GameObject& root) { root.AddComponent<Ultimate_Dagger>(); });
   af::RegisterTemplate("Ultimate_DaggerKnifeRight", [](af::GameObject& r) { BuildKnife(r, true); });
   af::RegisterTemplate("Ultimate_DaggerKnifeLeft", [](af::GameObject& r) { BuildKnife(r, false); });
   af::RegisterTemplate("UpgradeAxeAxis", [](af::GameObject& root) {
@@ -260,21 +407,19 @@ void RegisterUpgradeTemplates_B() {
   af::RegisterTemplate("PigCoin", BuildPigCoin);
 }
 
-void SetUpgradeLayers_B() {
+void SetAxeKnifeAndPigLayers() {
   using af::Physics;
   for (int other = 0; other < Physics::kLayerCount; ++other)
     if (other != kEnemyLayer) Physics::IgnoreLayerCollision(kKnifeLayer, other);
   for (int other : {0, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer,
                     kEnemyBulletLayer, kAxeLayer, kKnifeLayer})
     Physics::IgnoreLayerCollision(kAxeLayer, other);
-  for (int other : {RockGold::kBrokenLayer, kCharacterLayer, kBulletBodyLayer, kEnemyLayer,
-                    kEnemyBulletLayer})
+  for (int other :
+       {RockGold::kBrokenLayer, kCharacterLayer, kBulletBodyLayer, kEnemyLayer, kEnemyBulletLayer})
     Physics::IgnoreLayerCollision(kPigLayer, other);
 }
 
-void BuildUpgrades_B(af::GameObject& canvas) {
-  RegisterUpgradeTemplates_B();
-  SetUpgradeLayers_B();
+void BuildPigColumn(af::GameObject& canvas) {
   af::GameObject* column = canvas.scene().CreateGameObject("UI_Pigs", &canvas);
   Values().pigColumn.ApplyTo(af::RectTransform::Of(*column));
   column->AddComponent<UI_Pigs>()->rowHeight = Values().pigRow;
