@@ -34,6 +34,7 @@ void SweepGrid::Bins::Clear() {
   for (auto& [key, list] : cells) list.clear();  // the lists keep their memory for next time
   big.clear();
   free.clear();
+  emptyCells = cells.size();
 }
 
 uint32_t SweepGrid::Bins::Add(b2Fixture* f) {
@@ -53,7 +54,11 @@ uint32_t SweepGrid::Bins::Add(b2Fixture* f) {
     big.push_back(index);
     return index;
   }
-  ForCells(box, [&](uint64_t key) { cells[key].push_back(index); });
+  ForCells(box, [&](uint64_t key) {
+    auto [it, made] = cells.try_emplace(key);
+    if (!made && it->second.empty()) --emptyCells;
+    it->second.push_back(index);
+  });
   return index;
 }
 
@@ -67,11 +72,17 @@ void SweepGrid::Bins::Remove(uint32_t index) {
       auto it = cells.find(key);
       if (it == cells.end()) return;
       std::erase(it->second, index);
-      if (it->second.empty()) cells.erase(it);  // the shaft descends: old cells stay empty
+      emptyCells += it->second.empty() ? 1 : 0;
     });
   }
   e.fixture = nullptr;
   free.push_back(index);
+  // A collider that moves keeps its cells' lists for its next place; the cells the shaft has
+  // left behind are dropped once they are most of the map.
+  if (emptyCells > 256 && emptyCells * 2 > cells.size()) {
+    std::erase_if(cells, [](const auto& kv) { return kv.second.empty(); });
+    emptyCells = 0;
+  }
 }
 
 void SweepGrid::Bins::Collect(const b2AABB& box, uint32_t query, std::vector<b2Fixture*>& out) {

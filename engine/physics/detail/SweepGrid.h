@@ -38,6 +38,7 @@ class SweepGrid {
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;  // entry indices
     std::vector<uint32_t> big;  // too large to bin (a long wall): met by every query
     std::vector<uint32_t> free;  // slots of removed entries, used again
+    size_t emptyCells = 0;       // lists in `cells` with nothing in them
     void Clear();
     uint32_t Add(b2Fixture* f);
     void Remove(uint32_t index);
