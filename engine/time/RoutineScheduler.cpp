@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <utility>
 
 namespace af {
@@ -238,10 +239,25 @@ Routine::Handle RoutineScheduler::Noted(const Note& n) const {
   return it->second;
 }
 
+void RoutineScheduler::Gather(std::vector<Note>& kept, std::vector<Note>& fresh,
+                              std::vector<Note>& due, std::vector<Note>& out) {
+  // Routines start in id order and the list keeps that order: resume them as the list would.
+  // What was kept is in order already; new notes nearly (resumed in order), due ones are few.
+  const auto byId = [](const Note& a, const Note& b) { return a.id < b.id; };
+  if (!std::is_sorted(fresh.begin(), fresh.end(), byId)) std::sort(fresh.begin(), fresh.end(), byId);
+  std::sort(due.begin(), due.end(), byId);
+  out.clear();
+  std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), std::back_inserter(out), byId);
+  const auto mid = static_cast<std::ptrdiff_t>(out.size());
+  out.insert(out.end(), due.begin(), due.end());
+  std::inplace_merge(out.begin(), out.begin() + mid, out.end(), byId);
+  kept.clear();
+  fresh.clear();
+  due.clear();
+}
+
 template <class IsDue>
 void RoutineScheduler::Pass(std::vector<Note>& notes, std::vector<Note>& keep, IsDue&& due) {
-  // Routines start in id order and the list keeps that order: resume them as the list would.
-  std::sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.id < b.id; });
   for (const Note& n : notes) {
     Routine::Handle h = Noted(n);
     if (!h) continue;  // ended, stopped or waiting for something else now
@@ -261,28 +277,26 @@ void RoutineScheduler::Pass(std::vector<Note>& notes, std::vector<Note>& keep, I
 void RoutineScheduler::RunFrame() {
   ++pass_;
   // What may be due now; waits begun during the pass are noted for the next one.
-  std::vector<Note>& notes = frameScratch_;
-  notes.swap(frameNotes_);
   const auto take = [&](std::vector<Timed>& heap, double now) {
     while (!heap.empty() && now + kTimeEpsilon >= heap.front().until) {
       std::pop_heap(heap.begin(), heap.end(), Later);
-      notes.push_back(heap.back().note);
+      dueNotes_.push_back(heap.back().note);
       heap.pop_back();
     }
   };
   take(scaled_, clock_.time);
   take(real_, clock_.unscaledTime);
+  Gather(frameKept_, frameNotes_, dueNotes_, frameScratch_);
   // A timed wait whose time came in the frame it began is looked at each frame from now on.
-  Pass(notes, frameNotes_, [this](const WaitState& w) { return Ready(w); });
+  Pass(frameScratch_, frameKept_, [this](const WaitState& w) { return Ready(w); });
   Compact();
 }
 
 void RoutineScheduler::RunFixedStep() {
   ++pass_;
   ++fixedSteps_;  // a wait begun during this step's fixed updates waits for the next step
-  std::vector<Note>& notes = fixedScratch_;
-  notes.swap(fixedNotes_);
-  Pass(notes, fixedNotes_, [this](const WaitState& w) {
+  Gather(fixedKept_, fixedNotes_, dueNotes_, fixedScratch_);
+  Pass(fixedScratch_, fixedKept_, [this](const WaitState& w) {
     return w.kind == WaitKind::FixedStep && fixedSteps_ > w.since;
   });
   Compact();

@@ -73,8 +73,11 @@ class RoutineScheduler {
   }
   // The routine a note is about, if it still waits that wait.
   Routine::Handle Noted(const Note& n) const;
-  // Resumes the noted routines whose waits are over, in the order they were started; the
-  // others are noted in `keep` again.
+  // Merges the notes of one pass into `out` in id order, emptying the others.
+  static void Gather(std::vector<Note>& kept, std::vector<Note>& fresh, std::vector<Note>& due,
+                     std::vector<Note>& out);
+  // Resumes the noted routines (in id order) whose waits are over; the others are noted in
+  // `keep` again.
   template <class IsDue>
   void Pass(std::vector<Note>& notes, std::vector<Note>& keep, IsDue&& due);
 
@@ -88,7 +91,9 @@ class RoutineScheduler {
   bool needsCompact_ = false;
   // Waits checked each frame (next frame, conditions, another routine's end) and each fixed
   // step; timed waits in heaps until their time comes; a child's parent is resumed by its end.
-  std::vector<Note> frameNotes_, fixedNotes_;
+  std::vector<Note> frameNotes_, fixedNotes_;  // waits begun since the last pass
+  std::vector<Note> frameKept_, fixedKept_;    // looked at, not over yet: in id order
+  std::vector<Note> dueNotes_;                 // timed waits whose time has come
   std::vector<Note> frameScratch_, fixedScratch_;  // the notes of the pass running
   std::vector<Timed> scaled_, real_;
   uint64_t examined_ = 0;
