@@ -34,6 +34,8 @@ class Component : public Object {
   void SetEnabled(bool on);
   // Enabled, awoken and its object active in the hierarchy: what Update needs.
   bool isActiveAndEnabled() const { return enabledCalled_; }
+  // Awake has run (it runs once, when the object is first active).
+  bool awoken() const { return awoken_; }
 
   // Runs `r` at once up to its first wait; does nothing (and logs) if the object is inactive.
   RoutineHandle StartRoutine(Routine r);

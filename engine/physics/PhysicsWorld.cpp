@@ -71,6 +71,9 @@ PhysicsWorld::~PhysicsWorld() {
 int PhysicsWorld::bodyCount() const {
   return impl_->world.GetBodyCount() - 1;
 }
+uint64_t PhysicsWorld::stillFixturesBinned() const {
+  return impl_->sweepGrid.stillBinned();
+}
 int PhysicsWorld::contactCount() const {
   int n = 0;
   for (const auto& [k, r] : impl_->records) n += r.touching() ? 1 : 0;
@@ -266,14 +269,23 @@ void PhysicsWorld::Impl::Attach(Collider& c) {
   }
   MoverProxy* mover = nullptr;
   BodyProxy* body = nullptr;
+  // A mover or body on the object that wakes later in this activation (a bullet built sphere
+  // first) takes the collider when it joins: a static body now would be made and dropped.
+  const auto arriving = [](const Component* c) { return c && c->enabled() && !c->awoken(); };
   for (const GameObject* g = &go; g; g = g->parent()) {
-    if (auto* m = g->GetComponent<SweptMover>(); m && m->proxy_) {
+    auto* m = g->GetComponent<SweptMover>();
+    if (m && m->proxy_) {
       mover = m->proxy_;
       break;
     }
-    if (auto* r = g->GetComponent<Rigidbody>(); r && r->proxy_ && r->proxy_->body) {
+    auto* r = g->GetComponent<Rigidbody>();
+    if (r && r->proxy_ && r->proxy_->body) {
       body = r->proxy_;
       break;
+    }
+    if (arriving(m) || arriving(r)) {
+      Detach(p);
+      return;
     }
   }
   const bool sphere = IsSphere(c);
@@ -345,11 +357,13 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderProxy& p) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&p);
     p.fixtures.push_back(p.body->CreateFixture(&fd));
   }
-  if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
+  if (p.body->GetType() == b2_staticBody)
+    for (b2Fixture* f : p.fixtures) sweepGrid.AddStill(f);
 }
 
 void PhysicsWorld::Impl::DestroyFixtures(ColliderProxy& p, bool quiet) {
-  if (p.body && p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
+  if (p.body && p.body->GetType() == b2_staticBody)
+    for (b2Fixture* f : p.fixtures) sweepGrid.RemoveStill(f);
   const bool had = !p.fixtures.empty() || p.ownsBody;
   if (!had) return;
   const bool wasSilent = silent;
@@ -516,7 +530,8 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p) {
   }
   if (p.ownsBody && (pose.pos != p.pose.pos || pose.rot != p.pose.rot)) {
     p.body->SetTransform(b2Vec2(pose.pos.x, pose.pos.y), detail::AngleZ(pose.rot));
-    if (p.body->GetType() == b2_staticBody) sweepGrid.MarkStillChanged();
+    if (p.body->GetType() == b2_staticBody)
+      for (b2Fixture* f : p.fixtures) sweepGrid.AddStill(f);  // binned again where it is now
     p.pose = pose;
   }
   p.poseVersion = version;

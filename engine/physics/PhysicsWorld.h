@@ -54,6 +54,9 @@ class PhysicsWorld final : public System {
   // Counts for tests and benchmarks.
   int bodyCount() const;
   int contactCount() const;
+  // Fixtures of static colliders binned for swept movers so far: one per collider made or
+  // moved, none for the others standing by.
+  uint64_t stillFixturesBinned() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
+#include <utility>
 
 namespace af {
 
@@ -23,6 +25,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   w.since = (w.kind == WaitKind::FixedStep) ? s->fixedStamp() : s->frameStamp();
   if (w.kind == WaitKind::ScaledSeconds) w.until += s->clock().time;
   if (w.kind == WaitKind::RealSeconds) w.until += s->clock().unscaledTime;
+  s->Watch(h);
 }
 
 WaitAwaiter WaitSeconds(float seconds) {
@@ -207,34 +210,95 @@ bool RoutineScheduler::Ready(const WaitState& w) const {
   return false;
 }
 
-void RoutineScheduler::RunFrame() {
-  ++pass_;
-  const size_t n = list_.size();  // routines started during the pass wait for the next one
-  for (size_t i = 0; i < n; ++i) {
-    Routine::Handle h = list_[i];
-    if (!h) continue;
+void RoutineScheduler::Watch(Routine::Handle h) {
+  auto& p = h.promise();
+  const Note note{p.id, ++p.waitSerial};
+  switch (p.wait.kind) {
+    case WaitKind::ScaledSeconds:
+      scaled_.push_back({p.wait.until, note});
+      std::push_heap(scaled_.begin(), scaled_.end(), Later);
+      break;
+    case WaitKind::RealSeconds:
+      real_.push_back({p.wait.until, note});
+      std::push_heap(real_.begin(), real_.end(), Later);
+      break;
+    case WaitKind::FixedStep:
+      fixedNotes_.push_back(note);
+      break;
+    case WaitKind::Child:
+      break;  // its end resumes it
+    default:
+      frameNotes_.push_back(note);
+      break;
+  }
+}
+
+Routine::Handle RoutineScheduler::Noted(const Note& n) const {
+  auto it = byId_.find(n.id);
+  if (it == byId_.end() || it->second.promise().waitSerial != n.serial) return nullptr;
+  return it->second;
+}
+
+void RoutineScheduler::Gather(std::vector<Note>& kept, std::vector<Note>& fresh,
+                              std::vector<Note>& due, std::vector<Note>& out) {
+  // Routines start in id order and the list keeps that order: resume them as the list would.
+  // What was kept is in order already; new notes nearly (resumed in order), due ones are few.
+  const auto byId = [](const Note& a, const Note& b) { return a.id < b.id; };
+  if (!std::is_sorted(fresh.begin(), fresh.end(), byId)) std::sort(fresh.begin(), fresh.end(), byId);
+  std::sort(due.begin(), due.end(), byId);
+  out.clear();
+  std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), std::back_inserter(out), byId);
+  const auto mid = static_cast<std::ptrdiff_t>(out.size());
+  out.insert(out.end(), due.begin(), due.end());
+  std::inplace_merge(out.begin(), out.begin() + mid, out.end(), byId);
+  kept.clear();
+  fresh.clear();
+  due.clear();
+}
+
+template <class IsDue>
+void RoutineScheduler::Pass(std::vector<Note>& notes, std::vector<Note>& keep, IsDue&& due) {
+  for (const Note& n : notes) {
+    Routine::Handle h = Noted(n);
+    if (!h) continue;  // ended, stopped or waiting for something else now
+    ++examined_;
     auto& p = h.promise();
-    if (p.lastPass == pass_ || p.running || p.stopRequested) continue;
-    if (!Ready(p.wait)) continue;
+    if (p.lastPass == pass_ || p.stopRequested) continue;
+    if (p.running || !due(p.wait)) {
+      keep.push_back(n);
+      continue;
+    }
     p.wait = {};
     Resume(h);
   }
+  notes.clear();
+}
+
+void RoutineScheduler::RunFrame() {
+  ++pass_;
+  // What may be due now; waits begun during the pass are noted for the next one.
+  const auto take = [&](std::vector<Timed>& heap, double now) {
+    while (!heap.empty() && now + kTimeEpsilon >= heap.front().until) {
+      std::pop_heap(heap.begin(), heap.end(), Later);
+      dueNotes_.push_back(heap.back().note);
+      heap.pop_back();
+    }
+  };
+  take(scaled_, clock_.time);
+  take(real_, clock_.unscaledTime);
+  Gather(frameKept_, frameNotes_, dueNotes_, frameScratch_);
+  // A timed wait whose time came in the frame it began is looked at each frame from now on.
+  Pass(frameScratch_, frameKept_, [this](const WaitState& w) { return Ready(w); });
   Compact();
 }
 
 void RoutineScheduler::RunFixedStep() {
   ++pass_;
   ++fixedSteps_;  // a wait begun during this step's fixed updates waits for the next step
-  const size_t n = list_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Routine::Handle h = list_[i];
-    if (!h) continue;
-    auto& p = h.promise();
-    if (p.lastPass == pass_ || p.running || p.stopRequested) continue;
-    if (p.wait.kind != WaitKind::FixedStep || fixedSteps_ <= p.wait.since) continue;
-    p.wait = {};
-    Resume(h);
-  }
+  Gather(fixedKept_, fixedNotes_, dueNotes_, fixedScratch_);
+  Pass(fixedScratch_, fixedKept_, [this](const WaitState& w) {
+    return w.kind == WaitKind::FixedStep && fixedSteps_ > w.since;
+  });
   Compact();
 }
 

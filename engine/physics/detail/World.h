@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -165,7 +166,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
   std::unordered_set<uint64_t> ignoredPairs;
   std::unordered_map<uint32_t, int> ignoreCounts;  // collider id -> pairs it is in
 
-  std::unordered_map<uint64_t, detail::ContactRecord> records;
+  // Bullets make and forget records all battle long: their nodes come from a pool of this
+  // world's own, not one heap allocation each.
+  std::pmr::unsynchronized_pool_resource recordPool;
+  std::pmr::unordered_map<uint64_t, detail::ContactRecord> records{&recordPool};
   // Records that may have stopped touching since the last delivery: the only ones that can be
   // forgotten then, so the delivery need not look at every record.
   std::vector<uint64_t> mayForget;

@@ -1,4 +1,7 @@
 // Swept movers: fast small spheres moved by queries instead of the solver.
+#include <functional>
+#include <vector>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace af::test {
@@ -133,6 +136,40 @@ TEST_F(SweptMoverTest, SweepsSeeTheRocksAsTheyAreNow) {
     EXPECT_EQ(log.Count(c.line), c.count);
     for (GameObject* g : {b, wall, made, c.change == Change::Remove ? nullptr : rock})
       if (g) DestroyImmediate(g);
+  }
+}
+
+// A field of rocks is binned once; afterwards only what changed is binned again, and nothing
+// for bullets or bodies whose collider woke before them.
+TEST_F(SweptMoverTest, OnlyChangedRocksAreBinnedAgain) {
+  std::vector<GameObject*> rocks;
+  const auto rock = [&](const std::string& name, Vec2 at) {
+    rt->BeginConstruction();  // sized before it joins, as the game builds them
+    rocks.push_back(Box(name, at, {0.1f, 0.1f}));
+    rt->EndConstruction();
+  };
+  for (int i = 0; i < 40; ++i) rock("rock" + std::to_string(i), {0.3f * i, 2.0f});
+  Steps(1);
+  ASSERT_EQ(world->stillFixturesBinned(), 40u);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    uint64_t binned;
+  };
+  const std::vector<Case> cases = {
+      {"bullets fired, sphere first", [&] { Bullet({0, 0}, {0, 50}); Bullet({1, 0}, {0, 50}); },
+       0},
+      {"a ball dropped, collider first", [&] { Ball("ball", {5, 5}, 0.2f); }, 0},
+      {"a rock made", [&] { rock("made", {20, 2}); }, 1},
+      {"a rock moved", [&] { rocks[3]->transform().localPosition = Vec3(0.9f, 3.0f, 0); }, 1},
+      {"a rock removed", [&] { DestroyImmediate(rocks[5]); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint64_t before = world->stillFixturesBinned();
+    c.change();
+    Steps(3);
+    EXPECT_EQ(world->stillFixturesBinned() - before, c.binned);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/RuntimeFixture.h"
@@ -107,6 +108,39 @@ TEST_F(RoutineTest, UntilAndWhileCheckOncePerFrame) {
   }
   EXPECT_EQ(got, (std::vector<std::string>{"until", "while"}));
   EXPECT_EQ(value, 4);
+}
+
+// Routines due in the same frame resume in the order they were started, whatever they waited
+// for; a frame looks only at the routines whose wait may be over.
+TEST_F(RoutineTest, DueRoutinesResumeInStartOrderAndOnlyTheyAreLookedAt) {
+  std::vector<std::string> got;
+  bool flag = false;
+  const auto after = [](std::vector<std::string>* g, const char* name, WaitAwaiter w) -> Routine {
+    co_await std::move(w);
+    g->push_back(name);
+  };
+  host->StartRoutine(after(&got, "long", WaitSeconds(0.08f)));
+  host->StartRoutine(after(&got, "until", WaitUntil([&flag] { return flag; })));
+  host->StartRoutine(after(&got, "real", WaitRealtime(0.05f)));
+  host->StartRoutine(after(&got, "short", WaitSeconds(0.03f)));
+  host->StartRoutine(after(&got, "next", NextFrame()));
+  flag = true;
+  Step(1, 10.0f);  // 0.1 s: every wait is over
+  EXPECT_EQ(got, (std::vector<std::string>{"long", "until", "real", "short", "next"}));
+
+  for (int i = 0; i < 500; ++i) host->StartRoutine(after(&got, "later", WaitSeconds(100.0f)));
+  int ticks = 0;
+  host->StartRoutine([](int* t) -> Routine {
+    for (;;) {
+      co_await NextFrame();
+      ++*t;
+    }
+  }(&ticks));
+  const uint64_t before = rt->routines().examined();
+  Step(20);
+  EXPECT_EQ(ticks, 20);
+  EXPECT_LE(rt->routines().examined() - before, 20u) << "the waiting 500 are not looked at";
+  EXPECT_EQ(got.size(), 5u);
 }
 
 TEST_F(RoutineTest, NextFixedStepResumesAfterAStep) {
