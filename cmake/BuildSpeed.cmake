@@ -41,8 +41,10 @@ set(AF_PCH_HEADERS
 # af_precompile_headers(): after every target exists, gives each C++ library and program the
 # precompiled headers of one of the hosts below, which compile an empty file with the same
 # flags as the targets that reuse them: the tests' (with GoogleTest) for targets under tests/,
-# the common one for the rest, and one with _REENTRANT for targets that link a pkg-config
-# library defining it (SDL, cairo), since GCC refuses headers precompiled under other macros.
+# the common one for the rest, and one with -pthread for targets that link a pkg-config library
+# (SDL defines _REENTRANT, librsvg asks for -pthread): GCC refuses headers precompiled under other
+# macros and clang under another -pthread, so those targets all take -pthread, which defines
+# _REENTRANT under both.
 function(af_precompile_headers)
   if(NOT AF_PCH)
     return()
@@ -53,7 +55,7 @@ function(af_precompile_headers)
   file(WRITE ${stub} "// The precompiled headers' host.\n")
   af_pch_host(af_pch)
   af_pch_host(af_pch_mt)
-  target_compile_definitions(af_pch_mt PRIVATE _REENTRANT)
+  target_compile_options(af_pch_mt PRIVATE -pthread)
   if(TARGET af_test_support)
     find_package(GTest REQUIRED)
     af_pch_host(af_pch_test <gtest/gtest.h>)
@@ -79,6 +81,7 @@ function(af_precompile_headers)
         target_precompile_headers(${t} REUSE_FROM af_pch_test)
       endif()
     elseif(mt)
+      target_compile_options(${t} PRIVATE -pthread)
       target_precompile_headers(${t} REUSE_FROM af_pch_mt)
     else()
       target_precompile_headers(${t} REUSE_FROM af_pch)

@@ -39,7 +39,10 @@ std::optional<Color> ParseHexColor(const std::string& text);
 
 class JsonReader {
  public:
-  JsonReader(std::string file, Problems& problems) : file_(std::move(file)), problems_(problems) {}
+  // `everyField`: a field the JSON leaves out is a problem even when it is optional (for
+  // files that are the one source of their values).
+  JsonReader(std::string file, Problems& problems, bool everyField = false)
+      : file_(std::move(file)), problems_(problems), everyField_(everyField) {}
 
   // Reads `j` into `out`; what cannot be read keeps its value and is reported.
   template <class T>
@@ -53,7 +56,8 @@ class JsonReader {
     seen_->insert(name);
     auto it = object_->find(name);
     if (it == object_->end()) {
-      if (flags & kRequired) Problem(path_, std::string("missing required field '") + name + "'");
+      if ((flags & kRequired) || everyField_)
+        Problem(path_, std::string("missing required field '") + name + "'");
       return;
     }
     ReadValue(*it, field, path_ + "." + name);
@@ -240,6 +244,7 @@ class JsonReader {
 
   std::string file_;
   Problems& problems_;
+  bool everyField_ = false;
   const Json* object_ = nullptr;
   std::string path_ = "$";
   std::set<std::string>* seen_ = nullptr;

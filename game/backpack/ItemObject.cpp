@@ -117,12 +117,6 @@ void ItemObject::SwitchState(ItemState itemState) {
   for (af::SpriteRenderer* r : BackgroundImages) r->sprite = bg;
 }
 
-void ItemObject::ChangeBackgroundColor() {
-  if (!isSpace) return;
-  for (af::SpriteRenderer* r : BackgroundImages)
-    r->color = {236.0f / 255.0f, 210.0f / 255.0f, 221.0f / 255.0f, 1.0f};
-}
-
 void ItemObject::SetHeldLook(bool held) {
   // The cells under a held item show where it lands: let them show through it.
   const float a = held ? 0.55f : 1.0f;

@@ -36,8 +36,6 @@ class ItemObject : public af::Component,
   // Builds the cells of `item`'s shape, sets the icon and shows the tag at the maximum level.
   void Init(Item* owner, af::SpritePtr sprite, int level, bool maxLevel);
   void SwitchState(ItemState itemState);
-  // Space items shown outside the backpack get a pale background.
-  void ChangeBackgroundColor();
   void SetGlow(bool on);
   void SetHeldLook(bool held);
 

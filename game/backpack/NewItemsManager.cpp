@@ -303,12 +303,6 @@ void NewItemsManager::RemoveNewItems() {
   for (Item* item : offered) af::DestroyImmediate(&item->gameObject());
 }
 
-void NewItemsManager::SellNewItems() {
-  const std::vector<Item*> offered = items;
-  for (auto it = offered.rbegin(); it != offered.rend(); ++it) (*it)->Sell();
-  DataManager<PDM>::Data().newItems.clear();
-}
-
 bool NewItemsManager::isItNewItem(const Item* item) {
   const NewItemsManager* nim = Instance();
   return item && nim && std::find(nim->items.begin(), nim->items.end(), item) != nim->items.end();

@@ -47,7 +47,6 @@ class NewItemsManager : public af::Singleton<NewItemsManager> {
   void AddItem(Item* item);
   void RemoveNewItem(Item* item);
   void RemoveNewItems();
-  void SellNewItems();
   static bool isItNewItem(const Item* item);
 
   void SetNewItemsPosition();

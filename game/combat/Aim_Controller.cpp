@@ -105,10 +105,6 @@ void Aim_Controller::OnTouchDown() {
   afkTimer = 0.0f;
 }
 
-void Aim_Controller::RemoveEnemy(Unit* unit) {
-  std::erase(enemyList, unit);
-}
-
 float Aim_Controller::GetHour(af::Vec2 axis, af::Vec2 tip) {
   af::Vec2 d = tip - axis;
   const float len = glm::length(d);

@@ -43,7 +43,6 @@ class Aim_Controller : public af::Singleton<Aim_Controller> {
     afk = false;
     afkTimer = 0.0f;
   }
-  void RemoveEnemy(Unit* unit);
   // A fraction of a clockwise turn from straight up (right 0.25, down 0.5, left 0.75).
   float GetHour(af::Vec2 axis, af::Vec2 tip);
   af::Vec3 GetDirectionR() const;

@@ -34,6 +34,7 @@ class EnemyBoar : public Unit {
   // "State": 3 walking, 0 standing, 9 dead.
   int state = 0;
 
+  using Unit::Init;
   void Init(bool left, float posX, Plank* plank, float maxHP, int plankNum);
   DamageResult GetDamage(float amount, DamageAnimType damageAnimType) override;
   void OnGetDamage() override;

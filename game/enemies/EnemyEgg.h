@@ -37,6 +37,7 @@ class EnemyEgg : public Unit {
   static constexpr float kCrackScale = 0.3169186f;
 
   // False when the egg was saved as destroyed (and is gone).
+  using Unit::Init;
   bool Init(float maxHP, float currentSavedHP);
   void OnEnable() override;
   void OnDisable() override;

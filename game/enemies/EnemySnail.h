@@ -33,6 +33,7 @@ class EnemySnail : public Unit {
   bool left = false;            // walks towards -x
 
   // `delay` is not used; plankNum sets the damage.
+  using Unit::Init;
   void Init(bool left, float posX, Plank* plank, float maxHP, float delay, int plankNum);
   DamageResult GetDamage(float amount, DamageAnimType damageAnimType) override;
   void OnGetDamage() override;

@@ -333,12 +333,6 @@ void GameManager::ForceQuitLevel() {
   LoadScene(2);
 }
 
-void GameManager::ClearAllData() {
-  DataManager<PDM>::Clear();
-  Record().nextScene = 3;
-  LoadScene(3);
-}
-
 void GameManager::PauseGame_Settings(bool pause) {
   if (TimeController* tc = TimeController::Instance()) tc->PauseSettings(pause);
 }

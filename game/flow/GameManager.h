@@ -41,7 +41,6 @@ class GameManager : public af::Singleton<GameManager> {
   // Controls.
   void StartBattle();
   void ForceQuitLevel();
-  void ClearAllData();
 
   // Outcomes.
   void EndLevel_Victory();

@@ -123,10 +123,6 @@ void UI_Menu_Weapons::Open(bool open) {
   StartRoutine(OpenAnimation());
 }
 
-bool UI_Menu_Weapons::opened() const {
-  return PanelShown(_CG);
-}
-
 af::Routine UI_Menu_Weapons::OpenAnimation() {
   if (_CG) {
     _CG->alpha = 1.0f;

@@ -49,7 +49,6 @@ class UI_Menu_Weapons : public af::Singleton<UI_Menu_Weapons> {
 
   void Init();
   void Open(bool open);
-  bool opened() const;
   void UpdateButtons();
   void UpdateItems();
   void UpdateItem(const ItemData* itemData);

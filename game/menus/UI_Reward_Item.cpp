@@ -1,5 +1,7 @@
 #include "game/menus/UI_Reward_Item.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Art.h"
 #include "engine/ui/Graphic.h"
@@ -18,7 +20,7 @@ void Enable(af::Image* image, bool on) {
 void UI_Reward_Item::UpdateInfo(const RewardItemInfo& info) {
   if (_CountText) {
     _CountText->gameObject().SetActive(info.count > 1);
-    _CountText->text = "x" + std::to_string(info.count);
+    _CountText->text = fmt::format("x{}", info.count);
   }
   const PM* pm = PM::Instance();
   const PM_Info* catalog = pm ? pm->Data : nullptr;

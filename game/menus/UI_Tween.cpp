@@ -41,11 +41,4 @@ af::Routine Fade(af::CanvasGroup* group, float from, float to, float seconds, bo
   }
 }
 
-af::Routine Wait(float seconds, bool realtime) {
-  if (realtime)
-    co_await af::WaitRealtime(seconds);
-  else
-    co_await af::WaitSeconds(seconds);
-}
-
 }  // namespace ui_tween

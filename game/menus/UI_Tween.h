@@ -16,7 +16,5 @@ void SetShown(af::CanvasGroup* group, bool shown);
 af::Routine Scale(af::Transform* target, float from, float to, float seconds, bool realtime);
 // A group's alpha from `from` to `to`, linear; input is left as it is.
 af::Routine Fade(af::CanvasGroup* group, float from, float to, float seconds, bool realtime);
-// Waits `seconds` of real or game time.
-af::Routine Wait(float seconds, bool realtime);
 
 }  // namespace ui_tween

@@ -22,8 +22,6 @@
 
 namespace DataManagement {
 
-class DataBase {};
-
 namespace detail {
 // Logs the failed load and its cause, and moves the unreadable file aside.
 void ReportUnreadable(const std::string& dataPath, const char* cause);
@@ -37,7 +35,7 @@ void ForgetFailure(const std::string& dataPath);
 }  // namespace detail
 
 template <class T>
-class DataManager : public DataBase {
+class DataManager {
  public:
   static T& Data() {
     if (!m_Data) {

@@ -10,7 +10,7 @@
 #include "game/persistence/PDM_Defaults.h"
 #include "game/persistence/SaveRecords.h"
 
-class ItemDataList;
+struct ItemDataList;
 struct CardInfoList;
 struct NewFeatureInfo;
 

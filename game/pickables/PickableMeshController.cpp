@@ -6,10 +6,6 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Progress.h"
 
-float PickableMeshController::opacity() const {
-  return meshRenderer ? meshRenderer->propertyBlock().GetFloat(OpacityID()) : 1.0f;
-}
-
 void PickableMeshController::OnDeath() {
   gameObject().SetParent(nullptr, true);
   StopAllRoutines();

@@ -9,8 +9,6 @@ class PickableMeshController : public RockMeshController {
   // Detached first, so the chest's own object can stay a little longer.
   void OnDeath();
 
-  float opacity() const;
-
  private:
   af::Routine DeathFade();
 };

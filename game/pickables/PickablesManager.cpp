@@ -122,12 +122,6 @@ void PickablesManager::CreatePickables(bool test) {
   }
 }
 
-void PickablesManager::Clear() {
-  pickables.clear();
-  const auto& children = gameObject().children();
-  for (size_t i = children.size(); i-- > 0;) af::DestroyImmediate(children[i]);
-}
-
 bool PickablesManager::Owns(const Pickable* pickable) const {
   return pickable &&
          std::any_of(pickables.begin(), pickables.end(),
@@ -140,13 +134,6 @@ void PickablesManager::Pick(Pickable* pickable) {
   auto& hp = DataManager<PDM>::Data().levelItemsHP;
   if (pickable->saveDataNum >= 0 && pickable->saveDataNum < static_cast<int>(hp.size()))
     hp[pickable->saveDataNum] = 0.0f;
-}
-
-bool PickablesManager::IsPickablePicked(const Pickable* pickable) const {
-  if (!pickable) return true;
-  const auto& hp = DataManager<PDM>::Data().levelItemsHP;
-  const int i = pickable->saveDataNum;
-  return i >= 0 && i < static_cast<int>(hp.size()) && hp[i] <= 0.0f;
 }
 
 ChestKind PickablesManager::KindOf(const Pickable& pickable) {

@@ -32,10 +32,8 @@ class PickablesManager : public af::Singleton<PickablesManager> {
   void CheckSaveData();
   // `test`: every chest at full hit points, whatever the record says.
   void CreatePickables(bool test);
-  void Clear();
   // Marks one of this manager's chests (not the big one) as opened in the record.
   void Pick(Pickable* pickable);
-  bool IsPickablePicked(const Pickable* pickable) const;
 
   static ChestKind KindOf(const Pickable& pickable);
   // Tally hooks; they do nothing in a scene without a manager.

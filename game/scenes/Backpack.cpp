@@ -31,13 +31,13 @@ af::RectTransform& ApplyRect(const RectValues& v, af::GameObject& go) {
 
 
 struct GridValues {
-  af::Vec3 position{0.0f, 1.1f, 0.0f};
-  float scale = 1.17f;
-  int width = 7;
-  int height = 4;
-  float cellSize = 1.0f;
-  float cellDistance = 0.8f;
-  af::Color hilightColor{1.0f, 0.87f, 0.46f, 1.0f};
+  af::Vec3 position{};
+  float scale{};
+  int width{};
+  int height{};
+  float cellSize{};
+  float cellDistance{};
+  af::Color hilightColor{};
   template <class V>
   void Fields(V& v) {
     v("position", position);
@@ -51,8 +51,8 @@ struct GridValues {
 };
 
 struct RowValues {
-  af::Vec3 position{0.0f, -2.0f, 0.0f};
-  float cellSize = 0.8f;
+  af::Vec3 position{};
+  float cellSize{};
   template <class V>
   void Fields(V& v) {
     v("position", position);
@@ -61,8 +61,8 @@ struct RowValues {
 };
 
 struct PanelValues {
-  af::Vec3 position{0.0f, 0.0f, 0.0f};
-  af::Vec2 size{7.8f, 6.4f};
+  af::Vec3 position{};
+  af::Vec2 size{};
   template <class V>
   void Fields(V& v) {
     v("position", position);
@@ -71,16 +71,16 @@ struct PanelValues {
 };
 
 struct BackpackValues {
-  af::Vec3 position{0.0f, -2.4f, 10.0f};  // under the camera
+  af::Vec3 position{};  // under the camera
   PanelValues panel;
   GridValues grid;
   RowValues row;
   RectValues rerollButton;
   RectValues startButton;
   RectValues startArrow;
-  float startArrowBob = 18.0f;  // how far it bobs up, clear of the offer row's tallest items
+  float startArrowBob{};  // how far it bobs up, clear of the offer row's tallest items
   RectValues info;
-  float buttonFontSize = 64.0f;
+  float buttonFontSize{};
   template <class V>
   void Fields(V& v) {
     v("position", position);

@@ -40,14 +40,14 @@
 namespace {
 
 struct CharacterValues {
-  float maxHP = 100.0f;
-  float ropeLength = 0.45f;  // from the hook to the ring on the character's head
-  float height = 1.25f;      // of the character's picture
-  float forebackValue = 3.0f;
-  float mass = 1.0f;
-  float drag = 1.5f;
-  af::Vec3 handRight{0.18f, -0.2f, 0.0f};
-  af::Vec3 handLeft{-0.18f, -0.2f, 0.0f};
+  float maxHP{};
+  float ropeLength{};  // from the hook to the ring on the character's head
+  float height{};      // of the character's picture
+  float forebackValue{};
+  float mass{};
+  float drag{};
+  af::Vec3 handRight{};
+  af::Vec3 handLeft{};
   template <class V>
   void Fields(V& v) {
     v("maxHP", maxHP);
@@ -62,8 +62,8 @@ struct CharacterValues {
 };
 
 struct BoxValues {
-  af::Vec3 center{0.0f, -2.5f, 0.0f};  // relative to the view
-  af::Vec3 size{6.0f, 8.5f, 1.0f};
+  af::Vec3 center{};  // relative to the view
+  af::Vec3 size{};
   template <class V>
   void Fields(V& v) {
     v("center", center);
@@ -72,8 +72,8 @@ struct BoxValues {
 };
 
 struct AutoAimValues {
-  float chestReach = 2.5f;
-  float chestColumnHalfWidth = 0.9f;
+  float chestReach{};
+  float chestColumnHalfWidth{};
   template <class V>
   void Fields(V& v) {
     v("chestReach", chestReach);
@@ -86,12 +86,12 @@ struct BattleValues {
   BoxValues searchBox;
   AutoAimValues autoAim;
   DigHintValues digHint;
-  int chainLinks = 3;
+  int chainLinks{};
   RectValues strip;
   RectValues tapToAim;
-  float stripFadedAlpha = 0.35f;  // the slots while an enemy is behind them
-  float fanRadius = 0.75f;    // the fan of coming weapons round the character
-  float fanIconSize = 0.5f;
+  float stripFadedAlpha{};  // the slots while an enemy is behind them
+  float fanRadius{};        // the fan of coming weapons round the character
+  float fanIconSize{};
   template <class V>
   void Fields(V& v) {
     v("stripFadedAlpha", stripFadedAlpha);

@@ -1,5 +1,7 @@
 #include "game/scenes/EndScreens.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -31,7 +33,7 @@ using namespace ui_build;
 
 struct TitleValues : RectValues {
   std::string text;
-  float fontSize = 110.0f;
+  float fontSize{};
   template <class V>
   void Fields(V& v) {
     RectValues::Fields(v);
@@ -41,7 +43,7 @@ struct TitleValues : RectValues {
 };
 
 struct VictoryValues {
-  float titleHolderY = -579.0f;  // under the canvas's bottom edge: the title's anchor
+  float titleHolderY{};  // under the canvas's bottom edge: the title's anchor
   TitleValues title;
   RectValues panel;
   std::string panelHeader;
@@ -50,7 +52,7 @@ struct VictoryValues {
   std::string upgradeUnlocked1;
   std::string unlocked2;
   ButtonValues next;
-  af::Vec3 confettiPosition{0.0f, 3.0f, 10.0f};  // relative to the camera
+  af::Vec3 confettiPosition{};  // relative to the camera
   template <class V>
   void Fields(V& v) {
     v("titleHolderY", titleHolderY);
@@ -70,10 +72,10 @@ struct DefeatValues {
   TitleValues title;
   std::string offer;
   std::string offerSpent;  // instead of the offer once the level's revive is used
-  float offerY = 150.0f;
+  float offerY{};
   ButtonValues revive;
   std::string refusal;
-  float refusalY = -300.0f;
+  float refusalY{};
   ButtonValues giveUp;
   template <class V>
   void Fields(V& v) {
@@ -106,7 +108,7 @@ struct NoAmmoValues {
 
 struct ExitValues {
   // Over the settings, from which it is opened.
-  int canvasSortingOrder = 65;
+  int canvasSortingOrder{};
   TitleValues title;
   TitleValues note;  // what leaving costs
   ButtonValues quit;
@@ -123,7 +125,7 @@ struct ExitValues {
 
 struct StatsValues {
   ButtonValues button;  // on each of the three end screens
-  float width = 960.0f;
+  float width{};
   std::string title;
   std::string weapons;
   std::string upgrades;
@@ -133,15 +135,15 @@ struct StatsValues {
   std::string gems;
   std::string cards;
   std::string time;
-  int weaponRows = 5;
-  int upgradeRows = 8;
-  float rowHeight = 100.0f;
-  float minRowHeight = 64.0f;
-  float maxHeight = 1780.0f;
-  float valueFontSize = 48.0f;
-  float countFontSize = 60.0f;
-  float labelFontSize = 36.0f;
-  af::Color labelColor{0.45f, 0.36f, 0.42f, 1.0f};
+  int weaponRows{};
+  int upgradeRows{};
+  float rowHeight{};
+  float minRowHeight{};
+  float maxHeight{};
+  float valueFontSize{};
+  float countFontSize{};
+  float labelFontSize{};
+  af::Color labelColor{};
   template <class V>
   void Fields(V& v) {
     v("button", button);
@@ -168,9 +170,9 @@ struct StatsValues {
 };
 
 struct EndScreenValues {
-  int canvasSortingOrder = 30;
-  af::Color dim{0.1f, 0.08f, 0.14f, 0.82f};
-  af::Color ink{0.16f, 0.11f, 0.2f, 1.0f};
+  int canvasSortingOrder{};
+  af::Color dim{};
+  af::Color ink{};
   VictoryValues victory;
   DefeatValues defeat;
   NoAmmoValues noAmmo;
@@ -404,7 +406,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   screen->ContinueButtonCG->interactable = false;
   LabelBeside(*giveUp, v.giveUp.size);
   GemTag(scene, giveUp->gameObject(), v.giveUp.size, v.giveUp.fontSize * 0.9f,
-         "+" + std::to_string(UI_EndLevel_Defeated::kGiveUpReward));
+         fmt::format("+{}", UI_EndLevel_Defeated::kGiveUpReward));
   screen->ContinueButtonAnimator = giveUp->gameObject().AddComponent<UI_ButtonPulse>();
   screen->ContinueButtonAnimator->SetEnabled(false);
   giveUp->onClick.AddListener([screen] { screen->Continue(); });

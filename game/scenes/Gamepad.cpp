@@ -13,9 +13,9 @@
 namespace {
 
 struct CursorValues {
-  af::Vec2 size{132.0f, 132.0f};
-  af::Vec2 pivot{0.39f, 0.83f};  // the ring's centre in the picture: the point it touches
-  af::Vec2 start{540.0f, 900.0f};
+  af::Vec2 size{};
+  af::Vec2 pivot{};  // the ring's centre in the picture: the point it touches
+  af::Vec2 start{};
   template <class V>
   void Fields(V& v) {
     v("size", size);
@@ -25,15 +25,15 @@ struct CursorValues {
 };
 
 struct GamepadValues {
-  int canvasSortingOrder = 10000;
+  int canvasSortingOrder{};
   CursorValues cursor;
-  float cursorSpeed = 1500.0f;
-  float dpadSpeed = 800.0f;
-  float aimRadius = 300.0f;
-  float aimMargin = 60.0f;
-  float flickThreshold = 0.5f;
-  float framePadding = 24.0f;
-  float frameCorner = 96.0f;
+  float cursorSpeed{};
+  float dpadSpeed{};
+  float aimRadius{};
+  float aimMargin{};
+  float flickThreshold{};
+  float framePadding{};
+  float frameCorner{};
   template <class V>
   void Fields(V& v) {
     v("canvasSortingOrder", canvasSortingOrder);

@@ -21,12 +21,12 @@ namespace {
 
 struct CounterValues : RectValues {
   std::string icon;
-  af::Vec2 iconSize{96.0f, 96.0f};
-  float fontSize = 60.0f;
-  float textWidth = 200.0f;
-  float spacing = 12.0f;
+  af::Vec2 iconSize{};
+  float fontSize{};
+  float textWidth{};
+  float spacing{};
   af::Color textColor;
-  bool visible = true;
+  bool visible{};
   template <class V>
   void Fields(V& v) {
     RectValues::Fields(v);
@@ -41,9 +41,9 @@ struct CounterValues : RectValues {
 };
 
 struct LevelHudValues {
-  int canvasSortingOrder = 0;
+  int canvasSortingOrder{};
   CounterValues coins;
-  af::Vec2 coinsNewPosition{0.0f, 0.0f};
+  af::Vec2 coinsNewPosition{};
   CounterValues resources;
   CounterValues gems;
   CounterValues redGems;

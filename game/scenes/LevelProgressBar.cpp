@@ -23,15 +23,15 @@ constexpr const char* kMarkTemplate = "UI_LevelProgressChest";
 
 struct ProgressValues {
   RectValues bar;
-  af::Vec2 trackSize{44.0f, 880.0f};
-  af::Vec2 arrowSize{84.0f, 84.0f};
-  af::Vec2 markSize{70.0f, 70.0f};
-  af::Vec2 endIconSize{86.0f, 86.0f};
-  af::Vec3 backgroundPosition{0.0f, -2.9f, 10.5f};  // relative to the camera
-  af::Vec2 backgroundSize{8.4f, 8.4f};
-  int backgroundSortingOrder = 99;  // just under the backpack's panel
-  af::Vec2 backgroundRepeats{2.0f, 2.0f};
-  float backgroundScrollSpeed = 1.0f;
+  af::Vec2 trackSize{};
+  af::Vec2 arrowSize{};
+  af::Vec2 markSize{};
+  af::Vec2 endIconSize{};
+  af::Vec3 backgroundPosition{};  // relative to the camera
+  af::Vec2 backgroundSize{};
+  int backgroundSortingOrder{};  // just under the backpack's panel
+  af::Vec2 backgroundRepeats{};
+  float backgroundScrollSpeed{};
   template <class V>
   void Fields(V& v) {
     v("bar", bar);

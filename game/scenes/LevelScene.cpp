@@ -36,12 +36,12 @@
 namespace {
 
 struct CameraValues {
-  float orthographicSize = 6.9f;
-  af::Vec3 localPosition{0.0f, -4.2f, -10.0f};
-  af::Color backgroundColor{0.1f, 0.08f, 0.12f, 1.0f};
-  float shakeSpeed = 9.0f;
-  float shakeMaxAmplitudeX = 0.25f;
-  float shakeMaxAmplitudeY = 0.25f;
+  float orthographicSize{};
+  af::Vec3 localPosition{};
+  af::Color backgroundColor{};
+  float shakeSpeed{};
+  float shakeMaxAmplitudeX{};
+  float shakeMaxAmplitudeY{};
   template <class V>
   void Fields(V& v) {
     v("orthographicSize", orthographicSize);
@@ -57,16 +57,16 @@ struct CameraValues {
 // short chain below it whose last link is the hook the character hangs from. Local positions
 // and lengths in scene units, relative to the anchor object.
 struct AnchorArtValues {
-  af::Vec2 position{0.0f, 0.3f};
-  float height = 1.6f;
-  float ringY = 0.95f;    // top of the ring, where the chain above is fastened
-  float crownY = -0.36f;  // bottom of the crown, where the chain below starts
-  int linksAbove = 3;
-  float linksAboveFade = 0.1f;  // opacity of the highest link
-  int linksBelow = 3;
-  float linkHeight = 0.56f;
-  float linkStep = 0.42f;  // links overlap, each through the next
-  int sortingOrder = 16;
+  af::Vec2 position{};
+  float height{};
+  float ringY{};   // top of the ring, where the chain above is fastened
+  float crownY{};  // bottom of the crown, where the chain below starts
+  int linksAbove{};
+  float linksAboveFade{};  // opacity of the highest link
+  int linksBelow{};
+  float linkHeight{};
+  float linkStep{};  // links overlap, each through the next
+  int sortingOrder{};
   template <class V>
   void Fields(V& v) {
     v("position", position);
@@ -83,10 +83,10 @@ struct AnchorArtValues {
 };
 
 struct AnchorValues {
-  af::Vec3 position{0.0f, -1.2f, 0.0f};
-  float speed = 1.2f;
-  af::Vec3 checkerCenter{0.0f, -3.4f, 0.0f};
-  af::Vec3 checkerSize{5.4f, 0.5f, 1.0f};
+  af::Vec3 position{};
+  float speed{};
+  af::Vec3 checkerCenter{};
+  af::Vec3 checkerSize{};
   AnchorArtValues art;
   template <class V>
   void Fields(V& v) {

@@ -1,6 +1,7 @@
 #include "game/scenes/LevelWorld.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/content/JsonRead.h"
 #include "engine/core/GameObject.h"
@@ -49,9 +50,10 @@ Json LoadConfig(const char* configPath) {
   return std::move(*j);
 }
 
-// A value at `section`.`key`, or the fallback (logged) when it is missing or of another type.
+// The value at `section`.`key`. The file's check refuses one left out or of another type before
+// the game starts; a tool building from another file gets zero for it, logged.
 template <class T>
-T Get(const Json& j, const char* section, const char* key, T fallback) {
+T Get(const Json& j, const char* section, const char* key) {
   const auto s = j.find(section);
   if (s != j.end() && s->is_object()) {
     const auto v = s->find(key);
@@ -62,8 +64,8 @@ T Get(const Json& j, const char* section, const char* key, T fallback) {
       }
     }
   }
-  af::log::Warning("LevelWorld: {}.{} missing, using the default", section, key);
-  return fallback;
+  af::log::Error("LevelWorld: {}.{} missing or of another type", section, key);
+  return T{};
 }
 
 // Entry i of a list of numbers, or the fallback: the file is checked before it is built from,
@@ -175,14 +177,18 @@ void CheckMaterial(const Json& m, const std::string& path, const std::string& fi
 }
 
 void CheckLevelWorld(const Json& j, const std::string& file, af::content::Problems& problems) {
-  for (const auto& [section, body] : j.items()) {
+  for (const auto& sectionEntry : j.items()) {
+    const std::string& section = sectionEntry.key();
+    const Json& body = sectionEntry.value();
     const std::string path = "$." + section;
     if (section == "materials") {
       if (!body.is_object()) {
         problems.Add(file, path, "wrong type: expected an object");
         continue;
       }
-      for (const auto& [name, m] : body.items()) {
+      for (const auto& material : body.items()) {
+        const std::string& name = material.key();
+        const Json& m = material.value();
         if (std::find_if(std::begin(kMaterials), std::end(kMaterials),
                          [&](const char* k) { return name == k; }) == std::end(kMaterials))
           problems.Add(file, path, "unknown field '" + name + "'");
@@ -201,7 +207,9 @@ void CheckLevelWorld(const Json& j, const std::string& file, af::content::Proble
       problems.Add(file, path, "wrong type: expected an object");
       continue;
     }
-    for (const auto& [key, value] : body.items()) {
+    for (const auto& entry : body.items()) {
+      const std::string& key = entry.key();
+      const Json& value = entry.value();
       const Key* k = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const Key& x) {
         return section == x.section && key == x.key;
       });
@@ -220,6 +228,22 @@ void CheckLevelWorld(const Json& j, const std::string& file, af::content::Proble
       }
     }
   }
+  // The file is the one source of the level's layout: every key must be there.
+  std::set<std::string> missingSections;
+  for (const Key& k : kKeys) {
+    const auto s = j.find(k.section);
+    if (s == j.end()) {
+      if (missingSections.insert(k.section).second)
+        problems.Add(file, "$", std::string("missing required field '") + k.section + "'");
+    } else if (s->is_object() && !s->contains(k.key)) {
+      problems.Add(file, std::string("$.") + k.section,
+                   std::string("missing required field '") + k.key + "'");
+    }
+  }
+  const auto materials = j.find("materials");
+  for (const char* name : kMaterials)
+    if (materials == j.end() || (materials->is_object() && !materials->contains(name)))
+      problems.Add(file, "$.materials", std::string("missing required field '") + name + "'");
 }
 
 const bool kLevelWorldFile = (RegisterSceneFile("level_world.json", &CheckLevelWorld), true);
@@ -262,18 +286,18 @@ WallController* BuildWall(af::Scene& scene, af::Transform& view, const Json& j, 
                           float side, const af::MaterialPtr& material) {
   af::GameObject* go = scene.CreateGameObject(name, &view.gameObject());
   go->tag = "Wall";
-  const float w = Get(j, "walls", "width", 0.8f);
-  const float h = Get(j, "walls", "height", 16.0f);
-  go->transform().localPosition = af::Vec3(side * Get(j, "walls", "x", 3.4f), 0.0f, 0.0f);
+  const float w = Get<float>(j, "walls", "width");
+  const float h = Get<float>(j, "walls", "height");
+  go->transform().localPosition = af::Vec3(side * Get<float>(j, "walls", "x"), 0.0f, 0.0f);
   auto* renderer = go->AddComponent<af::MeshRenderer>();
-  renderer->mesh = af::Mesh::Grid(w, h, 1, Get(j, "walls", "rows", 32));
+  renderer->mesh = af::Mesh::Grid(w, h, 1, Get<int>(j, "walls", "rows"));
   renderer->sharedMaterial = material;
-  renderer->sortingOrder = Get(j, "walls", "sortingOrder", 20);
+  renderer->sortingOrder = Get<int>(j, "walls", "sortingOrder");
   auto* box = go->AddComponent<af::BoxCollider>();
   box->size = af::Vec3(w, h, 1.0f);
   auto* wall = go->AddComponent<WallController>();
   wall->material = material;
-  wall->speed = Get(j, "walls", "speed", 1.0f);
+  wall->speed = Get<float>(j, "walls", "speed");
   return wall;
 }
 
@@ -298,9 +322,9 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
   if (auto s = j.find("LevelController"); s != j.end() && s->contains("position"))
     root->transform().localPosition = Vec3Of((*s)["position"]);
   LevelController* level = root->AddComponent<LevelController>();
-  level->bossSpaceHeight = Get(j, "LevelController", "bossSpaceHeight", 7.0f);
-  level->RockPrefab = Get<std::string>(j, "LevelController", "RockPrefab", "Rock");
-  level->RockGoldPrefab = Get<std::string>(j, "LevelController", "RockGoldPrefab", "RockGold");
+  level->bossSpaceHeight = Get<float>(j, "LevelController", "bossSpaceHeight");
+  level->RockPrefab = Get<std::string>(j, "LevelController", "RockPrefab");
+  level->RockGoldPrefab = Get<std::string>(j, "LevelController", "RockGoldPrefab");
   level->MetersParent = scene.CreateGameObject("MetersParent", root);
   level->PlanksParent = scene.CreateGameObject("PlanksParent", root);
   level->RocksParent = scene.CreateGameObject("RocksParent", root);
@@ -315,9 +339,9 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
   auto* line = bottom->AddComponent<af::SpriteRenderer>();
   line->sprite = WhitePixel();
   line->sharedMaterial = level->BottomLineMaterial;
-  line->sortingOrder = Get(j, "bottomLine", "sortingOrder", 15);
+  line->sortingOrder = Get<int>(j, "bottomLine", "sortingOrder");
   bottom->transform().localScale =
-      af::Vec3(Get(j, "bottomLine", "width", 6.0f), Get(j, "bottomLine", "height", 0.15f), 1.0f);
+      af::Vec3(Get<float>(j, "bottomLine", "width"), Get<float>(j, "bottomLine", "height"), 1.0f);
   level->BottomLine = bottom;
   level->BottomLineSpriteRenderer = line;
   out.level = level;
@@ -327,9 +351,9 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
   out.wallRight = BuildWall(scene, view, j, "WallRight", 1.0f, level->WallRightMaterial);
   af::GameObject* wallTop = scene.CreateGameObject("WallTop", &view.gameObject());
   wallTop->tag = "Wall";
-  wallTop->transform().localPosition = af::Vec3(0.0f, Get(j, "walls", "topY", 7.3f), 0.0f);
+  wallTop->transform().localPosition = af::Vec3(0.0f, Get<float>(j, "walls", "topY"), 0.0f);
   out.wallTop = wallTop->AddComponent<af::BoxCollider>();
-  out.wallTop->size = af::Vec3(Get(j, "walls", "topWidth", 8.0f), 0.8f, 1.0f);
+  out.wallTop->size = af::Vec3(Get<float>(j, "walls", "topWidth"), 0.8f, 1.0f);
 
   // The mesh pool keeps its idle meshes under an inactive object.
   af::GameObject* poolObject = scene.CreateGameObject("RockMeshPool");
@@ -339,24 +363,24 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
 
   af::GameObject* chunkObject = scene.CreateGameObject("RockChunkManager");
   chunkObject->transform().localPosition =
-      af::Vec3(0.0f, Get(j, "RockChunkManager", "y", -4.4f), 0.0f);
+      af::Vec3(0.0f, Get<float>(j, "RockChunkManager", "y"), 0.0f);
   out.chunks = chunkObject->AddComponent<RockChunkManager>();
   af::GameObject* top = scene.CreateGameObject("TopBorder", &view.gameObject());
   top->transform().localPosition =
-      af::Vec3(0.0f, Get(j, "RockChunkManager", "TopBorder", 7.0f), 0.0f);
+      af::Vec3(0.0f, Get<float>(j, "RockChunkManager", "TopBorder"), 0.0f);
   af::GameObject* low = scene.CreateGameObject("BottomBorder", &view.gameObject());
   low->transform().localPosition =
-      af::Vec3(0.0f, Get(j, "RockChunkManager", "BottomBorder", -9.5f), 0.0f);
+      af::Vec3(0.0f, Get<float>(j, "RockChunkManager", "BottomBorder"), 0.0f);
   out.chunks->TopBorder = &top->transform();
   out.chunks->BottomBorder = &low->transform();
 
   af::GameObject* backdrop = scene.CreateGameObject("SceneBackground", &view.gameObject());
   auto* renderer = backdrop->AddComponent<af::MeshRenderer>();
-  renderer->mesh = af::Mesh::Grid(Get(j, "SceneBackground", "width", 8.0f),
-                                  Get(j, "SceneBackground", "height", 16.0f), 1,
-                                  Get(j, "SceneBackground", "rows", 24));
+  renderer->mesh = af::Mesh::Grid(Get<float>(j, "SceneBackground", "width"),
+                                  Get<float>(j, "SceneBackground", "height"), 1,
+                                  Get<int>(j, "SceneBackground", "rows"));
   renderer->sharedMaterial = MaterialOf(j, "backdrop");
-  renderer->sortingOrder = Get(j, "SceneBackground", "sortingOrder", -100);
+  renderer->sortingOrder = Get<int>(j, "SceneBackground", "sortingOrder");
   out.background = backdrop->AddComponent<SceneBackground>();
   out.background->material = renderer->sharedMaterial;
 

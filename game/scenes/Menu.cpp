@@ -55,9 +55,9 @@ struct TabValues {
   std::string name;   // "arsenal": the button is "tab/arsenal"
   std::string title;  // shown under the icon
   std::string icon;
-  int requiredBattleLevel = 0;
-  bool comingSoon = false;
-  bool arsenal = false;
+  int requiredBattleLevel{};
+  bool comingSoon{};
+  bool arsenal{};
   template <class V>
   void Fields(V& v) {
     v("name", name);
@@ -71,12 +71,12 @@ struct TabValues {
 
 // The character hanging over the pit on the overview.
 struct MenuCharacterValues {
-  af::Vec2 ropeTop{0.0f, 520.0f};  // where the rope hangs from; the sway turns about it
-  int links = 4;                   // chain links down to the character
-  float linkSize = 56.0f;          // each link's height (half as wide)
-  af::Vec2 size{230.0f, 230.0f};   // the character's picture
-  float speed = 1.6f;
-  af::Vec3 axisRotation{0.0f};
+  af::Vec2 ropeTop{};  // where the rope hangs from; the sway turns about it
+  int links{};         // chain links down to the character
+  float linkSize{};    // each link's height (half as wide)
+  af::Vec2 size{};     // the character's picture
+  float speed{};
+  af::Vec3 axisRotation{};
   template <class V>
   void Fields(V& v) {
     v("ropeTop", ropeTop);
@@ -90,18 +90,18 @@ struct MenuCharacterValues {
 
 struct OverviewValues {
   std::vector<std::string> worldNames;
-  std::string worldPrefix = "WORLD ";
+  std::string worldPrefix{};
   std::vector<std::string> worldIcons;
-  std::vector<float> markX{-330.0f, -110.0f, 110.0f, 330.0f};
-  float markY = -300.0f;
-  float chestY = -500.0f;
-  float shovelY = -175.0f;
-  float arrowY = 190.0f;
-  float playY = -585.0f;
-  af::Color activeColor{0.38f, 0.79f, 0.31f, 1};
-  af::Color inActiveColor{0.55f, 0.52f, 0.58f, 1};
-  af::Vec2 holePosition{0.0f, 110.0f};
-  af::Vec2 holeSize{640.0f, 640.0f};
+  std::vector<float> markX{};
+  float markY{};
+  float chestY{};
+  float shovelY{};
+  float arrowY{};
+  float playY{};
+  af::Color activeColor{};
+  af::Color inActiveColor{};
+  af::Vec2 holePosition{};
+  af::Vec2 holeSize{};
   MenuCharacterValues character;
   template <class V>
   void Fields(V& v) {
@@ -123,10 +123,10 @@ struct OverviewValues {
 };
 
 struct ArsenalValues {
-  int columns = 4;
-  af::Vec2 cell{250.0f, 240.0f};
-  float contentY = 120.0f;
-  float buyY = -565.0f;
+  int columns{};
+  af::Vec2 cell{};
+  float contentY{};
+  float buyY{};
   std::vector<ItemID> firstBuyWeaponItems;
   template <class V>
   void Fields(V& v) {
@@ -139,13 +139,13 @@ struct ArsenalValues {
 };
 
 struct SettingsValues {
-  std::string privacyPolicyUrl = "https://example.org/privacy";
+  std::string privacyPolicyUrl{};
   std::string privacyOpening;  // under the link once pressed
   std::string privacyFailed;   // the same when no browser opened, the address below it
-  af::Vec2 buttonPosition{-80.0f, -90.0f};  // from the top-right corner, in the menu
-  af::Vec2 levelButtonPosition{-80.0f, -230.0f};  // and in the level, below its counters
-  float buttonSize = 120.0f;
-  af::Vec2 levelNumberPosition{135.0f, -230.0f};  // the level's number, from the top-left
+  af::Vec2 buttonPosition{};   // from the top-right corner, in the menu
+  af::Vec2 levelButtonPosition{};  // and in the level, below its counters
+  float buttonSize{};
+  af::Vec2 levelNumberPosition{};  // the level's number, from the top-left
   template <class V>
   void Fields(V& v) {
     v("privacyPolicyUrl", privacyPolicyUrl);
@@ -160,8 +160,8 @@ struct SettingsValues {
 
 struct MenuValues {
   std::vector<TabValues> tabs;
-  std::vector<float> markerX{-414.75f, -138.25f, 138.25f, 414.75f};
-  float tabRowScale = 0.93f;
+  std::vector<float> markerX{};
+  float tabRowScale{};
   OverviewValues overview;
   ArsenalValues arsenal;
   SettingsValues settings;

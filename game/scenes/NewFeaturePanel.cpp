@@ -20,16 +20,16 @@ namespace {
 using namespace ui_build;
 
 struct NewFeatureValues {
-  int canvasSortingOrder = 50;
+  int canvasSortingOrder{};
   RectValues panel;
-  float titleY = 360.0f;
-  float titleFontSize = 72.0f;
-  af::Vec2 iconSize{380.0f, 380.0f};
-  float iconY = 40.0f;
-  float nameY = -250.0f;
-  float nameFontSize = 64.0f;
+  float titleY{};
+  float titleFontSize{};
+  af::Vec2 iconSize{};
+  float iconY{};
+  float nameY{};
+  float nameFontSize{};
   ButtonValues close;
-  float patternScale = 4.0f;
+  float patternScale{};
   template <class V>
   void Fields(V& v) {
     v("canvasSortingOrder", canvasSortingOrder);

@@ -21,9 +21,9 @@
 namespace {
 
 struct ExpBarValues : RectValues {
-  af::Vec2 starSize{110.0f, 110.0f};
-  float levelFontSize = 44.0f;
-  af::Color levelColor{0.16f, 0.11f, 0.2f, 1.0f};
+  af::Vec2 starSize{};
+  float levelFontSize{};
+  af::Color levelColor{};
   template <class V>
   void Fields(V& v) {
     RectValues::Fields(v);
@@ -34,13 +34,13 @@ struct ExpBarValues : RectValues {
 };
 
 struct CardValues {
-  af::Vec2 size{340.0f, 540.0f};
-  float spacing = 10.0f;
-  float y = -40.0f;
-  float titleFontSize = 40.0f;
-  float descriptionFontSize = 34.0f;
-  int descriptionWidth = 16;
-  float rarityFontSize = 30.0f;
+  af::Vec2 size{};
+  float spacing{};
+  float y{};
+  float titleFontSize{};
+  float descriptionFontSize{};
+  int descriptionWidth{};
+  float rarityFontSize{};
   template <class V>
   void Fields(V& v) {
     v("size", size);
@@ -54,18 +54,18 @@ struct CardValues {
 };
 
 struct CardMenuValues {
-  int canvasSortingOrder = 40;
-  af::Color dim{0.1f, 0.08f, 0.14f, 0.8f};
-  std::string title = "CHOOSE A CARD";
-  float titleY = 420.0f;
-  float titleFontSize = 80.0f;
-  std::string caption = "LEVEL UP!";
-  float captionY = 420.0f;
-  float captionFontSize = 130.0f;
-  float captionMaxWidth = 820.0f;  // the shaft between its walls
-  af::Color captionColor{1.0f, 0.85f, 0.29f, 1.0f};
+  int canvasSortingOrder{};
+  af::Color dim{};
+  std::string title{};
+  float titleY{};
+  float titleFontSize{};
+  std::string caption{};
+  float captionY{};
+  float captionFontSize{};
+  float captionMaxWidth{};  // the shaft between its walls
+  af::Color captionColor{};
   CardValues card;
-  af::Vec3 burstPosition{0.0f, 2.5f, 10.0f};  // relative to the camera
+  af::Vec3 burstPosition{};  // relative to the camera
   template <class V>
   void Fields(V& v) {
     v("canvasSortingOrder", canvasSortingOrder);

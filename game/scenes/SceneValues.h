@@ -8,13 +8,14 @@
 #include "engine/core/Paths.h"
 #include "engine/ui/RectTransform.h"
 
-// Fills `out` from the file; what is missing or wrong keeps its value and is logged with the
-// file and the JSON path. False when the file could not be read at all.
+// Fills `out` from the file, the one source of these values: every field must be there and
+// nothing else. Problems are logged with the file and the JSON path (the game refuses to start
+// on them first, see SceneFile). False when the file could not be read at all.
 template <class T>
 bool ReadSceneValues(const std::string& file, T& out) {
   af::content::Problems problems;
   auto json = af::content::ParseJsonFile(af::Paths::AssetsPath(), "scenes/" + file, problems);
-  if (json) af::content::JsonReader("scenes/" + file, problems).Read(*json, out);
+  if (json) af::content::JsonReader("scenes/" + file, problems, true).Read(*json, out);
   for (const auto& p : problems.list()) af::log::Error("{}", p.ToString());
   return json.has_value();
 }
@@ -37,19 +38,19 @@ class SceneFile {
  private:
   static void Check(const af::content::Json& json, const std::string& file,
                     af::content::Problems& problems) {
-    T values;
-    af::content::JsonReader(file, problems).Read(json, values);
+    T values{};
+    af::content::JsonReader(file, problems, true).Read(json, values);
   }
   std::string file_;
 };
 
 // An interface element's placement as the scene files author it.
 struct RectValues {
-  af::Vec2 anchorMin{0.5f, 0.5f};
-  af::Vec2 anchorMax{0.5f, 0.5f};
-  af::Vec2 pivot{0.5f, 0.5f};
-  af::Vec2 anchoredPosition{0.0f, 0.0f};
-  af::Vec2 size{100.0f, 100.0f};
+  af::Vec2 anchorMin{};
+  af::Vec2 anchorMax{};
+  af::Vec2 pivot{};
+  af::Vec2 anchoredPosition{};
+  af::Vec2 size{};
   template <class V>
   void Fields(V& v) {
     v("anchorMin", anchorMin);

@@ -37,8 +37,8 @@ void BuildLevelTutorial(af::Scene& scene, af::Button* settingsButton) {
 namespace {
 
 struct MaskValues {
-  af::Color dim{0.05f, 0.03f, 0.08f, 0.78f};
-  int sortingOrder = 57;  // over the settings button too: the darkness takes every other touch
+  af::Color dim{};
+  int sortingOrder{};  // over the settings button too: the darkness takes every other touch
   std::vector<TutorialMaskInfo> masks;
   template <class V>
   void Fields(V& v) {

@@ -26,7 +26,7 @@ inline constexpr float kRibbonFaceWidth = 0.64f;
 // A button's placement, its label and the label's size.
 struct ButtonValues : RectValues {
   std::string label;
-  float fontSize = 72.0f;
+  float fontSize{};
   template <class V>
   void Fields(V& v) {
     RectValues::Fields(v);

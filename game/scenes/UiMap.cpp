@@ -1,5 +1,6 @@
 #include "game/scenes/UiMap.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -73,7 +74,7 @@ std::vector<UiElement> CollectUiElements() {
       UiElement e = FromCanvas(b->gameObject().name, "button", r.min(), r.max());
       // A panel waiting off the screen (the ultimates before the battle) cannot be touched.
       if (e.x + e.w <= 0.0f || e.x >= 540.0f || e.y + e.h <= 0.0f || e.y >= 960.0f) continue;
-      if (const int n = seen[e.name]++; n > 0) e.name += "#" + std::to_string(n);
+      if (const int n = seen[e.name]++; n > 0) e.name += fmt::format("#{}", n);
       out.push_back(std::move(e));
     }
   if (const NewItemsManager* nim = NewItemsManager::Instance())

@@ -27,19 +27,19 @@ namespace {
 
 // A burst or stream of particles; the numbers are authored in the scene file.
 struct ParticleValues {
-  af::Vec3 position{0.0f, 0.0f, 0.0f};
-  bool loop = false;
-  float duration = 0.5f;
-  af::Vec2 lifetime{0.4f, 0.8f};
-  af::Vec2 speed{1.0f, 2.0f};
-  af::Vec2 size{0.15f, 0.3f};
-  float gravity = 0.0f;
-  float rate = 0.0f;
-  int burst = 10;
-  float radius = 0.2f;
-  float direction = 90.0f;
-  float spread = 360.0f;
-  float endSize = 1.0f;
+  af::Vec3 position{};
+  bool loop{};
+  float duration{};
+  af::Vec2 lifetime{};
+  af::Vec2 speed{};
+  af::Vec2 size{};
+  float gravity{};
+  float rate{};
+  int burst{};
+  float radius{};
+  float direction{};
+  float spread{};
+  float endSize{};
   template <class V>
   void Fields(V& v) {
     v("position", position);
@@ -59,15 +59,15 @@ struct ParticleValues {
 };
 
 struct UltimatesValues {
-  int canvasSortingOrder = 10;  // under the level's interface until the battle raises it
+  int canvasSortingOrder{};  // under the level's interface until the battle raises it
   RectValues panel;
-  float panelShownY = 406.8f;
-  float buttonSpacing = 24.0f;
+  float panelShownY{};
+  float buttonSpacing{};
   RectValues finger;
   RectValues doubleGunBar;
-  float hologramHeight = 1.7f;
-  float hologramAlpha = 0.9f;
-  float shieldGlowSize = 1.9f;
+  float hologramHeight{};
+  float hologramAlpha{};
+  float shieldGlowSize{};
   ParticleValues flame;
   ParticleValues hearts;
   ParticleValues heal;

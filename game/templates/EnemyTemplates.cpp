@@ -37,7 +37,7 @@ constexpr int kBossOrder = 22;
 constexpr af::Color kBarColor{0.95f, 0.25f, 0.2f, 1.0f};
 
 struct SnailValues {
-  float height = 0.72f, speed = 1.2f, attackInterval = 3.2f, windUp = 0.45f, radius = 0.3f;
+  float height{}, speed{}, attackInterval{}, windUp{}, radius{};
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -48,7 +48,7 @@ struct SnailValues {
   }
 };
 struct BoarValues {
-  float height = 0.86f, speed = 1.0f, radius = 0.36f;
+  float height{}, speed{}, radius{};
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -57,8 +57,8 @@ struct BoarValues {
   }
 };
 struct ProjectileValues {
-  float speed = 2.6f, size = 0.26f;
-  af::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  float speed{}, size{};
+  af::Color color{};
   template <class V>
   void Fields(V& v) {
     v("speed", speed);
@@ -67,8 +67,8 @@ struct ProjectileValues {
   }
 };
 struct EggValues {
-  float height = 0.9f, radius = 0.36f;
-  int maxCrabs = 10;
+  float height{}, radius{};
+  int maxCrabs{};
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -77,7 +77,7 @@ struct EggValues {
   }
 };
 struct CrabValues {
-  float height = 0.5f, speed = 1.1f, damage = 8.0f, biteInterval = 1.1f, radius = 0.2f;
+  float height{}, speed{}, damage{}, biteInterval{}, radius{};
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -88,8 +88,7 @@ struct CrabValues {
   }
 };
 struct SnakeValues {
-  float damage = 12.0f, speed = 1.3f, bodyDistance = 0.26f, headHeight = 0.5f,
-        segmentHeight = 0.38f;
+  float damage{}, speed{}, bodyDistance{}, headHeight{}, segmentHeight{};
   template <class V>
   void Fields(V& v) {
     v("damage", damage);
@@ -100,7 +99,7 @@ struct SnakeValues {
   }
 };
 struct BossValues {
-  float height = 2.3f, hpBarY = 2.6f;
+  float height{}, hpBarY{};
   template <class V>
   void Fields(V& v) {
     v("height", height);
@@ -108,7 +107,7 @@ struct BossValues {
   }
 };
 struct DangerValues {
-  float width = 5.4f;
+  float width{};
   template <class V>
   void Fields(V& v) {
     v("width", width);

@@ -18,9 +18,9 @@
 namespace {
 
 struct AnimationValues {
-  float duration = 1.0f;
-  float rise = 1.0f;
-  float fadeFrom = 0.5f;
+  float duration{};
+  float rise{};
+  float fadeFrom{};
   template <class V>
   void Fields(V& v) {
     v("duration", duration);
@@ -31,9 +31,9 @@ struct AnimationValues {
 };
 
 struct DamageTextValues {
-  float fontSize = 4.0f;
-  bool bold = true;
-  int sortingOrder = 0;
+  float fontSize{};
+  bool bold{};
+  int sortingOrder{};
   AnimationValues animation;
   template <class V>
   void Fields(V& v) {
@@ -45,15 +45,15 @@ struct DamageTextValues {
 };
 
 struct InfoTextValues {
-  float fontSize = 4.0f;
-  bool bold = true;
+  float fontSize{};
+  bool bold{};
   af::Color color;
-  int sortingOrder = 0;
-  af::Vec3 textOffset{0.0f};
+  int sortingOrder{};
+  af::Vec3 textOffset{};
   std::string icon;
-  float iconPixelsPerUnit = 100.0f;
-  af::Vec3 iconOffset{0.0f};
-  float iconScale = 1.0f;
+  float iconPixelsPerUnit{};
+  af::Vec3 iconOffset{};
+  float iconScale{};
   AnimationValues animation;
   template <class V>
   void Fields(V& v) {
@@ -71,12 +71,12 @@ struct InfoTextValues {
 };
 
 struct PopupTextValues {
-  af::Vec2 size{900.0f, 120.0f};
-  af::Vec2 anchoredPosition{0.0f, 0.0f};
-  float fontSize = 56.0f;
-  bool bold = true;
+  af::Vec2 size{};
+  af::Vec2 anchoredPosition{};
+  float fontSize{};
+  bool bold{};
   af::Color color;
-  af::Color background{0.0f, 0.0f, 0.0f, 0.0f};
+  af::Color background{};
   AnimationValues animation;
   template <class V>
   void Fields(V& v) {

@@ -40,7 +40,7 @@ constexpr int kRewardOrder = kBulletOrder + 4;
 constexpr af::Color kBarColor{1.0f, 0.78f, 0.2f, 1.0f};
 
 struct ChestValues {
-  float width = 0.82f, radius = 0.36f, hpBarY = 0.58f, itemAxisY = 0.15f;
+  float width{}, radius{}, hpBarY{}, itemAxisY{};
   template <class V>
   void Fields(V& v) {
     v("width", width);
@@ -50,8 +50,8 @@ struct ChestValues {
   }
 };
 struct PlankChestValues {
-  float width = 0.78f, y = 0.56f, chainLinkHeight = 0.19f;
-  int chainLinks = 5;
+  float width{}, y{}, chainLinkHeight{};
+  int chainLinks{};
   template <class V>
   void Fields(V& v) {
     v("width", width);
@@ -61,7 +61,7 @@ struct PlankChestValues {
   }
 };
 struct RewardValues {
-  float coin = 0.55f, gem = 0.55f, key = 0.7f, life = 0.55f, item = 0.85f;
+  float coin{}, gem{}, key{}, life{}, item{};
   template <class V>
   void Fields(V& v) {
     v("coin", coin);
@@ -73,11 +73,11 @@ struct RewardValues {
 };
 struct PickableValues {
   ChestValues chest;
-  ChestValues secretChest{0.72f, 0.32f, 0.52f, 0.12f};
-  ChestValues bigChest{1.7f, 0.8f, 1.1f, 0.4f};
+  ChestValues secretChest{};
+  ChestValues bigChest{};
   PlankChestValues plankChest;
   RewardValues reward;
-  float flashSize = 2.6f;
+  float flashSize{};
   template <class V>
   void Fields(V& v) {
     v("chest", chest);

@@ -79,7 +79,7 @@ struct UpgradeValues {
   KnifeLook knife;
   PigLook pig;
   RectValues pigColumn;
-  float pigRow = 130.0f;
+  float pigRow{};
   template <class V>
   void Fields(V& v) {
     v("dagger", dagger);

@@ -28,6 +28,7 @@ class Pig : public Unit {
   // How many coins a bank of `coinAmount` scatters: 40 from 200 up, none below 5.
   static int CoinCount(int coinAmount);
 
+  using Unit::Init;
   void Init(af::Vec3 direction, int coinAmount, int level);
   void AutoDeath();
   void OnGetDamage() override;

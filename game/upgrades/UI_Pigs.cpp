@@ -52,7 +52,7 @@ void UI_Pig::Show(int lvl, int orderNum) {
   level = lvl;
   coinCount = 0.0f;
   delay = 0.3f * static_cast<float>(orderNum);
-  if (_coinText) _coinText->text = "0";
+  if (_coinText) _coinText->text = Tools::FormatN0(0.0);
   if (const PM_Info* c = Catalog())
     if (const ItemData* d = c->GetItemData(ItemID::pig); d && _IconImage)
       _IconImage->sprite = ContentSprite(d->iconSprites, level);

@@ -332,10 +332,11 @@ TEST_F(InputRecording, ARunThatWouldNeverEndOrAFolderIsRefused) {
     ASSERT_TRUE(recorder.Finish(c.frames, ""));
     af::Recording rec;
     EXPECT_EQ(af::LoadRecording(dir / "long.jsonl", Header().version, rec, error), c.loads);
-    if (!c.loads)
+    if (!c.loads) {
       EXPECT_NE(error.find(std::to_string(c.frames) + " frames, more than the 1000000000"),
                 std::string::npos)
           << error;
+    }
   }
   af::Recording rec;
   std::string error;

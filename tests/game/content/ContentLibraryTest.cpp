@@ -1,5 +1,6 @@
 // The shipped content, and broken copies of it: every problem is reported with its file and
 // JSON path, and nothing crashes.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -83,7 +84,8 @@ const std::string& Deep(int depth) {
   static std::map<int, std::string> made;
   std::string& s = made[depth];
   if (s.empty())
-    s = "{\"_cardID\": \"heal\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    s = fmt::format(R"({{"_cardID": "heal", "x": {}{}}})", std::string(depth, '['),
+                    std::string(depth, ']'));
   return s;
 }
 
@@ -320,6 +322,25 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"unknown key in a scene", "../scenes/battle.json",
                   [](Json& j) { j["charcter"] = Json::object(); }, "", "$",
                   "unknown field 'charcter'", "scenes/battle.json"},
+        // Scene files are the one source of their values: nothing may be left out.
+        BreakCase{"a key left out of a scene", "../scenes/end_screens.json",
+                  [](Json& j) { j["victory"]["panel"].erase("pivot"); }, "", "$.victory.panel",
+                  "missing required field 'pivot'", "scenes/end_screens.json"},
+        BreakCase{"a scene key renamed", "../scenes/ultimates.json",
+                  [](Json& j) {
+                    j["flash"]["lop"] = j["flash"]["loop"];
+                    j["flash"].erase("loop");
+                  },
+                  "", "$.flash", "missing required field 'loop'", "scenes/ultimates.json"},
+        BreakCase{"a world key left out", "../scenes/level_world.json",
+                  [](Json& j) { j["walls"].erase("speed"); }, "", "$.walls",
+                  "missing required field 'speed'", "scenes/level_world.json"},
+        BreakCase{"a world section left out", "../scenes/level_world.json",
+                  [](Json& j) { j.erase("bottomLine"); }, "", "$",
+                  "missing required field 'bottomLine'", "scenes/level_world.json"},
+        BreakCase{"a world material left out", "../scenes/level_world.json",
+                  [](Json& j) { j["materials"].erase("gold"); }, "", "$.materials",
+                  "missing required field 'gold'", "scenes/level_world.json"},
         BreakCase{"a scene file nothing reads", "../scenes/enemy.json", nullptr, "{}", "",
                   "no scene reads this file", "scenes/enemy.json"},
         BreakCase{"a scene file that is not an object", "../scenes/level.json", nullptr, "[]",
@@ -400,6 +421,8 @@ TEST(BrokenContent, SaysWhyTheGameCannotStart) {
       {"../scenes/enemies.json", [](Json& j) { j["crab"]["radius"] = "big"; },
        "scenes/enemies.json: $.crab.radius: wrong type"},
       {"../scenes/level_world.json", nullptr, "scenes/level_world.json: file missing"},
+      {"../scenes/menu.json", [](Json& j) { j["tabs"][0].erase("arsenal"); },
+       "scenes/menu.json: $.tabs[0]: missing required field 'arsenal'"},
   };
   for (const Case& c : cases) {
     af::test::ContentTestFolder folder;
