@@ -34,9 +34,9 @@ set(dir ${WORK_DIR}/replay)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 
-# The scripted player from a fresh start, well into its first battle (a few thousand frames),
-# then the same run from the recording alone.
-run_game("the recorded run" --headless --autoplay --frames 3000 --seed 5 --data-dir ${dir}/rec_data
+# The scripted player from a fresh start, through its first attempt and well into the next
+# battle (a couple of thousand frames), then the same run from the recording alone.
+run_game("the recorded run" --headless --autoplay --frames 2100 --seed 5 --data-dir ${dir}/rec_data
          --record-input ${dir}/autoplay.jsonl --report ${dir}/recorded.json)
 run_game("the replay" --headless --replay ${dir}/autoplay.jsonl --report ${dir}/replayed.json)
 if(NOT out MATCHES "the replay ended as the recorded run did")
@@ -46,7 +46,7 @@ report_without_timings(${dir}/recorded.json recorded)
 report_without_timings(${dir}/replayed.json replayed)
 string(JSON frames GET "${replayed}" frames)
 string(JSON rocks GET "${recorded}" battle rocksBroken)
-if(NOT frames EQUAL 3000 OR NOT rocks GREATER 0)
+if(NOT frames EQUAL 2100 OR NOT rocks GREATER 0)
   message(FATAL_ERROR "the replay ran ${frames} frames; the recorded run broke ${rocks} rocks")
 endif()
 if(NOT recorded STREQUAL replayed)

@@ -111,30 +111,34 @@ TEST_F(GrenadeTest, TheFuseFlashesThreeTimes) {
 }
 
 TEST_F(GrenadeTest, ASlotThrowsAtTheEndOfEverySecondClip) {
-  // Five clips: throws after clips 2 and 4; a second upgrade throws 0.6 s after the first.
+  // An odd number of clips (the pistol's own, and one more from a clip upgrade when that is
+  // even): throws after clips 2, 4 ... but not after the last; a second upgrade throws 0.6 s
+  // after the first.
   const int basic = Slot(ItemID::glock, {})->weaponData.weaponInfo->basicClipCount();
-  ASSERT_LT(basic, 5);
+  const int clips = basic % 2 == 1 ? basic : basic + 1;
+  const int throws = clips / 2;
   for (int upgrades : {1, 2}) {
-    std::vector<std::pair<ItemID, int>> list{{ItemID::clip, 5 - basic}};
+    std::vector<std::pair<ItemID, int>> list;
+    if (clips > basic) list.push_back({ItemID::clip, clips - basic});
     for (int i = 0; i < upgrades; ++i) list.push_back({ItemID::granade, 1});
     UI_Weapon* slot = Slot(ItemID::glock, list);
     std::vector<int> clipEnds;
     int frame = 0;
     slot->onClipEnded.AddListener([&] { clipEnds.push_back(frame); });
     slot->StartShooting();
-    ASSERT_EQ(slot->clipCount, 5);
+    ASSERT_EQ(slot->clipCount, clips);
     std::vector<af::Ref<Grenade>> seen;
     std::vector<int> thrown;
     int after = 0;  // frames since the last clip
-    for (; frame < 60 * 20 && after < 60; ++frame) {
+    for (; frame < 60 * 40 && after < 60; ++frame) {
       if (slot->clipCount <= 0) ++after;
       for (size_t n = Arrived(seen).size(); n > 0; --n) thrown.push_back(frame);
       Step();
     }
-    ASSERT_EQ(clipEnds.size(), 5u);
-    ASSERT_EQ(thrown.size(), static_cast<size_t>(2 * upgrades)) << upgrades << " upgrades";
-    for (int k = 0; k < 2; ++k) {
-      const int end = clipEnds[2 * k + 1];  // clips 2 and 4
+    ASSERT_EQ(clipEnds.size(), static_cast<size_t>(clips));
+    ASSERT_EQ(thrown.size(), static_cast<size_t>(throws * upgrades)) << upgrades << " upgrades";
+    for (int k = 0; k < throws; ++k) {
+      const int end = clipEnds[2 * k + 1];  // clips 2, 4 ...
       EXPECT_NEAR(thrown[k * upgrades], end, 1);
       if (upgrades == 2) {
         EXPECT_NEAR(thrown[k * upgrades + 1] - thrown[k * upgrades], 36, 1);
