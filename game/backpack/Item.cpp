@@ -28,7 +28,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"

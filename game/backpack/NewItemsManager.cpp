@@ -18,7 +18,7 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/Tutorial_Game.h"

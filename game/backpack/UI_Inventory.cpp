@@ -18,7 +18,7 @@
 #include "game/content/WeaponInfo.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_Popups.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/persistence/PDM.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/content/ItemID.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 namespace af {
 class SweptMover;

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "game/content/ItemID.h"
-#include "game/feedback/AudioInfo.h"
+#include "game/content/AudioInfo.h"
 
 namespace af {
 class Transform;

@@ -27,7 +27,7 @@
 #include "game/feedback/FX_Lifesteal.h"
 #include "game/feedback/FX_Shield.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"

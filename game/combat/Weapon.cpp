@@ -4,7 +4,7 @@
 #include "game/combat/UI_Weapon.h"
 #include "game/content/ItemData.h"
 #include "game/content/WeaponInfo.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/content/ItemID.h"
-#include "game/feedback/AudioInfo.h"
+#include "game/content/AudioInfo.h"
 
 class UI_Weapon;
 class WeaponInfo;

@@ -12,8 +12,8 @@
 #include "engine/content/Walk.h"
 #include "engine/core/Template.h"
 #include "game/content/ContentLibrary.h"
-#include "game/persistence/PDM_Defaults.h"
-#include "game/scenes/SceneFiles.h"
+#include "game/content/PDM_Defaults.h"
+#include "game/content/SceneFiles.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/content/NewFeatureInfo.h"
 #include "game/content/PM_Info.h"
 #include "game/content/WeaponInfo.h"
-#include "game/feedback/AudioInfo.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/AudioInfo.h"
+#include "game/content/CardInfo.h"
 
 class ContentLibrary {
  public:

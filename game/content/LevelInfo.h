@@ -6,7 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Math.h"
 #include "game/content/ContentEnums.h"
-#include "game/pickables/PickableRewardType.h"
+#include "game/content/PickableRewardType.h"
 
 class ItemData;
 

@@ -6,7 +6,7 @@
 #include "engine/content/ContentRef.h"
 #include "engine/content/Fields.h"
 #include "game/content/ItemPerkInfo.h"
-#include "game/menus/NewFeatureType.h"
+#include "game/content/NewFeatureType.h"
 
 class CardInfo;
 class ItemData;

@@ -1,7 +1,7 @@
 #include "game/currencies/UI_GemManager.h"
 
 #include "engine/ui/Graphic.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 

@@ -18,7 +18,7 @@
 #include "game/feedback/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_UltimateManager.h"

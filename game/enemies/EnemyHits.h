@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 #include "game/world/Unit.h"
 
 namespace af {

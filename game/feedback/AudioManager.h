@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/feedback/AudioInfo.h"
+#include "game/content/AudioInfo.h"
 
 namespace af {
 class AudioSource;

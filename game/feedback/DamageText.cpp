@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 
 void DamageText::SetInfo(af::Vec2 pos, float damage, DamageType damageType) {
   transform().SetPosition(af::Vec3(pos.x, pos.y, 0.0f));

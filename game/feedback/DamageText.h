@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/feedback/FloatAnimation.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 namespace af {
 class TextMesh;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/Clock.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 
 float FloatAnimation::RiseAt(float t) const {
   return Tools::HalfSmoothTo(0.0f, rise, t);

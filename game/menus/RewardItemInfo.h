@@ -1,6 +1,6 @@
 #pragma once
 // One entry of what a reward chest pays out.
-#include "game/pickables/RewardItemType.h"
+#include "game/content/RewardItemType.h"
 
 class ItemData;
 

@@ -11,7 +11,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/scenes/ReportSections.h"
+#include "game/menus/ReportSections.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelSummary.h"
 

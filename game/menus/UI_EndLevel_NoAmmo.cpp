@@ -5,7 +5,7 @@
 #include "game/combat/Aim_Controller.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/UI_Tween.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"

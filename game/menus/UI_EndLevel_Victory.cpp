@@ -13,7 +13,7 @@
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/menus/UI_Tween.h"
 #include "game/menus/UI_WeaponReveal.h"

@@ -12,7 +12,7 @@
 #include "game/menus/UI_PanelAnimator.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/progression/CardTexts.h"
 
 using DataManagement::DataManager;

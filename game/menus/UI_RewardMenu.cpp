@@ -18,7 +18,7 @@
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/CanvasPoint.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_Menu_Weapons.h"

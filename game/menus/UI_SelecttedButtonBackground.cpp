@@ -2,7 +2,7 @@
 
 #include "engine/time/Progress.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 
 void UI_SelecttedButtonBackground::Move(int num) {
   if (num < 0 || num > 4 || num >= static_cast<int>(_x_positions.size()) || !rt) return;

@@ -10,7 +10,7 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/UI_Tween.h"
 
 namespace {

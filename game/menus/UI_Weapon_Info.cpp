@@ -17,7 +17,7 @@
 #include "game/content/PM_Info.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/feedback/AudioManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_Alert.h"
 #include "game/menus/UI_Menu_Weapons.h"

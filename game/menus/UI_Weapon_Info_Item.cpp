@@ -4,7 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/progression/CardTexts.h"
 
 void UI_Weapon_Info_Item::SetInfo(const ItemData& item, const ItemPerkInfo& perk, bool opened) {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/content/ItemData.h"
 #include "game/content/NewFeatureInfo.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 
 namespace DataManagement {
 

@@ -7,7 +7,7 @@
 #include "game/content/ItemID.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/LevelStatsData.h"
-#include "game/persistence/PDM_Defaults.h"
+#include "game/content/PDM_Defaults.h"
 #include "game/persistence/SaveRecords.h"
 
 struct ItemDataList;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/content/ItemID.h"
-#include "game/pickables/RewardItemType.h"
-#include "game/progression/CardInfo.h"
-#include "game/tutorial/TutorialMaskType.h"
+#include "game/content/RewardItemType.h"
+#include "game/content/CardInfo.h"
+#include "game/content/TutorialMaskType.h"
 
 namespace DataManagement {
 

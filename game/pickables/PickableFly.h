@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/persistence/SaveRecords.h"
-#include "game/pickables/PickableRewardType.h"
+#include "game/content/PickableRewardType.h"
 
 namespace DataManagement {
 class PDM;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
-#include "game/pickables/PickableRewardType.h"
+#include "game/content/PickableRewardType.h"
 
 class Pickable;
 

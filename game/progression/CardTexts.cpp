@@ -6,8 +6,8 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/Weapon.h"
 #include "game/content/ItemPerkInfo.h"
-#include "game/flow/Tools.h"
-#include "game/progression/CardInfo.h"
+#include "game/common/Tools.h"
+#include "game/content/CardInfo.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
 #include "game/flow/GameManager.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/BackpackTemplates.h"
 
 namespace {

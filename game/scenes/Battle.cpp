@@ -27,7 +27,7 @@
 #include "game/combat/UI_WeaponsFade.h"
 #include "game/combat/WeaponCircle.h"
 #include "game/combat/WeaponTally.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/HintTemplates.h"
 #include "game/templates/UpgradeTemplates.h"

@@ -23,7 +23,7 @@
 #include "game/menus/UI_LifeManager.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/menus/UI_WeaponReveal.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/scenes/UiBuild.h"
 #include "game/templates/EndScreenTemplates.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gamepad/GamepadController.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 
 namespace {
 

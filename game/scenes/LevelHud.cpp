@@ -13,7 +13,7 @@
 #include "game/currencies/UI_Popups.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/currencies/UI_ResourceManager.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/world/LevelDataManager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/world/BackgroundScroller.h"
 #include "game/world/LevelBackground.h"
 #include "game/world/UI_LevelProgress.h"

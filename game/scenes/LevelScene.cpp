@@ -29,7 +29,7 @@
 #include "game/scenes/Menu.h"
 #include "game/scenes/Tutorial.h"
 #include "game/scenes/Progression.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/scenes/Ultimates.h"
 #include "game/templates/WorldTemplates.h"
 

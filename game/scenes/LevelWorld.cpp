@@ -19,7 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/pickables/PickablesManager.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/templates/WorldTemplates.h"

@@ -40,7 +40,7 @@
 #include "game/menus/UI_WeaponChoose.h"
 #include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelScene.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/scenes/NewFeaturePanel.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"

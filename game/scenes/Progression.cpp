@@ -15,7 +15,7 @@
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/progression/UI_Glow_FX.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/ProgressionTemplates.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/templates/TutorialTemplates.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/tutorial/UI_TutorialMask.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 
 namespace af {
 class Button;

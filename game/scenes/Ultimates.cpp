@@ -17,7 +17,7 @@
 #include "game/feedback/FX_Lifesteal.h"
 #include "game/feedback/FX_Shield.h"
 #include "game/scenes/Battle.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/UltimateTemplates.h"
 #include "game/ultimates/UI_Tutorial_Ultimate.h"

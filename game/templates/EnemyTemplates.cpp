@@ -23,7 +23,7 @@
 #include "game/enemies/EnemySnail.h"
 #include "game/enemies/EnemySnake.h"
 #include "game/enemies/EnemySnakeBody.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/WorldTemplates.h"
 #include "game/world/HP_Bar.h"

@@ -13,7 +13,7 @@
 #include "game/currencies/UI_PopupText.h"
 #include "game/feedback/DamageText.h"
 #include "game/feedback/FX_InfoText.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/pickables/PickableFlash.h"
 #include "game/pickables/PickableFly.h"
 #include "game/pickables/PickableMeshController.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"

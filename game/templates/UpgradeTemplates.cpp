@@ -17,7 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/EnemyFlash.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/WorldTemplates.h"

@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/menus/UI_NewFeature.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"

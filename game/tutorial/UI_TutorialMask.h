@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
-#include "game/tutorial/TutorialMaskType.h"
+#include "game/content/TutorialMaskType.h"
 
 namespace af {
 class CanvasGroup;

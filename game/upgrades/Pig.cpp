@@ -17,7 +17,7 @@
 #include "game/enemies/EnemyFlash.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/upgrades/UI_Pigs.h"

@@ -17,7 +17,7 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/LevelStatsData.h"
 #include "game/upgrades/Pig.h"
 #include "game/upgrades/UpgradeHits.h"

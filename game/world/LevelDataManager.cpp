@@ -7,10 +7,10 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/content/PM.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 
 using DataManagement::DataManager;
 using DataManagement::LevelStatsData;

@@ -4,7 +4,7 @@
 // instead.
 #include "engine/core/Component.h"
 #include "game/content/ContentEnums.h"
-#include "game/pickables/PickableRewardType.h"
+#include "game/content/PickableRewardType.h"
 
 struct LevelItemData;
 

@@ -3,7 +3,7 @@
 // live in the renderer's property block, so meshes that share a material flash on their own.
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 namespace af {
 class MeshRenderer;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 class RockMeshController;
 

@@ -5,7 +5,7 @@
 // it lies, so the field varies without any state and a level always looks the same.
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 namespace af {
 class MeshRenderer;

@@ -3,7 +3,7 @@
 // enemy damages through GetDamage, which returns the unit's maximum hit points (a piercing
 // bullet subtracts it from its remaining damage) and whether this hit killed it.
 #include "engine/core/Component.h"
-#include "game/world/DamageTypes.h"
+#include "game/content/DamageTypes.h"
 
 struct DamageResult {
   float maxHP = 0.0f;

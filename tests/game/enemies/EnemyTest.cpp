@@ -29,7 +29,7 @@
 #include "game/enemies/EnemySnakeBody.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/SynthQueue.h"
 #include "engine/content/Fields.h"
 #include "game/content/ContentLibrary.h"
-#include "game/feedback/AudioInfo.h"
+#include "game/content/AudioInfo.h"
 #include "game/feedback/AudioManager.h"
 #include "engine/core/Random.h"
 #include "game/persistence/DataManager.h"

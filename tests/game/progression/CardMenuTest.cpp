@@ -15,7 +15,7 @@
 #include "game/content/ItemData.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/progression/UI_CardMenu.h"
 #include "tests/game/world/RecordFields.h"
 #include "tests/support/GameFixture.h"

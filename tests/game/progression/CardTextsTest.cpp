@@ -6,7 +6,7 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/progression/CardTexts.h"
 #include "tests/game/world/RecordFields.h"
 

@@ -17,7 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/progression/ExpDrops.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"

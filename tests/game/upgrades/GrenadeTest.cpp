@@ -13,7 +13,7 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/DamageText.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/templates/UpgradeTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/content/ContentLibrary.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/upgrades/Drill.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"

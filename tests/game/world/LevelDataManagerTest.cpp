@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/progression/CardInfo.h"
+#include "game/content/CardInfo.h"
 #include "tests/game/world/RecordFields.h"
 #include "tests/support/GameFixture.h"
 

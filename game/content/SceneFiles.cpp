@@ -1,4 +1,4 @@
-#include "game/scenes/SceneFiles.h"
+#include "game/content/SceneFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/content/JsonRead.h"
-#include "game/scenes/SceneValues.h"
+#include "game/content/SceneValues.h"
 
 namespace {
 

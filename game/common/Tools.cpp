@@ -1,4 +1,4 @@
-#include "game/flow/Tools.h"
+#include "game/common/Tools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/scenes/ReportSections.h"
+#include "game/menus/ReportSections.h"
 
 #include <nlohmann/json.hpp>
 
