@@ -13,13 +13,13 @@
 #include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/combat/WeaponTally.h"
 #include "game/content/PM.h"
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/Pickable.h"
-#include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/world/Unit.h"
 
@@ -38,7 +38,7 @@ void Bullet::Init(af::Vec3 direction, float amount) {
   creationTime = af::Time::time();
   // A bullet made under the damage ultimate keeps its doubled pool after the buff ends.
   damage =
-      amount * (1.0f + Stats().damage) * (UI_UltimateManager::DamageUltimateActive() ? 2.0f : 1.0f);
+      amount * (1.0f + Stats().damage) * (UltimateBuffs::DamageUltimateActive() ? 2.0f : 1.0f);
   direction.z = 0.0f;
   const float len = glm::length(direction);
   const af::Vec3 v = len > 1e-5f ? direction / len * speed : af::Vec3(0.0f, -speed, 0.0f);

@@ -11,12 +11,12 @@
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Character_Controller.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/ultimates/UI_UltimateManager.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -72,7 +72,7 @@ bool BulletManager::SpawnMultipleBullet(const std::string& bulletPrefab, bool ul
       doubleShotChance;
   // The twin-barrel ultimate doubles every normal shot (never the copy itself).
   const bool doubled = p < threshold || (!ultimate && doubleShotChance >= 0.0f &&
-                                         UI_UltimateManager::DoubleShotUltimateActive());
+                                         UltimateBuffs::DoubleShotUltimateActive());
   if (doubled)
     StartRoutine(DoubleShot(bulletPrefab, damage, count, angle, randomAngle, forceBackValue,
                             audioType, weapon));

@@ -17,6 +17,7 @@
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/ItemData.h"
 #include "game/content/ItemLevelInfo.h"
@@ -30,7 +31,6 @@
 #include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 
 using DataManagement::DataManager;
@@ -81,7 +81,7 @@ void Character_Controller::GetDamage(float amount) {
   // Only a running battle hurts: not the backpack before START, not an ended level.
   const GameManager* gm = GameManager::Instance();
   if (isDead || (gm && (!gm->battleStarted || gm->levelEnded))) return;
-  if (UI_UltimateManager::ShieldUltimateActive()) return;
+  if (UltimateBuffs::ShieldUltimateActive()) return;
   if (_currentShieldHP > 0.0f) {
     const float before = _currentShieldHP;
     _currentShieldHP -= amount;
@@ -148,7 +148,7 @@ void Character_Controller::Shoot(af::Vec3 forcebackDirection) {
     rb->SetVelocity(af::Vec3(forcebackDirection.x * forebackValue,
                              forcebackDirection.y * forebackValue, 0.0f));
   if (FX_Gunfire) FX_Gunfire->Emit(6);
-  if (FX_Gunfire2 && UI_UltimateManager::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
+  if (FX_Gunfire2 && UltimateBuffs::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
 }
 
 void Character_Controller::Recoil(float strength) {
@@ -176,7 +176,7 @@ void Character_Controller::Recoil(float strength) {
     }
   }
   if (FX_Gunfire) FX_Gunfire->Emit(6);
-  if (FX_Gunfire2 && UI_UltimateManager::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
+  if (FX_Gunfire2 && UltimateBuffs::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
 }
 
 void Character_Controller::ChangeWeapon(const WeaponData& weaponData, const ItemData& itemData) {
@@ -209,7 +209,7 @@ void Character_Controller::ChangeWeapon(const WeaponData& weaponData, const Item
   FX_Gunfire2 = weaponObject2 ? weaponObject2->FX_Gunfire : nullptr;
   WeaponSpriteAxis2 = weaponObject2 ? weaponObject2->SpriteAxis : nullptr;
   if (!aim_sprite && weaponObject1) aim_sprite = weaponObject1->aim_sprite;
-  if (UI_UltimateManager::DamageUltimateActive()) SetWeaponFire(true);
+  if (UltimateBuffs::DamageUltimateActive()) SetWeaponFire(true);
 }
 
 void Character_Controller::SetWeaponFire(bool on) {

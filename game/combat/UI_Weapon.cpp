@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/combat/Character_Controller.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/combat/Weapon.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
@@ -21,7 +22,6 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/ultimates/UI_UltimateManager.h"
 #include "game/upgrades/SlotUpgrades.h"
 #include "game/world/LevelDataManager.h"
 
@@ -184,23 +184,23 @@ af::Routine UI_Weapon::ShootingRoutine() {
     if (weapon) weapon->Shoot();
     ++shotsFired;
     // Under the long-trigger ultimate the slot fires on without spending its clip.
-    if (!UI_UltimateManager::ExtraShootingTimeUltimateActive()) ++shootNum;
+    if (!UltimateBuffs::ExtraShootingTimeUltimateActive()) ++shootNum;
     float t = 0.0f;
     // The clip-time card speeds every wait up, from the next shot after it is taken.
     const float clipTime = std::max(0.0f, DataManager<PDM>::Data().levelStatsData.clipTime);
     const float wait = reloadingTime / reloadingSpeedMultiplier / (1.0f + clipTime);
     // While the weapon ultimate fires, the slot holds its next shot until the volleys are over.
-    const bool held = UI_UltimateManager::WeaponUltimateRunning();
+    const bool held = UltimateBuffs::WeaponUltimateRunning();
     while (t < 1.0f && !held) {
       // The clip ultimate shortens every wait, read each frame so it ends mid-wait too.
-      const float k = UI_UltimateManager::ClipUltimateActive() ? 0.6f : 1.0f;
+      const float k = UltimateBuffs::ClipUltimateActive() ? 0.6f : 1.0f;
       t = std::clamp(t + (wait > 0.0f ? af::Time::deltaTime() / (k * wait) : 1.0f), 0.0f, 1.0f);
       if (_ValueImage && shootCount > 0)
         _ValueImage->fillAmount =
             (static_cast<float>(shootCount - shootNum) + 1.0f - t) / static_cast<float>(shootCount);
       co_await af::NextFrame();
     }
-    while (UI_UltimateManager::WeaponUltimateRunning()) co_await af::NextFrame();
+    while (UltimateBuffs::WeaponUltimateRunning()) co_await af::NextFrame();
     if (shootNum >= shootCount) {
       clipCount -= 1;
       onClipEnded.Invoke();

@@ -27,7 +27,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/ultimates/UI_UltimateManager.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/world/SceneBackground.h"
 
 using DataManagement::DataManager;
@@ -134,7 +134,7 @@ void UI_Weapons::CheckAxes() {
 }
 
 void UI_Weapons::ActiveteWeaponUltimate(ItemID itemID) {
-  UI_UltimateManager* manager = UI_UltimateManager::Instance();
+  UltimateBuffs* manager = UltimateBuffs::Instance();
   if (!manager || manager->weaponUltimateIsRunning) return;
   const PM* pm = PM::Instance();
   const ItemData* item = pm && pm->Data ? pm->Data->GetItemData(itemID) : nullptr;
@@ -144,7 +144,7 @@ void UI_Weapons::ActiveteWeaponUltimate(ItemID itemID) {
 }
 
 af::Routine UI_Weapons::WeaponUltimate(const ItemData* item) {
-  UI_UltimateManager* manager = UI_UltimateManager::Instance();
+  UltimateBuffs* manager = UltimateBuffs::Instance();
   const WeaponInfo* info = item->weaponInfo.get();
   Character_Controller* ch = Character_Controller::Instance();
   Character_Sprites* rig = Character_Sprites::Instance();

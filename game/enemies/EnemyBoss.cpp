@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/content/PM.h"
 #include "game/enemies/BossKey.h"
 #include "game/enemies/EnemyFlash.h"
@@ -21,7 +22,6 @@
 #include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelController.h"
 
@@ -111,7 +111,7 @@ void EnemyBoss::Turn() {
 
 void EnemyBoss::Punch(af::Vec3 push) {
   // A punch into the shield ultimate misses: a whoosh, no shake, no push.
-  if (UI_UltimateManager::ShieldUltimateActive() && !EnemyHits::LevelEnded())
+  if (UltimateBuffs::ShieldUltimateActive() && !EnemyHits::LevelEnded())
     AudioManager::PlayClip(AudioType::whoosh);
   if (!EnemyHits::HitCharacter(EnemyKind::boss, static_cast<float>(damage))) return;
   ++punches;

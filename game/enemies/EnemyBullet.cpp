@@ -10,9 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "game/combat/Character_Controller.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/AudioManager.h"
-#include "game/ultimates/UI_UltimateManager.h"
 
 void EnemyBullet::Init(af::Vec3 direction_, float damage_) {
   damage = damage_;
@@ -52,7 +52,7 @@ void EnemyBullet::FixedUpdate() {
 void EnemyBullet::OnTriggerEnter(af::Collider& other) {
   if (dead) return;
   if (other.gameObject().GetComponent<Character_Controller>()) {
-    if (UI_UltimateManager::ShieldUltimateActive()) {
+    if (UltimateBuffs::ShieldUltimateActive()) {
       Miss();
       return;
     }

@@ -9,11 +9,11 @@
 #include "engine/time/Clock.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/DamageText.h"
 #include "game/flow/GameManager.h"
-#include "game/ultimates/UI_UltimateManager.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/Unit.h"
 
@@ -31,7 +31,7 @@ bool HitCharacter(EnemyKind kind, float damage) {
   if (!ch || ch->isDead || !BattleRunning()) return false;
   // Under the shield ultimate the attack misses; the character's own shield points are spent
   // inside GetDamage.
-  if (UI_UltimateManager::ShieldUltimateActive()) {
+  if (UltimateBuffs::ShieldUltimateActive()) {
     ShowDamageNumber(ch->transform().position(), damage, DamageType::miss);
     return false;
   }

@@ -35,12 +35,6 @@ bool LevelEnded() {
   return gm && gm->levelEnded;
 }
 
-template <bool UI_UltimateManager::*Flag>
-bool FlagOf() {
-  const UI_UltimateManager* m = UI_UltimateManager::Instance();
-  return m && m->*Flag;
-}
-
 // Runs a buff for `seconds` of game time, cut short when the level ends.
 af::Routine Buff(float seconds) {
   float elapsed = 0.0f;
@@ -51,25 +45,6 @@ af::Routine Buff(float seconds) {
 }
 
 }  // namespace
-
-bool UI_UltimateManager::WeaponUltimateRunning() {
-  return FlagOf<&UI_UltimateManager::weaponUltimateIsRunning>();
-}
-bool UI_UltimateManager::ClipUltimateActive() {
-  return FlagOf<&UI_UltimateManager::clipUltimateIsActive>();
-}
-bool UI_UltimateManager::DamageUltimateActive() {
-  return FlagOf<&UI_UltimateManager::damageUltimateIsActive>();
-}
-bool UI_UltimateManager::ShieldUltimateActive() {
-  return FlagOf<&UI_UltimateManager::shieldUltimateIsActive>();
-}
-bool UI_UltimateManager::DoubleShotUltimateActive() {
-  return FlagOf<&UI_UltimateManager::doubleShotUltimateIsActive>();
-}
-bool UI_UltimateManager::ExtraShootingTimeUltimateActive() {
-  return FlagOf<&UI_UltimateManager::extraShootingTimeUltimateIsActive>();
-}
 
 void UI_UltimateManager::Init() {
   // Buttons of an earlier Init would show records that may be gone.

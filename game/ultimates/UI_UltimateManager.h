@@ -4,8 +4,8 @@
 // buttons fire and the flags the slots, bullets and the character read while a buff runs.
 #include <vector>
 
-#include "engine/core/Singleton.h"
 #include "engine/render/Material.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/content/ItemID.h"
 
 namespace af {
@@ -16,8 +16,13 @@ class Transform;
 }  // namespace af
 class UI_Ultimate;
 
-class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
+class UI_UltimateManager : public UltimateBuffs {
  public:
+  // The panel is the scene's one UltimateBuffs.
+  static UI_UltimateManager* Instance() {
+    return dynamic_cast<UI_UltimateManager*>(UltimateBuffs::Instance());
+  }
+
   static constexpr float kRechargeSeconds = 40.0f;
   static constexpr float kBuffSeconds = 6.0f;
   static constexpr float kShieldSeconds = 9.0f;
@@ -41,14 +46,6 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   float contentWidth = 1000.0f;  // the row shrinks to fit when more buttons than this hold
   std::vector<UI_Ultimate*> uI_Ultimates;
 
-  bool weaponUltimateIsRunning = false;
-  bool clipUltimateIsActive = false;
-  bool damageUltimateIsActive = false;
-  bool lifestealUltimateIsActive = false;
-  bool shieldUltimateIsActive = false;
-  bool doubleShotUltimateIsActive = false;         // every normal shot fires twice
-  bool extraShootingTimeUltimateIsActive = false;  // shots spend no ammunition
-
   void Init();
   void StartBattle();
   void BattleEnd();
@@ -60,14 +57,6 @@ class UI_UltimateManager : public af::Singleton<UI_UltimateManager> {
   // buff still running).
   bool UseUltimate(UI_Ultimate* button);
   UI_Ultimate* ButtonFor(ItemID itemID) const;
-
-  // The flags of a shooting gun, read without a manager in the scene.
-  static bool WeaponUltimateRunning();
-  static bool ClipUltimateActive();
-  static bool DamageUltimateActive();
-  static bool ShieldUltimateActive();
-  static bool DoubleShotUltimateActive();
-  static bool ExtraShootingTimeUltimateActive();
 
  private:
   af::Routine Shine();
