@@ -17,7 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemyEgg.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/pickables/Pickable.h"
 #include "game/pickables/PickablesManager.h"
 #include "game/content/SceneValues.h"
 #include "game/templates/EnemyTemplates.h"
@@ -373,6 +375,21 @@ LevelWorld BuildLevelWorld(af::Scene& scene, af::Transform& view, const char* co
       af::Vec3(0.0f, Get<float>(j, "RockChunkManager", "BottomBorder"), 0.0f);
   out.chunks->TopBorder = &top->transform();
   out.chunks->BottomBorder = &low->transform();
+  // Looked up when the chunks are sorted: the managers are made after this one.
+  out.chunks->levelChests = [] {
+    std::vector<Unit*> chests;
+    if (const PickablesManager* manager = PickablesManager::Instance())
+      for (const auto& p : manager->pickables)
+        if (Pickable* chest = p.get()) chests.push_back(chest);
+    return chests;
+  };
+  out.chunks->levelEggs = [] {
+    std::vector<Unit*> eggs;
+    if (const EnemyManager* manager = EnemyManager::Instance())
+      for (EnemyEgg* egg : manager->enemyEggs)
+        if (egg) eggs.push_back(egg);
+    return eggs;
+  };
 
   af::GameObject* backdrop = scene.CreateGameObject("SceneBackground", &view.gameObject());
   auto* renderer = backdrop->AddComponent<af::MeshRenderer>();

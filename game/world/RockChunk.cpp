@@ -1,10 +1,9 @@
 #include "game/world/RockChunk.h"
 
 #include "engine/core/GameObject.h"
-#include "game/enemies/EnemyEgg.h"
-#include "game/pickables/Pickable.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunkManager.h"
+#include "game/world/Unit.h"
 
 void RockChunk::AddRock(Rock* rock) {
   if (!rock || !axis) return;
@@ -12,13 +11,13 @@ void RockChunk::AddRock(Rock* rock) {
   rocks.emplace_back(rock);
 }
 
-void RockChunk::AddPickable(Pickable* pickable) {
+void RockChunk::AddPickable(Unit* pickable) {
   if (!pickable || !axis) return;
   pickable->gameObject().SetParent(axis, true);
   pickables.emplace_back(pickable);
 }
 
-void RockChunk::AddEnemyEgg(EnemyEgg* egg) {
+void RockChunk::AddEnemyEgg(Unit* egg) {
   if (!egg || !axis) return;
   egg->gameObject().SetParent(axis, true);
   enemyEggs.emplace_back(egg);

@@ -6,22 +6,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class EnemyEgg;
-class Pickable;
 class Rock;
+class Unit;
 
 class RockChunk : public af::Component {
  public:
   bool dontHide = false;           // the top chunks: shown until the view has left them
   af::GameObject* axis = nullptr;  // the chunk's content, switched on and off
   std::vector<af::Ref<Rock>> rocks;
-  std::vector<af::Ref<Pickable>> pickables;
-  std::vector<af::Ref<EnemyEgg>> enemyEggs;
+  // The chests and the eggs, held as the units they are: the chunk only carries them.
+  std::vector<af::Ref<Unit>> pickables;
+  std::vector<af::Ref<Unit>> enemyEggs;
 
   // Each moves the thing under the chunk's content (keeping its place).
   void AddRock(Rock* rock);
-  void AddPickable(Pickable* pickable);
-  void AddEnemyEgg(EnemyEgg* egg);
+  void AddPickable(Unit* pickable);
+  void AddEnemyEgg(Unit* egg);
   // Shows or hides the content for the borders' current heights.
   void Check(bool initial);
 };

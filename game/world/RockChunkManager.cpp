@@ -6,13 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
-#include "game/enemies/EnemyEgg.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/pickables/Pickable.h"
-#include "game/pickables/PickablesManager.h"
 #include "game/world/LevelController.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
+#include "game/world/Unit.h"
 
 void RockChunkManager::Init() {
   const auto& children = gameObject().children();
@@ -22,15 +19,13 @@ void RockChunkManager::Init() {
     for (auto& r : level->rocks)
       if (Rock* rock = r.get())
         if (RockChunk* chunk = GetRockChunk(rock->transform().position().y)) chunk->AddRock(rock);
-  if (const PickablesManager* chests = PickablesManager::Instance())
-    for (const auto& p : chests->pickables)
-      if (Pickable* chest = p.get())
-        if (RockChunk* chunk = GetRockChunk(chest->transform().position().y))
-          chunk->AddPickable(chest);
-  if (const EnemyManager* enemies = EnemyManager::Instance())
-    for (EnemyEgg* egg : enemies->enemyEggs)
-      if (egg)
-        if (RockChunk* chunk = GetRockChunk(egg->transform().position().y)) chunk->AddEnemyEgg(egg);
+  if (levelChests)
+    for (Unit* chest : levelChests())
+      if (RockChunk* chunk = GetRockChunk(chest->transform().position().y))
+        chunk->AddPickable(chest);
+  if (levelEggs)
+    for (Unit* egg : levelEggs())
+      if (RockChunk* chunk = GetRockChunk(egg->transform().position().y)) chunk->AddEnemyEgg(egg);
   CheckChunks(true);
 }
 

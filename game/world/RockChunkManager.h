@@ -1,12 +1,14 @@
 #pragma once
 // Splits the shaft into chunks of 5 units below this object and keeps only those near the
 // view active. TopBorder and BottomBorder move with the view and bound the visible band.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Singleton.h"
 
 class RockChunk;
+class Unit;
 
 class RockChunkManager : public af::Singleton<RockChunkManager> {
  public:
@@ -16,6 +18,10 @@ class RockChunkManager : public af::Singleton<RockChunkManager> {
   af::Transform* BottomBorder = nullptr;
   std::string RockChunkPrefab = "RockChunk";
   std::vector<RockChunk*> rockChunks;  // top to bottom; owned as children of this object
+  // The level's chests and eggs, asked for by Init after the rocks. Their managers sit above
+  // the world, so the scene that builds them sets these; unset, a level has none.
+  std::function<std::vector<Unit*>()> levelChests;
+  std::function<std::vector<Unit*>()> levelEggs;
 
   // Sorts every rock, chest and egg of the level into its chunk, then shows only the chunks near
   // the view.
