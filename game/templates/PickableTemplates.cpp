@@ -20,6 +20,7 @@
 #include "game/pickables/PickableFlash.h"
 #include "game/pickables/PickableFly.h"
 #include "game/pickables/PickableMeshController.h"
+#include "game/pickables/PlankReward.h"
 #include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/EnemyTemplates.h"
@@ -199,6 +200,21 @@ void BuildPlankReward(af::GameObject& plankObject, Plank& plank) {
   plank.RewardPickable = BuildChest(*chestObject, cv, "world/chest.svg", "world/chest_open.svg",
                                     kPlankChestOrder, false);
   plank.RewardPickable->chained = true;
+  Plank* owner = &plank;
+  plank.readyReward = [owner] {
+    if (Pickable* chest = owner->RewardPickable) {
+      chest->pickableReward = PickableReward();
+      chest->MaxHP = 1.0f;
+      chest->Init_(1.0f);
+    }
+  };
+  plank.openReward = [owner] {
+    const PickableReward reward = PlankChestReward(owner->saveNum);
+    if (Pickable* chest = owner->RewardPickable) {
+      chest->pickableReward = reward;
+      chest->Death();
+    }
+  };
   // Two chains from the chest's sides down to the plank, each a straight run of links.
   const float linkH = v.chainLinkHeight;
   const float length = linkH * static_cast<float>(std::max(1, v.chainLinks));

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/enemies/PlankEnemies.h"
 #include "game/templates/PickableTemplates.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelItem.h"
@@ -116,6 +117,7 @@ namespace {
 void BuildPlank(af::GameObject& root) {
   root.layer = kRockLayer;
   auto* plank = root.AddComponent<Plank>();
+  plank->releaseEnemies = ReleasePlankEnemies;
   auto* box = root.AddComponent<af::BoxCollider>();
   box->size = af::Vec3(kPlankWidth, kPlankThickness, 1.0f);
   plank->_boxCollider = box;

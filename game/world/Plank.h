@@ -1,10 +1,11 @@
 #pragma once
 // A plank across the shaft at a section seam. Its hit points are saved as a fraction in the
 // player record's planksHP, so an interrupted level brings it back as it was.
+#include <functional>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "game/world/Unit.h"
-
-#include <vector>
 
 class HP_Bar;
 class Pickable;
@@ -29,8 +30,15 @@ class Plank : public Unit {
   af::GameObject* rewardVisual = nullptr;
   Pickable* RewardPickable = nullptr;
   std::vector<af::Rigidbody*> rewardChains;
+  // The chest's side, set by the chest's builder (chests live above the world): readyReward
+  // starts the chest empty, openReward draws the plank's reward into it and opens it.
+  std::function<void()> readyReward;
+  std::function<void()> openReward;
   int snailsReleased = 0;
   bool boarReleased = false;
+  // The enemy release, started by Init. Enemies live above the world, so the plank's builder
+  // sets it.
+  std::function<af::Routine(Plank&)> releaseEnemies;
 
   // maxHP from generation; _savedHP is the saved fraction of it.
   void Init(float maxHP, float _savedHP, int saveNum);
@@ -41,11 +49,6 @@ class Plank : public Unit {
   void Death() override;
 
  private:
-  // Once the plank rises into the active band: a boar from the third level on (not from the
-  // first plank), three snails in quick succession, then one every 5 to 6 seconds, from
-  // alternating sides.
-  af::Routine ReleaseEnemies();
-  // A space item while the backpack can still grow, else an item of the offer pool at item
-  // level 2.
+  // Lets the chest fall open and the chains fly off.
   void OpenRewardChest();
 };
