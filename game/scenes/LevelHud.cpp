@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/Character_Controller.h"
+#include "game/combat/UI_Weapons.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_Popups.h"
@@ -154,5 +156,12 @@ LevelHud BuildLevelHud(af::Scene& scene) {
 
   hud.levelDataManager =
       scene.CreateGameObject("LevelDataManager")->AddComponent<LevelDataManager>();
+  // Looked up when a card is taken: the battle's pieces are built by other parts of the scene.
+  hud.levelDataManager->checkAxes = [] {
+    if (UI_Weapons* weapons = UI_Weapons::Instance()) weapons->CheckAxes();
+  };
+  hud.levelDataManager->healCharacter = [](float amount) {
+    if (Character_Controller* ch = Character_Controller::Instance()) ch->Heal(amount);
+  };
   return hud;
 }

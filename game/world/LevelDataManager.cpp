@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/backpack/NewItemsManager.h"
-#include "game/combat/Character_Controller.h"
-#include "game/combat/UI_Weapons.h"
 #include "game/content/PM.h"
 #include "game/flow/GameManager.h"
 #include "game/common/Tools.h"
@@ -189,7 +187,7 @@ void LevelDataManager::AddSpaceItem() {
 }
 
 void LevelDataManager::CheckAxes() {
-  if (UI_Weapons* weapons = UI_Weapons::Instance()) weapons->CheckAxes();
+  if (checkAxes) checkAxes();
 }
 
 void LevelDataManager::AddCard(const CardInfo& cardInfo) {
@@ -273,7 +271,7 @@ void LevelDataManager::AddCard(const CardInfo& cardInfo) {
       AddSpaceItem();
       break;
     case CardID::heal:
-      if (Character_Controller* ch = Character_Controller::Instance()) ch->Heal(v);
+      if (healCharacter) healCharacter(v);
       break;
     case CardID::dagger_damage:
       s.daggerDamage += v;

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the player's permanent item upgrades into the numbers of the current run (merge
 // limits, offer chances, upgrade bonuses) and applies the level-up cards the player takes.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -28,6 +29,10 @@ class LevelDataManager : public af::Singleton<LevelDataManager> {
   const ItemLevelInfo* GetItemLevelInfo(ItemID itemID) const;
 
   void AddCard(const CardInfo& cardInfo);
+  // What a card does outside the run's numbers, to pieces above the world: the axes take
+  // their new radius, speed and damage; a heal card heals the character. Set by the scene.
+  std::function<void()> checkAxes;
+  std::function<void(float)> healCharacter;
 
   // A gun's arsenal perks unlocked at the saved level: the damage bonus (a fraction on top of
   // the gun's damage) and the extra clips (each perk's value rounded half to even).
@@ -42,5 +47,5 @@ class LevelDataManager : public af::Singleton<LevelDataManager> {
  private:
   static const PM_Info* Catalog();
   void AddSpaceItem();
-  static void CheckAxes();
+  void CheckAxes();
 };

@@ -2,6 +2,8 @@
 // the game and shows every queued offer in turn, and the tapped cards take effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +20,8 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/content/CardInfo.h"
+#include "game/content/ContentLibrary.h"
+#include "game/world/LevelDataManager.h"
 #include "game/progression/ExpDrops.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
@@ -191,6 +195,25 @@ TEST_F(CardMenuPlayTest, AResumedLevelCreditsTheStarsInFlightAndOffersThePending
   Tap("card/2");
   EXPECT_EQ(d.expNewCardCount, 0);
   EXPECT_EQ(UI_CardMenu::Instance()->cardsTaken.size(), 1u);
+}
+
+// A heal card reaches the character, which the card's bookkeeping below it does not know.
+TEST_F(CardMenuPlayTest, AHealCardTakenInBattleHealsTheCharacterUpToItsMaximum) {
+  ResumeWithAPistol();
+  Tap("start");
+  Step(60);
+  ASSERT_TRUE(GameManager::Instance()->battleStarted);
+  const CardInfo* heal = ContentLibrary::Current().FindCard(CardID::heal);
+  ASSERT_NE(heal, nullptr);
+  ASSERT_GT(heal->value(), 0.0f);
+  Character_Controller* ch = Character_Controller::Instance();
+  ch->currentHP = ch->MaxHP * 0.1f;
+  const float hurt = ch->currentHP;
+  LevelDataManager::Instance()->AddCard(*heal);
+  EXPECT_FLOAT_EQ(ch->currentHP, std::min(ch->MaxHP, hurt + heal->value()));
+  LevelDataManager::Instance()->AddCard(*heal);
+  LevelDataManager::Instance()->AddCard(*heal);
+  EXPECT_FLOAT_EQ(ch->currentHP, std::min(ch->MaxHP, hurt + 3.0f * heal->value()));
 }
 
 }  // namespace
