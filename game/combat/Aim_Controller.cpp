@@ -12,11 +12,10 @@
 #include "engine/time/Clock.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/Character_Sprites.h"
-#include "game/enemies/EnemyBoar.h"
-#include "game/enemies/EnemySnail.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/world/Plank.h"
+#include "game/world/PlankEnemy.h"
 #include "game/world/Unit.h"
 
 namespace {
@@ -232,9 +231,8 @@ void Aim_Controller::AfkTimerCount() {
   if (!enemyList.empty()) {
     std::vector<Unit*> planks = HoldingPlanks();
     for (Unit* u : enemyList) {
-      Plank* source = nullptr;
-      if (const auto* snail = dynamic_cast<const EnemySnail*>(u)) source = snail->plank();
-      if (const auto* boar = dynamic_cast<const EnemyBoar*>(u)) source = boar->plank();
+      const auto* letIn = dynamic_cast<const PlankEnemy*>(u);
+      Plank* source = letIn ? letIn->plank() : nullptr;
       if (source && !source->isDead() &&
           std::find(planks.begin(), planks.end(), source) == planks.end())
         planks.push_back(source);

@@ -3,6 +3,7 @@
 // back, and then aims its cannon at the character for a second and fires, every few seconds,
 // until the level ends. It dies when shot down or when its plank breaks.
 #include "engine/core/Object.h"
+#include "game/world/PlankEnemy.h"
 #include "game/world/Unit.h"
 
 namespace af {
@@ -16,7 +17,7 @@ class EnemyFlash;
 class HP_Bar;
 class Plank;
 
-class EnemyBoar : public Unit {
+class EnemyBoar : public Unit, public PlankEnemy {
  public:
   af::GameObject* BoarObject = nullptr;  // the visual part, hidden until the boar starts
   af::Transform* Cannon = nullptr;       // turns towards the character
@@ -45,7 +46,7 @@ class EnemyBoar : public Unit {
 
   int shotsFired = 0;
   // The plank that let it in; breaking it kills the boar.
-  Plank* plank() const { return plank_.get(); }
+  Plank* plank() const override { return plank_.get(); }
 
  private:
   af::Ref<Plank> plank_;

@@ -4,6 +4,7 @@
 // its plank breaks.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/world/PlankEnemy.h"
 #include "game/world/Unit.h"
 
 namespace af {
@@ -16,7 +17,7 @@ class EnemyFlash;
 class HP_Bar;
 class Plank;
 
-class EnemySnail : public Unit {
+class EnemySnail : public Unit, public PlankEnemy {
  public:
   af::GameObject* SnailObject = nullptr;    // the visual part, hidden until the snail starts
   af::Transform* _axisTransform = nullptr;  // mirrored to face the walking direction
@@ -44,7 +45,7 @@ class EnemySnail : public Unit {
 
   bool standing() const { return standing_; }
   // The plank that let it in; breaking it kills the snail.
-  Plank* plank() const { return plank_.get(); }
+  Plank* plank() const override { return plank_.get(); }
 
  private:
   af::Ref<Plank> plank_;
