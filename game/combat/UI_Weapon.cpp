@@ -22,7 +22,6 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/upgrades/SlotUpgrades.h"
 #include "game/world/LevelDataManager.h"
 
 using DataManagement::DataManager;
@@ -137,7 +136,7 @@ void UI_Weapon::StartShooting() {
                                                       static_cast<float>(basicClipCount)
                                                 : 1.0f;
   BuildPips();
-  SlotUpgrades::Start(*this);
+  if (startUpgrades) startUpgrades(*this);
   BuildUpgradeIcons();
 
   if (!weapon && !info->weapon().empty()) {
@@ -219,7 +218,7 @@ af::Routine UI_Weapon::ShootingRoutine() {
 }
 
 void UI_Weapon::CheckAxe() {
-  SlotUpgrades::CheckAxe(*this);
+  if (checkAxes) checkAxes(*this);
 }
 
 void UI_Weapon::StopShooting() {

@@ -1,6 +1,7 @@
 #pragma once
 // One weapon slot of the strip: fires its weapon in clips of shots with a wait after each,
 // shows the clip draining, its clips left and the upgrades packed beside it.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,6 +57,10 @@ class UI_Weapon : public af::Component {
 
   af::Event<> onClipEnded;
   af::Event<> onWeaponEnd;
+  // The upgrades packed beside the slot's weapon live above combat: the slot's builder sets how
+  // they start with the slot and how its axes take new cards.
+  std::function<void(UI_Weapon&)> startUpgrades;
+  std::function<void(UI_Weapon&)> checkAxes;
 
   void Init(const WeaponData& data, const ItemData& item);
   void ShowWeaponImage();

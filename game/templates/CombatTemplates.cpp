@@ -27,6 +27,7 @@
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
 #include "game/templates/WorldTemplates.h"
+#include "game/upgrades/SlotUpgrades.h"
 #include "game/world/RockGold.h"
 
 namespace {
@@ -143,6 +144,8 @@ af::CanvasGroup* Group(af::GameObject& go, float alpha) {
 void BuildSlot(af::GameObject& root) {
   af::Scene& s = root.scene();
   auto* slot = root.AddComponent<UI_Weapon>();
+  slot->startUpgrades = SlotUpgrades::Start;
+  slot->checkAxes = SlotUpgrades::CheckAxe;
   slot->rt = &af::RectTransform::Of(root);
   slot->rt->anchorMin = slot->rt->anchorMax = {0.5f, 0.5f};
   slot->rt->sizeDelta = {250.0f, 250.0f};
