@@ -13,6 +13,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
 #include "game/combat/BulletManager.h"
+#include "game/combat/SetOffByBullets.h"
 #include "game/combat/UltimateBuffs.h"
 #include "game/combat/WeaponTally.h"
 #include "game/content/PM.h"
@@ -20,7 +21,6 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/Pickable.h"
-#include "game/upgrades/Dynamite.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -81,7 +81,7 @@ void BulletDamageController::OnTriggerEnter(af::Collider& other) {
   if (!bullet || bullet->isDead) return;
   if (Unit* unit = other.gameObject().GetComponent<Unit>())
     bullet->DoDamage(unit, DamageAnimType::permanentDamage);
-  else if (Dynamite* stick = other.gameObject().GetComponent<Dynamite>())
+  else if (SetOffByBullets* stick = other.gameObject().GetComponent<SetOffByBullets>())
     stick->GetDamage();  // sets a stuck stick off; the bullet flies on
 }
 

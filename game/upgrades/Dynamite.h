@@ -7,13 +7,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/combat/SetOffByBullets.h"
 
 namespace af {
 class Rigidbody;
 class SpriteRenderer;
 }  // namespace af
 
-class Dynamite : public af::Component {
+class Dynamite : public af::Component, public SetOffByBullets {
  public:
   af::Rigidbody* rb = nullptr;
   af::SpriteRenderer* sprite = nullptr;
@@ -35,7 +36,7 @@ class Dynamite : public af::Component {
 
   void Throw(af::Vec3 direction, int level);
   // A hit: lights the fuse of a stuck stick; ignored while it flies or once lit.
-  void GetDamage();
+  void GetDamage() override;
   void Explode();
 
   void FixedUpdate() override;
