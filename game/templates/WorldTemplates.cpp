@@ -18,10 +18,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/enemies/PlankEnemies.h"
+#include "game/progression/ExpManager.h"
 #include "game/templates/PickableTemplates.h"
+#include "game/upgrades/UI_Pigs.h"
 #include "game/world/HP_Bar.h"
 #include "game/world/LevelItem.h"
 #include "game/world/Meters.h"
+#include "game/world/OreCounters.h"
 #include "game/world/Plank.h"
 #include "game/world/PlankParticle.h"
 #include "game/world/Rock.h"
@@ -204,6 +207,25 @@ void BuildRockExplosion(af::GameObject& root) {
   af::Destroy(&root, 1.5f);
 }
 
+// The experience bar and the coin pigs, looked up as each ore needs them.
+const OreCounters& OreCountersOfTheLevel() {
+  static const OreCounters counters{
+      [] {
+        ExpManager* exp = ExpManager::Instance();
+        return exp ? exp->Point : nullptr;
+      },
+      [](float amount) {
+        if (ExpManager* exp = ExpManager::Instance()) exp->AddExpAir(amount);
+      },
+      [](float amount) {
+        if (ExpManager* exp = ExpManager::Instance()) exp->AddExp(amount);
+      },
+      [](int amount) {
+        if (UI_Pigs* pigs = UI_Pigs::Instance()) pigs->AddCoin(amount);
+      }};
+  return counters;
+}
+
 }  // namespace
 
 void RegisterWorldTemplates() {
@@ -212,6 +234,7 @@ void RegisterWorldTemplates() {
                        [](af::GameObject& root) { BuildRock(root, *root.AddComponent<Rock>()); });
   af::RegisterTemplate("RockGold", [](af::GameObject& root) {
     auto* rock = root.AddComponent<RockGold>();
+    rock->counters = &OreCountersOfTheLevel();
     rock->oreType = OreType::gold;
     BuildRock(root, *rock);
   });

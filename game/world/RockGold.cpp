@@ -13,11 +13,10 @@
 #include "engine/ui/WorldPoint.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
+#include "game/world/OreCounters.h"
 #include "game/world/RockMeshController.h"
 
 #include "game/currencies/UI_CoinManager.h"
-#include "game/progression/ExpManager.h"
-#include "game/upgrades/UI_Pigs.h"
 
 namespace {
 
@@ -27,13 +26,12 @@ bool LevelWon() {
 }
 
 // The counter the ore flies to; null when the scene has none.
-af::Transform* TargetFor(OreType ore) {
+af::Transform* TargetFor(OreType ore, const OreCounters* counters) {
   if (ore == OreType::gold) {
     UI_CoinManager* coins = UI_CoinManager::Instance();
     return coins ? coins->Point : nullptr;
   }
-  ExpManager* exp = ExpManager::Instance();
-  return exp ? exp->Point : nullptr;
+  return counters && counters->expPoint ? counters->expPoint() : nullptr;
 }
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -61,9 +59,9 @@ void RockGold::Death() {
   if (!LevelWon()) {
     if (oreType == OreType::gold) {
       if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->AddCoinsAir(cost);
-      if (UI_Pigs* pigs = UI_Pigs::Instance()) pigs->AddCoin(cost);
-    } else if (ExpManager* exp = ExpManager::Instance()) {
-      exp->AddExpAir(static_cast<float>(cost));
+      if (counters && counters->coinsToPigs) counters->coinsToPigs(cost);
+    } else if (counters && counters->addExpAir) {
+      counters->addExpAir(static_cast<float>(cost));
     }
   }
 
@@ -74,7 +72,7 @@ af::Routine RockGold::Flight() {
   co_await af::WaitSeconds(1.0f + af::Random::Range(0.0f, 0.3f));
   if (rb) rb->SetKinematic(true);
 
-  af::Transform* target = TargetFor(oreType);
+  af::Transform* target = TargetFor(oreType, counters);
   af::Ref<af::GameObject> targetObject(target ? &target->gameObject() : nullptr);
   if (targetObject) {
     const af::Vec3 start = transform().position();
@@ -105,8 +103,8 @@ void RockGold::EarnResources() {
   if (!LevelWon()) {
     if (oreType == OreType::gold) {
       if (UI_CoinManager* coins = UI_CoinManager::Instance()) coins->EarnCoins(cost);
-    } else if (ExpManager* exp = ExpManager::Instance()) {
-      exp->AddExp(static_cast<float>(cost));
+    } else if (counters && counters->addExp) {
+      counters->addExp(static_cast<float>(cost));
     }
   }
   resourceEarned = true;

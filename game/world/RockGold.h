@@ -3,6 +3,8 @@
 // its counter and pays its cost once (nothing once the level is won).
 #include "game/world/Rock.h"
 
+struct OreCounters;
+
 namespace af {
 class Rigidbody;
 }
@@ -13,6 +15,7 @@ class RockGold : public Rock {
   int cost = 0;                     // set by generation to the level's goldCost
   af::Rigidbody* rb = nullptr;      // added at death
   bool resourceEarned = false;
+  const OreCounters* counters = nullptr;  // set by the builder; shared by every ore
 
   // Physics layer of a broken gold rock: it no longer stops the anchor or bullets.
   static constexpr int kBrokenLayer = 3;

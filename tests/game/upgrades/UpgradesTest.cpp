@@ -239,6 +239,30 @@ TEST_F(UpgradesTest, APigWidgetCountsHalfTheGoldPerLevelStepRoundedUp) {
   }
 }
 
+// The widgets count gold the moment it breaks loose, not when it reaches the counter; an
+// experience ore gives them nothing.
+TEST_F(UpgradesTest, APigWidgetCountsTheGoldOfABrokenGoldRockAtOnce) {
+  StartToLevel();
+  UI_Pigs* pigs = UI_Pigs::Instance();
+  ASSERT_NE(pigs, nullptr);
+  Stats().bonusPigReward = 0.0f;
+  UI_Pig* pig = pigs->AddPig(1);
+  ASSERT_NE(pig, nullptr);
+  struct Case {
+    OreType ore;
+    const char* shown;
+  } cases[] = {{OreType::exp, "0"}, {OreType::gold, "7"}};
+  for (const Case& c : cases) {
+    af::GameObject* go = af::Instantiate("RockGold", nullptr, af::Vec3(0.0f, -40.0f, 0.0f));
+    auto* ore = go ? go->GetComponent<RockGold>() : nullptr;
+    ASSERT_NE(ore, nullptr);
+    ore->oreType = c.ore;
+    ore->cost = 7;
+    ore->GetDamage(1.0e6f, DamageAnimType::permanentDamage);
+    EXPECT_EQ(pig->_coinText->text, c.shown) << static_cast<int>(c.ore);
+  }
+}
+
 TEST_F(UpgradesTest, BrokenGoldIsCountedByEveryListedWidget) {
   StartToLevel();
   UI_Pigs* pigs = UI_Pigs::Instance();
