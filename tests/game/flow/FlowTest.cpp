@@ -270,6 +270,7 @@ TEST_F(FlowTest, OutcomeMomentsComeBetweenTheRecordsStepsInOrder) {
   Step();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    DataManager<PDM>::Clear();  // else the defeat before stands again
     rt->BeginConstruction();
     GameManager* flow = Make("Flow")->AddComponent<GameManager>();
     WireLevelFlow(*flow);
