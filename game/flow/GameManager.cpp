@@ -111,8 +111,7 @@ void GameManager::StartBattle() {
 void GameManager::RecordDepth() {
   PDM& d = Record();
   if (!characterHeight) return;
-  if (const std::optional<float> y = characterHeight(); y && *y < d.recordDepth)
-    d.recordDepth = *y;
+  if (const std::optional<float> y = characterHeight(); y && *y < d.recordDepth) d.recordDepth = *y;
 }
 
 void GameManager::EndLevel_Victory() {

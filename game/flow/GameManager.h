@@ -33,7 +33,8 @@ class GameManager : public af::Singleton<GameManager> {
   af::Event<> onDefeatResumed;  // Start: a defeat that stands shows its screen again
   af::Event<> onBattleStart;    // the start-battle control was accepted
   af::Event<> onVictory;        // the battle stops
-  af::Event<DataManagement::PDM&> onVictoryCounted;  // the record counts it, before the save
+  // The record counts the victory; it is saved after.
+  af::Event<DataManagement::PDM&> onVictoryCounted;
   af::Event<> onVictorySaved;   // the victory screen
   af::Event<> onDefeat;         // the weapons stop
   af::Event<> onDefeatCounted;  // the attempt is counted, hit points not yet cleared
