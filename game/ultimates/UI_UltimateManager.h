@@ -22,6 +22,10 @@ class UI_UltimateManager : public UltimateBuffs {
   static UI_UltimateManager* Instance() {
     return dynamic_cast<UI_UltimateManager*>(UltimateBuffs::Instance());
   }
+  // A miss names UltimateBuffs, the panel's base.
+  static UI_UltimateManager& Required() {
+    return dynamic_cast<UI_UltimateManager&>(UltimateBuffs::Required());
+  }
 
   static constexpr float kRechargeSeconds = 40.0f;
   static constexpr float kBuffSeconds = 6.0f;
