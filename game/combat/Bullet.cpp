@@ -20,7 +20,6 @@
 #include "game/feedback/DamageText.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/pickables/Pickable.h"
 #include "game/world/Unit.h"
 
 using DataManagement::DataManager;
@@ -155,7 +154,7 @@ void Bullet::SpendPool(Unit* /*unit*/, float unitMaxHP) {
 
 void BulletUzi::SpendPool(Unit* unit, float unitMaxHP) {
   // A chest holds far more than one bullet's pool, so a pool spent on it could never double.
-  if (Stats().uzi_chest_damage && dynamic_cast<Pickable*>(unit))
+  if (Stats().uzi_chest_damage && unit && unit->IsChest())
     damage *= 2.0f;
   else
     Bullet::SpendPool(unit, unitMaxHP);

@@ -51,6 +51,7 @@ class Pickable : public Unit {
   // Opens the chest and hands out its reward. The big chest wins the level, except after a
   // defeat, when it stays shut.
   void Death() override;
+  bool IsChest() const override { return true; }
   // Breaks the rocks the chest sits in (not for the secret chest, which hides in them).
   void ClearArea();
   // The big chest unlocks and opens the moment no guard is left.

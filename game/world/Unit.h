@@ -34,6 +34,8 @@ class Unit : public af::Component {
   virtual void Death() { _isDead = true; }
   // Rock is hit too often for a number per hit; everything else shows one.
   virtual bool ShowsDamageNumbers() const { return true; }
+  // A chest in the shaft (cards and bullets treat chests apart).
+  virtual bool IsChest() const { return false; }
 
   float GetMaxHP() const { return _maxHP; }
   float currentHP() const { return _currentHP; }
