@@ -145,8 +145,10 @@ GridCell* GridController::GetGridCellByAdress(int x, int y) const {
 }
 
 GridCell* GridController::FindNearestGridCell(const Item& item) const {
-  if (!item.axisTransform) return nullptr;
-  const af::Vec3 p = item.axisTransform->position();
+  return item.axisTransform ? CellAt(item.axisTransform->position()) : nullptr;
+}
+
+GridCell* GridController::CellAt(const af::Vec3& p) const {
   GridCell* best = nullptr;
   float bestDist = SnapRadius();
   for (GridCell* c : gridCells) {

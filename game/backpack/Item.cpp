@@ -287,8 +287,45 @@ void Item::LetGo() {
   SetHeld(false);
 }
 
+bool Item::Takes(const GridPlacement& r) {
+  if (!r.ok || !r.anchor) return false;
+  if (r.mergeTarget && !Tutorial_Game::AllowsMerge()) return false;
+  const GridAdress* cell = Tutorial_Game::RequiredCell();
+  return !cell || r.anchor->adress == *cell;
+}
+
+GridPlacement Item::PlacementUnderFinger(const GridController& grid) {
+  const af::Camera* cam = af::Camera::main();
+  if (!cam || !itemData || !axisTransform) return {};
+  const af::Vec3 finger = cam->ScreenToWorldPoint(lastPointer_);
+  const GridCell* under = grid.CellAt(finger);
+  if (!under) return {};
+  // Among the placements that cover the finger's cell, the one nearest to where the item's
+  // anchor would be if it were held at the finger rather than above it.
+  const af::Vec3 grip = finger + (axisTransform->position() - transform().position());
+  GridPlacement best;
+  float bestDist = 0.0f;
+  for (GridCell* c : grid.gridCells) {
+    const std::vector<GridAdress> fp = GridController::Footprint(*itemData, c->adress);
+    if (std::find(fp.begin(), fp.end(), under->adress) == fp.end()) continue;
+    GridPlacement p = grid.DropItem(this, c);
+    if (!Takes(p)) continue;
+    const af::Vec3 q = c->transform().position();
+    const float d = std::hypot(grip.x - q.x, grip.y - q.y);
+    if (!best.ok || d < bestDist) {
+      best = std::move(p);
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
 bool Item::DropOnNearestCell(GridController& grid) {
-  const GridPlacement r = grid.DropItem(this, nullptr);
+  GridPlacement r = grid.DropItem(this, nullptr);
+  // A held item floats above the finger: where the cell under the item cannot take it, one
+  // let go with the finger on a cell that can lands there.
+  if (!Takes(r))
+    if (GridPlacement f = PlacementUnderFinger(grid); f.ok) r = std::move(f);
   if (!r.ok || !r.anchor) {
     tutorial_helper_bool = false;
     return false;

@@ -60,10 +60,17 @@ Item* PlacedOf(ItemID id) {
   return nullptr;
 }
 
-// The finger leads the item's anchor cell onto `cell`, allowing for how a held item floats.
+// The finger leads the item's anchor cell onto `cell`, allowing for how a held item floats,
+// and marks every cell the placement there takes.
 void PointAt(TutorialFinger& finger, Item* item, GridCell* cell) {
+  std::vector<af::Transform*> taken;
+  const GridController* grid = GridController::Instance();
+  if (grid && item && item->itemData && cell)
+    for (GridCell* c : grid->GetItemCellsGroupInGrid(*item->itemData, cell, item).cells)
+      taken.push_back(&c->transform());
   finger.Point(item ? &item->transform() : nullptr, item ? item->axisTransform : nullptr,
-               cell ? &cell->transform() : nullptr, Item::kFloatAboveFinger, Item::kGridScale);
+               cell ? &cell->transform() : nullptr, Item::kFloatAboveFinger, Item::kGridScale,
+               std::move(taken));
 }
 
 // Where an offer can go without a merge: for a space item the locked cells it opens,
