@@ -21,7 +21,7 @@
 #include "game/persistence/PDM.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game_Object.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 #include "game/flow/MainAnchor.h"
 
 using DataManagement::DataManager;

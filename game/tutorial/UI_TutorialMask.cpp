@@ -8,10 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/Tools.h"
-#include "game/menus/UI_NewFeature.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/scenes/UiMap.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -72,11 +70,10 @@ bool UI_TutorialMask::Locate(const TutorialMaskInfo& info, af::Vec2& centre, af:
   centre = kCanvas * 0.5f + info.spotPosition;
   size = info.spotSize;
   if (info.target.empty()) return true;
-  const std::vector<UiElement> ui = CollectUiElements();
-  const UiElement* e = FindUiElement(ui, info.target);
-  if (!e || e->w < 4.0f || e->h < 4.0f) return false;
-  const af::Vec2 a = af::PortraitToCanvas({e->x, e->y});
-  const af::Vec2 b = af::PortraitToCanvas({e->x + e->w, e->y + e->h});
+  af::Vec4 e;
+  if (!findControl || !findControl(info.target, e) || e.z < 4.0f || e.w < 4.0f) return false;
+  const af::Vec2 a = af::PortraitToCanvas({e.x, e.y});
+  const af::Vec2 b = af::PortraitToCanvas({e.x + e.z, e.y + e.w});
   centre = (a + b) * 0.5f;
   size = glm::abs(b - a) + af::Vec2(24.0f);
   return true;
@@ -108,10 +105,7 @@ void UI_TutorialMask::DarknessTouched() {
 
 void UI_TutorialMask::ShowAfterAnnouncements() {
   StartRoutine([](UI_TutorialMask* self) -> af::Routine {
-    co_await af::WaitWhile([] {
-      const UI_NewFeature* f = UI_NewFeature::Instance();
-      return f && f->orderCoroutineStarted;
-    });
+    co_await af::WaitWhile([self] { return self->announcing && self->announcing(); });
     self->Show(TutorialMaskType::chest);
   }(this));
 }

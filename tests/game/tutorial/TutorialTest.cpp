@@ -30,7 +30,7 @@
 #include "game/persistence/PDM.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 #include "tests/support/LevelFixture.h"
 
 namespace af::test {
