@@ -162,8 +162,7 @@ GridCell* GridController::CellAt(const af::Vec3& p) const {
   return best;
 }
 
-GridPlacement GridController::GetItemCellsGroupInGrid(const ItemData& itemData,
-                                                      GridCell* gridCell,
+GridPlacement GridController::GetItemCellsGroupInGrid(const ItemData& itemData, GridCell* gridCell,
                                                       const Item* item) const {
   GridPlacement r;
   if (!gridCell) return r;
@@ -313,8 +312,7 @@ constexpr Neighbour kNeighbours[] = {{1, 0, ArrowDirection::right},
                                      {0, -1, ArrowDirection::down}};
 }  // namespace
 
-std::vector<Item*> GridController::GetNeighbourWeaponItems(const Item& item,
-                                                           bool addArrows) const {
+std::vector<Item*> GridController::GetNeighbourWeaponItems(const Item& item, bool addArrows) const {
   std::vector<Item*> out;
   ArrowController* arrows = addArrows ? ArrowController::Instance() : nullptr;
   for (GridCell* c : CellsOf(item))

@@ -21,6 +21,7 @@
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
@@ -28,7 +29,6 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
-#include "game/common/Tools.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
@@ -89,8 +89,8 @@ void Item::DrawItem(const ItemData* data, int newLevel, bool pasteLucky) {
         if (!data->shape(i, j)) continue;
         af::GameObject* go = af::Instantiate(c->itemCellPrefab().name, CellsTransform);
         if (!go) continue;
-        go->transform().localPosition = af::Vec3((i - (w - 1) * 0.5f) * s,
-                                                 (h - j - 1 - (h - 1) * 0.5f) * s, 0.0f);
+        go->transform().localPosition =
+            af::Vec3((i - (w - 1) * 0.5f) * s, (h - j - 1 - (h - 1) * 0.5f) * s, 0.0f);
         if (ItemCell* cell = go->GetComponent<ItemCell>()) {
           cell->item = this;
           cell->adress = {i, j};
@@ -104,8 +104,7 @@ void Item::DrawItem(const ItemData* data, int newLevel, bool pasteLucky) {
 
   if (pasteLucky && (level > 0 || data->isSpace)) {
     onJustPasted.AddListener([this] {
-      ShowInfoText(transform().position() + af::Vec3(0.0f, 0.5f, 0.0f), "",
-                   FX_InfoTextType::lucky);
+      ShowInfoText(transform().position() + af::Vec3(0.0f, 0.5f, 0.0f), "", FX_InfoTextType::lucky);
     });
   }
 }
@@ -221,7 +220,8 @@ void Item::Follow() {
     const float s = 1.0f + (kGridScale - 1.0f) * draggingFloat;
     transform().localScale = af::Vec3(s);
   }
-  if (GridController* grid = GridController::Instance()) grid->CheckPlaceForDraggedItemAtDrag(*this);
+  if (GridController* grid = GridController::Instance())
+    grid->CheckPlaceForDraggedItemAtDrag(*this);
 }
 
 void Item::Update() {
@@ -500,8 +500,8 @@ void Item::GoToWeapon() {
   const PM_Info* c = Catalog();
   if (grid && c) {
     for (Item* weapon : grid->GetNeighbourWeaponItems(*this, false)) {
-      af::GameObject* go = af::Instantiate(c->itemPrefab().name, transform().parent(),
-                                           transform().position());
+      af::GameObject* go =
+          af::Instantiate(c->itemPrefab().name, transform().parent(), transform().position());
       Item* copy = go ? go->GetComponent<Item>() : nullptr;
       if (!copy) continue;
       go->transform().localScale = transform().localScale;

@@ -7,7 +7,7 @@
 inline constexpr int kRockLayer = 6;
 // The character and its bullets.
 inline constexpr int kCharacterLayer = 8;
-inline constexpr int kBulletLayer = 9;      // a bullet's damage trigger: meets units
+inline constexpr int kBulletLayer = 9;       // a bullet's damage trigger: meets units
 inline constexpr int kBulletBodyLayer = 10;  // its body: meets the walls only
 // Enemies and their projectiles.
 inline constexpr int kEnemyLayer = 11;
@@ -18,8 +18,8 @@ inline constexpr int kKnifeLayer = 21;  // the dagger ultimate's knives: enemies
 inline constexpr int kPigLayer = 22;    // piggy banks: lie on the rock, meet bullets and axes
 // Thrown and launched upgrades.
 inline constexpr int kGrenadeLayer = 24;
-inline constexpr int kSawLayer = 25;          // the saw's bouncing body
-inline constexpr int kSawTriggerLayer = 26;   // its cutting trigger
+inline constexpr int kSawLayer = 25;         // the saw's bouncing body
+inline constexpr int kSawTriggerLayer = 26;  // its cutting trigger
 inline constexpr int kDrillLayer = 27;
 inline constexpr int kDynamiteFlyingLayer = 28;
 inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find a stuck stick

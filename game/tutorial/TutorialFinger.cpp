@@ -79,9 +79,9 @@ af::Image* TutorialFinger::MarkFor(size_t i) {
   if (marks_.empty()) marks_.push_back(target);
   while (marks_.size() <= i) {
     af::GameObject& first = target->gameObject();
-    af::GameObject* go = gameObject().scene().CreateGameObject(first.name, first.transform().parent()
-                                                                  ? &first.transform().parent()->gameObject()
-                                                                  : nullptr);
+    af::GameObject* go = gameObject().scene().CreateGameObject(
+        first.name,
+        first.transform().parent() ? &first.transform().parent()->gameObject() : nullptr);
     auto& r = af::RectTransform::Of(*go);
     const auto& fr = af::RectTransform::Of(first);
     r.anchorMin = fr.anchorMin;

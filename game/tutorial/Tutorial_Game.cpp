@@ -13,16 +13,16 @@
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
-#include "game/content/PM.h"
 #include "game/content/ItemData.h"
+#include "game/content/PM.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game_Object.h"
 #include "game/tutorial/UI_Tutorial_Ultimate.h"
-#include "game/flow/MainAnchor.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -206,7 +206,8 @@ const TutorialFinger* Tutorial_Game::shownFinger() const {
 }
 
 const TutorialTapFinger* Tutorial_Game::tapFinger() const {
-  return finger_ && finger_->activeInHierarchy() ? finger_->GetComponent<TutorialTapFinger>() : nullptr;
+  return finger_ && finger_->activeInHierarchy() ? finger_->GetComponent<TutorialTapFinger>()
+                                                 : nullptr;
 }
 
 void Tutorial_Game::Require(ItemID id, bool fromRow, GridAdress at) {
@@ -436,7 +437,8 @@ af::Routine Tutorial_Game::RerollTutorial() {
 
 void Tutorial_Game::CheckTutorialUltimate() {
   const PDM& d = Record();
-  if (d.tutorialUltimateShown || d.ultimateDatas.empty() || d.ultimateDatas.front().readyButtonsCount <= 0)
+  if (d.tutorialUltimateShown || d.ultimateDatas.empty() ||
+      d.ultimateDatas.front().readyButtonsCount <= 0)
     return;
   StartRoutine(UltimateTutorial());
 }

@@ -47,7 +47,8 @@ void UI_TutorialMask::Show(TutorialMaskType type) {
   pending_ = -1;
   darkTouches_ = 0;
   Place(centre, size);
-  if (_spotRectTransform_colored) _spotRectTransform_colored->transform().localScale = af::Vec3(20.0f, 20.0f, 1.0f);
+  if (_spotRectTransform_colored)
+    _spotRectTransform_colored->transform().localScale = af::Vec3(20.0f, 20.0f, 1.0f);
   Visible(true);
   StopRoutine(routine_);
   if (gameObject().activeInHierarchy()) routine_ = StartRoutine(Shrink());
@@ -130,9 +131,11 @@ void UI_TutorialMask::Place(af::Vec2 centre, af::Vec2 size) {
   for (af::RectTransform* spot : {_spotRectTransform_colored, _spotRectTransform_raycastTargeted})
     put(spot, {0.5f, 0.5f}, centre, size);
   const af::Vec2 bar(4000.0f, size.y);
-  for (af::RectTransform* left : {_leftBlackRectTransform_colored, _leftBlackRectTransform_raycastTargeted})
+  for (af::RectTransform* left :
+       {_leftBlackRectTransform_colored, _leftBlackRectTransform_raycastTargeted})
     put(left, {1.0f, 0.5f}, {centre.x - half.x, centre.y}, bar);
-  for (af::RectTransform* right : {_rightBlackRectTransform_colored, _rightBlackRectTransform_raycastTargeted})
+  for (af::RectTransform* right :
+       {_rightBlackRectTransform_colored, _rightBlackRectTransform_raycastTargeted})
     put(right, {0.0f, 0.5f}, {centre.x + half.x, centre.y}, bar);
   put(_topBlack, {0.5f, 0.0f}, {centre.x, centre.y + half.y}, {4000.0f, 4000.0f});
   put(_bottomBlack, {0.5f, 1.0f}, {centre.x, centre.y - half.y}, {4000.0f, 4000.0f});
@@ -150,7 +153,8 @@ af::Routine UI_TutorialMask::Shrink() {
   while (t < 1.0f) {
     t = std::min(1.0f, t + static_cast<float>(af::Time::unscaledDeltaTime()));
     const float s = Tools::HalfSmoothTo(20.0f, 1.0f, t);
-    if (_spotRectTransform_colored) _spotRectTransform_colored->transform().localScale = af::Vec3(s, s, 1.0f);
+    if (_spotRectTransform_colored)
+      _spotRectTransform_colored->transform().localScale = af::Vec3(s, s, 1.0f);
     co_await af::NextFrame();
   }
 }

@@ -62,7 +62,8 @@ void SetLaunchedUpgradeLayers() {
 bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
                 af::Vec3 textAt, bool detonatesDynamite) {
   af::GameObject& go = collider.gameObject();
-  if (Rock* rock = go.GetComponent<Rock>()) return UpgradeHits::Hit(kind, *rock, damage, textAt, false);
+  if (Rock* rock = go.GetComponent<Rock>())
+    return UpgradeHits::Hit(kind, *rock, damage, textAt, false);
   if (Unit* unit = go.GetComponent<Unit>())
     return UpgradeHits::Hit(kind, *unit, damage * unitFactor, textAt, true);
   if (detonatesDynamite)

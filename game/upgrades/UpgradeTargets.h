@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "game/content/ItemID.h"
 #include "game/common/PhysicsLayers.h"
+#include "game/content/ItemID.h"
 
 namespace af {
 class Collider;

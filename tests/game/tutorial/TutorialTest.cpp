@@ -64,15 +64,19 @@ class TutorialTest : public LevelFixture {
     return ItemID::none;
   }
   static size_t Offers() { return NewItemsManager::Instance()->items.size(); }
-  static bool RowMajor(GridAdress a, GridAdress b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); }
+  static bool RowMajor(GridAdress a, GridAdress b) {
+    return std::tie(a.y, a.x) < std::tie(b.y, b.x);
+  }
   // The cells a finger marks, as a player reads them off the grid.
   std::vector<GridAdress> MarkedCells(const TutorialFinger& f) {
     std::vector<GridAdress> out;
     for (const Vec2 m : f.Marks()) {
       const Vec2 p = CanvasToPortrait(m);
       for (const GridCell* c : GridController::Instance()->gridCells) {
-        const UiElement e = Find("cell/" + std::to_string(c->adress.x) + "," + std::to_string(c->adress.y));
-        if (p.x >= e.x && p.x < e.x + e.w && p.y >= e.y && p.y < e.y + e.h) out.push_back(c->adress);
+        const UiElement e =
+            Find("cell/" + std::to_string(c->adress.x) + "," + std::to_string(c->adress.y));
+        if (p.x >= e.x && p.x < e.x + e.w && p.y >= e.y && p.y < e.y + e.h)
+          out.push_back(c->adress);
       }
     }
     std::sort(out.begin(), out.end(), RowMajor);
@@ -110,7 +114,8 @@ class TutorialTest : public LevelFixture {
   // fit their box.
   std::vector<UiElement> Captions() {
     std::vector<UiElement> out;
-    for (const Text* t : Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
+    for (const Text* t :
+         Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
       const Transform* plate = t->transform().parent();
       if (!plate || t->text.empty()) continue;
       const Vec2 box = RectTransform::Of(t->gameObject()).rect().size();
@@ -278,8 +283,10 @@ TEST_F(TutorialTest, AnItemLetGoWithTheFingerOnACellThatTakesItLandsThere) {
       d.newItems = {{ItemID::glock, 0}};
     }
     StartLevel();
-    ASSERT_EQ(Lesson().stage_num, c.lesson ? TutorialStage::pistolIntoBackpack : TutorialStage::none);
-    const UiElement cell = Find("cell/" + std::to_string(c.finger.x) + "," + std::to_string(c.finger.y));
+    ASSERT_EQ(Lesson().stage_num,
+              c.lesson ? TutorialStage::pistolIntoBackpack : TutorialStage::none);
+    const UiElement cell =
+        Find("cell/" + std::to_string(c.finger.x) + "," + std::to_string(c.finger.y));
     const UiElement from = Find(OfferNamed(ItemID::glock));
     const Vec2 start(from.cx(), from.cy()), end(cell.cx(), cell.cy());
     Touch(0, start);
@@ -355,10 +362,12 @@ TEST_F(RerollLessonTest, EveryStepMarksAllTheCellsItsItemTakesAndADropOverThemIs
     ASSERT_EQ(MarkedCells(*f), want) << "the marks are the cells the item takes";
     // The item held over the middle of the marks covers them.
     Vec2 mid(0.0f);
-    for (const Vec2 m : f->Marks()) mid += CanvasToPortrait(m) / static_cast<float>(f->Marks().size());
-    const std::string item = t.requiredItemIsNew ? OfferNamed(t.requiredItemID)
-                                                 : "item/" + std::to_string(PlacedAnchor(t.requiredItemID).x) + "," +
-                                                       std::to_string(PlacedAnchor(t.requiredItemID).y);
+    for (const Vec2 m : f->Marks())
+      mid += CanvasToPortrait(m) / static_cast<float>(f->Marks().size());
+    const std::string item = t.requiredItemIsNew
+                                 ? OfferNamed(t.requiredItemID)
+                                 : "item/" + std::to_string(PlacedAnchor(t.requiredItemID).x) +
+                                       "," + std::to_string(PlacedAnchor(t.requiredItemID).y);
     DragToPoint(item, mid);
     Step(40);
     EXPECT_NE(t.stage_num, stage) << "the drop over the marked cells was refused";
@@ -368,9 +377,11 @@ TEST_F(RerollLessonTest, EveryStepMarksAllTheCellsItsItemTakesAndADropOverThemIs
                               TutorialStage::sawBesidePistol})
     stepByTheMarks(stage);
   LoseFirstGame();
-  for (int i = 0; i < 4 && Lesson().rerollStageNum == RerollStage::emptyRow; ++i) ASSERT_TRUE(FollowFinger());
+  for (int i = 0; i < 4 && Lesson().rerollStageNum == RerollStage::emptyRow; ++i)
+    ASSERT_TRUE(FollowFinger());
   FollowTapFinger();
-  for (TutorialStage stage : {TutorialStage::spaceOpensCells, TutorialStage::mergePistols}) stepByTheMarks(stage);
+  for (TutorialStage stage : {TutorialStage::spaceOpensCells, TutorialStage::mergePistols})
+    stepByTheMarks(stage);
   EXPECT_EQ(Lesson().stage_num, TutorialStage::none);
 }
 
