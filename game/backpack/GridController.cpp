@@ -145,8 +145,10 @@ GridCell* GridController::GetGridCellByAdress(int x, int y) const {
 }
 
 GridCell* GridController::FindNearestGridCell(const Item& item) const {
-  if (!item.axisTransform) return nullptr;
-  const af::Vec3 p = item.axisTransform->position();
+  return item.axisTransform ? CellAt(item.axisTransform->position()) : nullptr;
+}
+
+GridCell* GridController::CellAt(const af::Vec3& p) const {
   GridCell* best = nullptr;
   float bestDist = SnapRadius();
   for (GridCell* c : gridCells) {
@@ -160,8 +162,7 @@ GridCell* GridController::FindNearestGridCell(const Item& item) const {
   return best;
 }
 
-GridPlacement GridController::GetItemCellsGroupInGrid(const ItemData& itemData,
-                                                      GridCell* gridCell,
+GridPlacement GridController::GetItemCellsGroupInGrid(const ItemData& itemData, GridCell* gridCell,
                                                       const Item* item) const {
   GridPlacement r;
   if (!gridCell) return r;
@@ -311,8 +312,7 @@ constexpr Neighbour kNeighbours[] = {{1, 0, ArrowDirection::right},
                                      {0, -1, ArrowDirection::down}};
 }  // namespace
 
-std::vector<Item*> GridController::GetNeighbourWeaponItems(const Item& item,
-                                                           bool addArrows) const {
+std::vector<Item*> GridController::GetNeighbourWeaponItems(const Item& item, bool addArrows) const {
   std::vector<Item*> out;
   ArrowController* arrows = addArrows ? ArrowController::Instance() : nullptr;
   for (GridCell* c : CellsOf(item))

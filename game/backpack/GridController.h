@@ -43,6 +43,8 @@ class GridController : public af::Singleton<GridController> {
   GridCell* GetGridCellByAdress(int x, int y) const;
   GridCell* GetGridCellByAdress(GridAdress a) const { return GetGridCellByAdress(a.x, a.y); }
   GridCell* FindNearestGridCell(const Item& item) const;
+  // The cell whose centre is nearest a world point, within snapping distance; none off the grid.
+  GridCell* CellAt(const af::Vec3& world) const;
   // `item` supplies the level for the merge test; none when only testing a space item's fit.
   GridPlacement GetItemCellsGroupInGrid(const ItemData& itemData, GridCell* gridCell,
                                         const Item* item) const;

@@ -21,6 +21,7 @@
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
@@ -28,7 +29,6 @@
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
-#include "game/common/Tools.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/ultimates/UI_UltimateManager.h"
@@ -89,8 +89,8 @@ void Item::DrawItem(const ItemData* data, int newLevel, bool pasteLucky) {
         if (!data->shape(i, j)) continue;
         af::GameObject* go = af::Instantiate(c->itemCellPrefab().name, CellsTransform);
         if (!go) continue;
-        go->transform().localPosition = af::Vec3((i - (w - 1) * 0.5f) * s,
-                                                 (h - j - 1 - (h - 1) * 0.5f) * s, 0.0f);
+        go->transform().localPosition =
+            af::Vec3((i - (w - 1) * 0.5f) * s, (h - j - 1 - (h - 1) * 0.5f) * s, 0.0f);
         if (ItemCell* cell = go->GetComponent<ItemCell>()) {
           cell->item = this;
           cell->adress = {i, j};
@@ -104,8 +104,7 @@ void Item::DrawItem(const ItemData* data, int newLevel, bool pasteLucky) {
 
   if (pasteLucky && (level > 0 || data->isSpace)) {
     onJustPasted.AddListener([this] {
-      ShowInfoText(transform().position() + af::Vec3(0.0f, 0.5f, 0.0f), "",
-                   FX_InfoTextType::lucky);
+      ShowInfoText(transform().position() + af::Vec3(0.0f, 0.5f, 0.0f), "", FX_InfoTextType::lucky);
     });
   }
 }
@@ -221,7 +220,8 @@ void Item::Follow() {
     const float s = 1.0f + (kGridScale - 1.0f) * draggingFloat;
     transform().localScale = af::Vec3(s);
   }
-  if (GridController* grid = GridController::Instance()) grid->CheckPlaceForDraggedItemAtDrag(*this);
+  if (GridController* grid = GridController::Instance())
+    grid->CheckPlaceForDraggedItemAtDrag(*this);
 }
 
 void Item::Update() {
@@ -287,8 +287,45 @@ void Item::LetGo() {
   SetHeld(false);
 }
 
+bool Item::Takes(const GridPlacement& r) {
+  if (!r.ok || !r.anchor) return false;
+  if (r.mergeTarget && !Tutorial_Game::AllowsMerge()) return false;
+  const GridAdress* cell = Tutorial_Game::RequiredCell();
+  return !cell || r.anchor->adress == *cell;
+}
+
+GridPlacement Item::PlacementUnderFinger(const GridController& grid) {
+  const af::Camera* cam = af::Camera::main();
+  if (!cam || !itemData || !axisTransform) return {};
+  const af::Vec3 finger = cam->ScreenToWorldPoint(lastPointer_);
+  const GridCell* under = grid.CellAt(finger);
+  if (!under) return {};
+  // Among the placements that cover the finger's cell, the one nearest to where the item's
+  // anchor would be if it were held at the finger rather than above it.
+  const af::Vec3 grip = finger + (axisTransform->position() - transform().position());
+  GridPlacement best;
+  float bestDist = 0.0f;
+  for (GridCell* c : grid.gridCells) {
+    const std::vector<GridAdress> fp = GridController::Footprint(*itemData, c->adress);
+    if (std::find(fp.begin(), fp.end(), under->adress) == fp.end()) continue;
+    GridPlacement p = grid.DropItem(this, c);
+    if (!Takes(p)) continue;
+    const af::Vec3 q = c->transform().position();
+    const float d = std::hypot(grip.x - q.x, grip.y - q.y);
+    if (!best.ok || d < bestDist) {
+      best = std::move(p);
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
 bool Item::DropOnNearestCell(GridController& grid) {
-  const GridPlacement r = grid.DropItem(this, nullptr);
+  GridPlacement r = grid.DropItem(this, nullptr);
+  // A held item floats above the finger: where the cell under the item cannot take it, one
+  // let go with the finger on a cell that can lands there.
+  if (!Takes(r))
+    if (GridPlacement f = PlacementUnderFinger(grid); f.ok) r = std::move(f);
   if (!r.ok || !r.anchor) {
     tutorial_helper_bool = false;
     return false;
@@ -463,8 +500,8 @@ void Item::GoToWeapon() {
   const PM_Info* c = Catalog();
   if (grid && c) {
     for (Item* weapon : grid->GetNeighbourWeaponItems(*this, false)) {
-      af::GameObject* go = af::Instantiate(c->itemPrefab().name, transform().parent(),
-                                           transform().position());
+      af::GameObject* go =
+          af::Instantiate(c->itemPrefab().name, transform().parent(), transform().position());
       Item* copy = go ? go->GetComponent<Item>() : nullptr;
       if (!copy) continue;
       go->transform().localScale = transform().localScale;

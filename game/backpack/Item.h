@@ -91,6 +91,11 @@ class Item : public af::Component {
   // by sending it back), false to let the next one try.
   void LetGo();
   bool DropOnNearestCell(GridController& grid);
+  // Whether the drop may go through as placed: a free place, a merge where merges are allowed,
+  // and during a lesson its own cell.
+  static bool Takes(const GridPlacement& r);
+  // The best placement that covers the cell under the finger and is taken; not ok when none.
+  GridPlacement PlacementUnderFinger(const GridController& grid);
   void MergeOnto(const GridPlacement& r);
   void OpenCells(const GridPlacement& r);
   void PlaceOrPutBack(GridController& grid, const GridPlacement& r);

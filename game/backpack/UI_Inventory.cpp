@@ -20,7 +20,7 @@
 #include "game/currencies/UI_Popups.h"
 #include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
-#include "game/templates/CombatTemplates.h"
+#include "game/content/GunPellets.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/Tutorial_Game.h"
 

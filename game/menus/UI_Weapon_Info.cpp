@@ -27,7 +27,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/FX_LevelUp.h"
-#include "game/templates/CombatTemplates.h"
+#include "game/content/GunPellets.h"
 #include "game/tutorial/UI_TutorialMask.h"
 #include "game/world/LevelDataManager.h"
 #include "game/menus/UI_NewFeature.h"

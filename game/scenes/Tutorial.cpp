@@ -13,6 +13,8 @@
 #include "game/content/SceneValues.h"
 #include "game/tutorial/Tutorial_Game.h"
 #include "game/tutorial/UI_TutorialMask.h"
+#include "game/menus/UI_NewFeature.h"
+#include "game/scenes/UiMap.h"
 
 void BuildLevelTutorial(af::Scene& scene, af::Button* settingsButton) {
   RegisterTutorialTemplates();
@@ -62,6 +64,16 @@ void BuildMenuTutorialMask(af::Scene& scene) {
   af::RectTransform::Of(*root).Stretch();
   auto* mask = root->AddComponent<UI_TutorialMask>();
   mask->_tutorialInfos = v.masks;
+  mask->findControl = [](const std::string& name, af::Vec4& box) {
+    const std::vector<UiElement> ui = CollectUiElements();
+    const UiElement* e = FindUiElement(ui, name);
+    if (e) box = {e->x, e->y, e->w, e->h};
+    return e != nullptr;
+  };
+  mask->announcing = [] {
+    const UI_NewFeature* f = UI_NewFeature::Instance();
+    return f && f->orderCoroutineStarted;
+  };
   mask->_canvasGroup = root->AddComponent<af::CanvasGroup>();
   mask->_canvasGroup->alpha = 0.0f;
   mask->_canvasGroup->interactable = mask->_canvasGroup->blocksRaycasts = false;

@@ -20,7 +20,7 @@
 #include "game/content/SceneValues.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/templates/UltimateTemplates.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
 
 namespace {

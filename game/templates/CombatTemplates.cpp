@@ -24,6 +24,7 @@
 #include "game/combat/WeaponCircle.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/ContentLibrary.h"
+#include "game/content/GunPellets.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
 #include "game/templates/WorldTemplates.h"
@@ -71,8 +72,6 @@ void BuildBullet(af::GameObject& root, const BulletLook& look) {
   sphere->isTrigger = true;
   hit->AddComponent<BulletDamageController>()->bullet = bullet;
 }
-
-constexpr int kShotgunPellets = 5;
 
 template <class G>
 void RegisterGun(const char* name, const char* bullet, int pellets = 1) {
@@ -199,10 +198,6 @@ void BuildSlot(af::GameObject& root) {
 }
 
 }  // namespace
-
-int PelletsPerShot(const std::string& gunTemplate) {
-  return gunTemplate == "Weapon_Shotgun" ? kShotgunPellets : 1;
-}
 
 void SetCombatLayers() {
   using af::Physics;

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "game/common/PhysicsLayers.h"
 
 // Object templates of the battle, registered by name with af::RegisterTemplate:
 //   "Weapon_Glock", "Weapon_Machingun", "Weapon_Shotgun", "Weapon_Uzi", "Weapon_Crossbow"
@@ -14,13 +14,7 @@ void RegisterCombatTemplates();
 // Which battle layers meet: bullets' bodies only the walls, their damage triggers no bullets,
 // the character, nor broken gold. Set on the physics world of the current runtime.
 void SetCombatLayers();
-// Bullets per shot of the gun a weapon names (its `weapon` template): 1 for an unknown one.
-int PelletsPerShot(const std::string& gunTemplate);
 
-// Physics layers of the battle.
-inline constexpr int kCharacterLayer = 8;
-inline constexpr int kBulletLayer = 9;      // a bullet's damage trigger: meets units
-inline constexpr int kBulletBodyLayer = 10;  // its body: meets the walls only
 // Draw orders: the character over the rocks, bullets over the character.
 inline constexpr int kCharacterOrder = 30;
 inline constexpr int kBulletOrder = 40;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/common/PhysicsLayers.h"
 // Object templates of the enemies, registered by name with af::RegisterTemplate:
 //   "EnemySnail", "EnemyBoar"            the shooters a plank lets in
 //   "SnailBullet", "BoarBullet"          their projectiles
@@ -13,5 +14,3 @@ void RegisterEnemyTemplates();
 // projectiles meet only the character and the walls.
 void SetEnemyLayers();
 
-inline constexpr int kEnemyLayer = 11;
-inline constexpr int kEnemyBulletLayer = 12;

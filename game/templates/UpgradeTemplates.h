@@ -1,4 +1,5 @@
 #pragma once
+#include "game/common/PhysicsLayers.h"
 // Object templates of the upgrades and their ultimates, registered by name with
 // af::RegisterTemplate:
 //   "Grenade", "Ultimate_Grenade"     a grenade on a bouncing body (the catalog's granade and
@@ -24,7 +25,3 @@ class GameObject;
 // The column of piggy-bank widgets on the battle screen, under `canvas`.
 void BuildPigColumn(af::GameObject& canvas);
 
-// Physics layers of these upgrades.
-inline constexpr int kAxeLayer = 20;    // axes' triggers: rocks, enemies, chests, piggy banks
-inline constexpr int kKnifeLayer = 21;  // the dagger ultimate's knives: enemies only
-inline constexpr int kPigLayer = 22;    // piggy banks: lie on the rock, meet bullets and axes

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "game/common/PhysicsLayers.h"
 
 // Object templates of the level world, registered by name with af::RegisterTemplate:
 //   "Rock", "RockGold"       a rock (or gold rock) with its collider and mesh axis
@@ -29,5 +30,3 @@ af::SpriteRenderer* WorldPicture(af::GameObject& parent, const char* name, const
 HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
                    int sortingOrder);
 
-// Physics layer of unbroken rocks and planks: the anchor and bullets look for it.
-inline constexpr int kRockLayer = 6;

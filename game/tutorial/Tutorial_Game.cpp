@@ -13,16 +13,16 @@
 #include "game/backpack/Item.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
-#include "game/content/PM.h"
 #include "game/content/ItemData.h"
+#include "game/content/PM.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game_Object.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
-#include "game/flow/MainAnchor.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -60,10 +60,17 @@ Item* PlacedOf(ItemID id) {
   return nullptr;
 }
 
-// The finger leads the item's anchor cell onto `cell`, allowing for how a held item floats.
+// The finger leads the item's anchor cell onto `cell`, allowing for how a held item floats,
+// and marks every cell the placement there takes.
 void PointAt(TutorialFinger& finger, Item* item, GridCell* cell) {
+  std::vector<af::Transform*> taken;
+  const GridController* grid = GridController::Instance();
+  if (grid && item && item->itemData && cell)
+    for (GridCell* c : grid->GetItemCellsGroupInGrid(*item->itemData, cell, item).cells)
+      taken.push_back(&c->transform());
   finger.Point(item ? &item->transform() : nullptr, item ? item->axisTransform : nullptr,
-               cell ? &cell->transform() : nullptr, Item::kFloatAboveFinger, Item::kGridScale);
+               cell ? &cell->transform() : nullptr, Item::kFloatAboveFinger, Item::kGridScale,
+               std::move(taken));
 }
 
 // Where an offer can go without a merge: for a space item the locked cells it opens,
@@ -199,7 +206,8 @@ const TutorialFinger* Tutorial_Game::shownFinger() const {
 }
 
 const TutorialTapFinger* Tutorial_Game::tapFinger() const {
-  return finger_ && finger_->activeInHierarchy() ? finger_->GetComponent<TutorialTapFinger>() : nullptr;
+  return finger_ && finger_->activeInHierarchy() ? finger_->GetComponent<TutorialTapFinger>()
+                                                 : nullptr;
 }
 
 void Tutorial_Game::Require(ItemID id, bool fromRow, GridAdress at) {
@@ -429,7 +437,8 @@ af::Routine Tutorial_Game::RerollTutorial() {
 
 void Tutorial_Game::CheckTutorialUltimate() {
   const PDM& d = Record();
-  if (d.tutorialUltimateShown || d.ultimateDatas.empty() || d.ultimateDatas.front().readyButtonsCount <= 0)
+  if (d.tutorialUltimateShown || d.ultimateDatas.empty() ||
+      d.ultimateDatas.front().readyButtonsCount <= 0)
     return;
   StartRoutine(UltimateTutorial());
 }

@@ -8,10 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/Tools.h"
-#include "game/menus/UI_NewFeature.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/scenes/UiMap.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -49,7 +47,8 @@ void UI_TutorialMask::Show(TutorialMaskType type) {
   pending_ = -1;
   darkTouches_ = 0;
   Place(centre, size);
-  if (_spotRectTransform_colored) _spotRectTransform_colored->transform().localScale = af::Vec3(20.0f, 20.0f, 1.0f);
+  if (_spotRectTransform_colored)
+    _spotRectTransform_colored->transform().localScale = af::Vec3(20.0f, 20.0f, 1.0f);
   Visible(true);
   StopRoutine(routine_);
   if (gameObject().activeInHierarchy()) routine_ = StartRoutine(Shrink());
@@ -72,11 +71,10 @@ bool UI_TutorialMask::Locate(const TutorialMaskInfo& info, af::Vec2& centre, af:
   centre = kCanvas * 0.5f + info.spotPosition;
   size = info.spotSize;
   if (info.target.empty()) return true;
-  const std::vector<UiElement> ui = CollectUiElements();
-  const UiElement* e = FindUiElement(ui, info.target);
-  if (!e || e->w < 4.0f || e->h < 4.0f) return false;
-  const af::Vec2 a = af::PortraitToCanvas({e->x, e->y});
-  const af::Vec2 b = af::PortraitToCanvas({e->x + e->w, e->y + e->h});
+  af::Vec4 e;
+  if (!findControl || !findControl(info.target, e) || e.z < 4.0f || e.w < 4.0f) return false;
+  const af::Vec2 a = af::PortraitToCanvas({e.x, e.y});
+  const af::Vec2 b = af::PortraitToCanvas({e.x + e.z, e.y + e.w});
   centre = (a + b) * 0.5f;
   size = glm::abs(b - a) + af::Vec2(24.0f);
   return true;
@@ -108,10 +106,7 @@ void UI_TutorialMask::DarknessTouched() {
 
 void UI_TutorialMask::ShowAfterAnnouncements() {
   StartRoutine([](UI_TutorialMask* self) -> af::Routine {
-    co_await af::WaitWhile([] {
-      const UI_NewFeature* f = UI_NewFeature::Instance();
-      return f && f->orderCoroutineStarted;
-    });
+    co_await af::WaitWhile([self] { return self->announcing && self->announcing(); });
     self->Show(TutorialMaskType::chest);
   }(this));
 }
@@ -136,9 +131,11 @@ void UI_TutorialMask::Place(af::Vec2 centre, af::Vec2 size) {
   for (af::RectTransform* spot : {_spotRectTransform_colored, _spotRectTransform_raycastTargeted})
     put(spot, {0.5f, 0.5f}, centre, size);
   const af::Vec2 bar(4000.0f, size.y);
-  for (af::RectTransform* left : {_leftBlackRectTransform_colored, _leftBlackRectTransform_raycastTargeted})
+  for (af::RectTransform* left :
+       {_leftBlackRectTransform_colored, _leftBlackRectTransform_raycastTargeted})
     put(left, {1.0f, 0.5f}, {centre.x - half.x, centre.y}, bar);
-  for (af::RectTransform* right : {_rightBlackRectTransform_colored, _rightBlackRectTransform_raycastTargeted})
+  for (af::RectTransform* right :
+       {_rightBlackRectTransform_colored, _rightBlackRectTransform_raycastTargeted})
     put(right, {0.0f, 0.5f}, {centre.x + half.x, centre.y}, bar);
   put(_topBlack, {0.5f, 0.0f}, {centre.x, centre.y + half.y}, {4000.0f, 4000.0f});
   put(_bottomBlack, {0.5f, 1.0f}, {centre.x, centre.y - half.y}, {4000.0f, 4000.0f});
@@ -156,7 +153,8 @@ af::Routine UI_TutorialMask::Shrink() {
   while (t < 1.0f) {
     t = std::min(1.0f, t + static_cast<float>(af::Time::unscaledDeltaTime()));
     const float s = Tools::HalfSmoothTo(20.0f, 1.0f, t);
-    if (_spotRectTransform_colored) _spotRectTransform_colored->transform().localScale = af::Vec3(s, s, 1.0f);
+    if (_spotRectTransform_colored)
+      _spotRectTransform_colored->transform().localScale = af::Vec3(s, s, 1.0f);
     co_await af::NextFrame();
   }
 }

@@ -2,6 +2,7 @@
 // The menu tutorial's spotlight: the screen darkens around one control, the spot closing in on
 // it, and only that control takes touches until the step it teaches is done. Each spotlight
 // shows once; which were shown is kept in the player record.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ class UI_TutorialMask : public af::Singleton<UI_TutorialMask> {
   af::RectTransform* _bottomBlack = nullptr;
   af::CanvasGroup* _canvasGroup = nullptr;
   std::vector<TutorialMaskInfo> _tutorialInfos;
+  // Set by the scene: where the control of this name is on the screen, in portrait pixels
+  // (x, y, width, height), false when it is not shown; and whether the menu's announcements
+  // still play. Without them no control is found and nothing is waited for.
+  std::function<bool(const std::string& name, af::Vec4& box)> findControl;
+  std::function<bool()> announcing;
 
   void Show(TutorialMaskType tutorialMaskType);
   void Hide(TutorialMaskType tutorialMaskType);

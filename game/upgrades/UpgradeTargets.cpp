@@ -15,16 +15,13 @@
 #include "engine/time/Clock.h"
 #include "game/combat/Aim_Controller.h"
 #include "game/combat/Character_Controller.h"
+#include "game/common/PhysicsLayers.h"
 #include "game/content/PM.h"
 #include "game/feedback/DamageText.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/templates/CombatTemplates.h"
-#include "game/templates/EnemyTemplates.h"
-#include "game/templates/UpgradeTemplates.h"
-#include "game/templates/WorldTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/UpgradeExplosion.h"
 #include "game/upgrades/UpgradeHits.h"
@@ -65,7 +62,8 @@ void SetLaunchedUpgradeLayers() {
 bool UpgradeHit(af::Collider& collider, float damage, float unitFactor, ItemID kind,
                 af::Vec3 textAt, bool detonatesDynamite) {
   af::GameObject& go = collider.gameObject();
-  if (Rock* rock = go.GetComponent<Rock>()) return UpgradeHits::Hit(kind, *rock, damage, textAt, false);
+  if (Rock* rock = go.GetComponent<Rock>())
+    return UpgradeHits::Hit(kind, *rock, damage, textAt, false);
   if (Unit* unit = go.GetComponent<Unit>())
     return UpgradeHits::Hit(kind, *unit, damage * unitFactor, textAt, true);
   if (detonatesDynamite)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "game/common/PhysicsLayers.h"
 #include "game/content/ItemID.h"
 
 namespace af {
@@ -16,14 +17,6 @@ class Routine;
 class Sprite;
 class Transform;
 }  // namespace af
-
-// Physics layers of the thrown and launched upgrades.
-inline constexpr int kGrenadeLayer = 24;
-inline constexpr int kSawLayer = 25;          // the saw's bouncing body
-inline constexpr int kSawTriggerLayer = 26;   // its cutting trigger
-inline constexpr int kDrillLayer = 27;
-inline constexpr int kDynamiteFlyingLayer = 28;
-inline constexpr int kDynamiteStuckLayer = 29;  // where bullets and blasts find a stuck stick
 
 // Layers a blast or a grind reaches: rocks, planks, enemies, chests, piggy banks and stuck
 // sticks.

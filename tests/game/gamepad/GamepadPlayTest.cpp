@@ -36,7 +36,7 @@
 #include "game/progression/ExpDrops.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {

@@ -1,6 +1,9 @@
 // The lessons as a new player meets them, played by touches on the real level scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,6 +20,7 @@
 #include "game/backpack/UI_Inventory.h"
 #include "game/combat/Character_Controller.h"
 #include "game/content/ItemData.h"
+#include "game/content/PM.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
@@ -26,7 +30,7 @@
 #include "game/persistence/PDM.h"
 #include "game/tutorial/TutorialFinger.h"
 #include "game/tutorial/Tutorial_Game.h"
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 #include "tests/support/LevelFixture.h"
 
 namespace af::test {
@@ -60,6 +64,29 @@ class TutorialTest : public LevelFixture {
     return ItemID::none;
   }
   static size_t Offers() { return NewItemsManager::Instance()->items.size(); }
+  static bool RowMajor(GridAdress a, GridAdress b) {
+    return std::tie(a.y, a.x) < std::tie(b.y, b.x);
+  }
+  // The cells a finger marks, as a player reads them off the grid.
+  std::vector<GridAdress> MarkedCells(const TutorialFinger& f) {
+    std::vector<GridAdress> out;
+    for (const Vec2 m : f.Marks()) {
+      const Vec2 p = CanvasToPortrait(m);
+      for (const GridCell* c : GridController::Instance()->gridCells) {
+        const UiElement e =
+            Find("cell/" + std::to_string(c->adress.x) + "," + std::to_string(c->adress.y));
+        if (p.x >= e.x && p.x < e.x + e.w && p.y >= e.y && p.y < e.y + e.h)
+          out.push_back(c->adress);
+      }
+    }
+    std::sort(out.begin(), out.end(), RowMajor);
+    return out;
+  }
+  static GridAdress PlacedAnchor(ItemID id) {
+    for (const Item* item : GridController::Instance()->items)
+      if (item->itemData->itemID == id && item->adressGridCell) return item->adressGridCell->adress;
+    return {-1, -1};
+  }
   static float SettingsAlpha() { return Lesson().SettingButtonCG->alpha; }
 
   // Does what the sliding finger shows, as a newcomer would: presses where it starts, moves
@@ -87,7 +114,8 @@ class TutorialTest : public LevelFixture {
   // fit their box.
   std::vector<UiElement> Captions() {
     std::vector<UiElement> out;
-    for (const Text* t : Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
+    for (const Text* t :
+         Lesson().UI_Tutorial_Finger_Parent->gameObject().GetComponentsInChildren<Text>()) {
       const Transform* plate = t->transform().parent();
       if (!plate || t->text.empty()) continue;
       const Vec2 box = RectTransform::Of(t->gameObject()).rect().size();
@@ -226,6 +254,56 @@ TEST_F(TutorialTest, ANewcomerWhoDoesWhatTheFingerShowsGetsThroughTheFirstLesson
   EXPECT_TRUE(GameManager::Instance()->startButtonPressed);
 }
 
+// Where a finger lets go of a held item; the item floats above it, over the next row up.
+struct FingerDropCase {
+  const char* what;
+  bool lesson;        // the first lesson's pistol step runs
+  GridAdress finger;  // the cell under the finger at the release
+  GridAdress placed;  // where the pistol ends; {-1,-1}: back in the row
+};
+
+TEST_F(TutorialTest, AnItemLetGoWithTheFingerOnACellThatTakesItLandsThere) {
+  const FingerDropCase cases[] = {
+      // The item is over 1,2, which the lesson refuses; the finger is on its cell.
+      {"the lesson's cell under the finger", true, {1, 1}, {1, 1}},
+      // Neither the cell under the item (2,2) nor the one under the finger is the lesson's.
+      {"a wrong cell under the finger", true, {2, 1}, {-1, -1}},
+      // Outside a lesson a free cell under the item keeps the placement by the item.
+      {"a free cell under the item", false, {1, 1}, {1, 2}},
+      // The top row is locked: nothing can go over it, the finger's cell below can take it.
+      {"a locked cell under the item", false, {4, 2}, {4, 2}},
+  };
+  for (const FingerDropCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.lesson) {
+      // A later visit to the level, resumed with a pistol in the row and an empty grid.
+      PDM& d = Record();
+      d.ClearLevel();
+      d.tutorialGameShown = d.tutorialRerollShown = d.levelStarted = true;
+      d.newItems = {{ItemID::glock, 0}};
+    }
+    StartLevel();
+    ASSERT_EQ(Lesson().stage_num,
+              c.lesson ? TutorialStage::pistolIntoBackpack : TutorialStage::none);
+    const UiElement cell =
+        Find("cell/" + std::to_string(c.finger.x) + "," + std::to_string(c.finger.y));
+    const UiElement from = Find(OfferNamed(ItemID::glock));
+    const Vec2 start(from.cx(), from.cy()), end(cell.cx(), cell.cy());
+    Touch(0, start);
+    for (int i = 1; i <= 15; ++i) Touch(1, start + (end - start) * (static_cast<float>(i) / 15.0f));
+    Step(5);
+    Touch(2, end);
+    Step(15);
+    if (c.placed.x < 0) {
+      EXPECT_EQ(Offers(), 2u) << "the pistol went back to the row";
+      EXPECT_TRUE(GridController::Instance()->items.empty());
+    } else {
+      EXPECT_EQ(At(c.placed.x, c.placed.y), ItemID::glock);
+    }
+    RestartApp();
+  }
+}
+
 struct RerollCase {
   int level, tries;
   bool shown, expected;
@@ -258,6 +336,9 @@ class RerollLessonTest : public TutorialTest {
   void FailFirstGame(ItemID chestItem = ItemID::axe, int coins = 10) {
     StartLevel();
     PlayGameLesson();
+    LoseFirstGame(chestItem, coins);
+  }
+  void LoseFirstGame(ItemID chestItem = ItemID::axe, int coins = 10) {
     RestartApp();
     PDM& d = Record();
     d.tryCount = 1;
@@ -267,6 +348,42 @@ class RerollLessonTest : public TutorialTest {
     StartLevel();
   }
 };
+
+TEST_F(RerollLessonTest, EveryStepMarksAllTheCellsItsItemTakesAndADropOverThemIsTaken) {
+  const auto stepByTheMarks = [this](TutorialStage stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(stage));
+    Tutorial_Game& t = Lesson();
+    ASSERT_EQ(t.stage_num, stage);
+    const TutorialFinger* f = t.shownFinger();
+    ASSERT_NE(f, nullptr);
+    const ItemData* data = PM::Instance()->Data->GetItemData(t.requiredItemID);
+    std::vector<GridAdress> want = GridController::Footprint(*data, t.requiredAdress);
+    std::sort(want.begin(), want.end(), RowMajor);
+    ASSERT_EQ(MarkedCells(*f), want) << "the marks are the cells the item takes";
+    // The item held over the middle of the marks covers them.
+    Vec2 mid(0.0f);
+    for (const Vec2 m : f->Marks())
+      mid += CanvasToPortrait(m) / static_cast<float>(f->Marks().size());
+    const std::string item = t.requiredItemIsNew
+                                 ? OfferNamed(t.requiredItemID)
+                                 : "item/" + std::to_string(PlacedAnchor(t.requiredItemID).x) +
+                                       "," + std::to_string(PlacedAnchor(t.requiredItemID).y);
+    DragToPoint(item, mid);
+    Step(40);
+    EXPECT_NE(t.stage_num, stage) << "the drop over the marked cells was refused";
+  };
+  StartLevel();
+  for (TutorialStage stage : {TutorialStage::pistolIntoBackpack, TutorialStage::sawIntoBackpack,
+                              TutorialStage::sawBesidePistol})
+    stepByTheMarks(stage);
+  LoseFirstGame();
+  for (int i = 0; i < 4 && Lesson().rerollStageNum == RerollStage::emptyRow; ++i)
+    ASSERT_TRUE(FollowFinger());
+  FollowTapFinger();
+  for (TutorialStage stage : {TutorialStage::spaceOpensCells, TutorialStage::mergePistols})
+    stepByTheMarks(stage);
+  EXPECT_EQ(Lesson().stage_num, TutorialStage::none);
+}
 
 TEST_F(RerollLessonTest, RerollThenOpenCellsThenMerge) {
   FailFirstGame();

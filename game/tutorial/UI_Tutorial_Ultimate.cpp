@@ -1,4 +1,4 @@
-#include "game/ultimates/UI_Tutorial_Ultimate.h"
+#include "game/tutorial/UI_Tutorial_Ultimate.h"
 
 #include <cmath>
 
