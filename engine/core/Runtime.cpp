@@ -4,7 +4,10 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -364,3 +367,20 @@ void Runtime::BroadcastQuit() {
 }
 
 }  // namespace af
+
+namespace af::detail {
+
+void MissingSingleton(const std::type_info& kind) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status);
+  const std::string name = status == 0 && demangled ? demangled : kind.name();
+  std::free(demangled);
+  std::string scenes;
+  if (Runtime* rt = Runtime::TryCurrent())
+    for (const auto& scene : rt->scenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
+  log::Error("No {} in the loaded scenes ({}): the scene was built without it",
+             name, scenes.empty() ? "none" : scenes);
+  std::abort();
+}
+
+}  // namespace af::detail

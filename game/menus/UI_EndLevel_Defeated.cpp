@@ -70,7 +70,7 @@ void UI_EndLevel_Defeated::Continue() {
   if (left_) return;
   left_ = true;
   Record().redGems += kGiveUpReward;
-  if (GameManager* gm = GameManager::Instance()) gm->DefeatAndGoMainMenu();
+  GameManager::Required().DefeatAndGoMainMenu();
 }
 
 bool UI_EndLevel_Defeated::Revive() {
@@ -81,7 +81,7 @@ bool UI_EndLevel_Defeated::Revive() {
   d.characterHP = 1.0f;
   d.redGems -= kRevivePrice;
   if (auto* gems = UI_RedGemManager::Instance()) gems->UpdateGems();
-  if (GameManager* gm = GameManager::Instance()) gm->LoseLifeAndContinue();
+  GameManager::Required().LoseLifeAndContinue();
   return true;
 }
 

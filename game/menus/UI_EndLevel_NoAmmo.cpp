@@ -61,7 +61,7 @@ void UI_EndLevel_NoAmmo::Continue() {
   PDM& d = DataManager<PDM>::Data();
   d.tryCount += 1;
   d.nextScene = 3;
-  if (GameManager* gm = GameManager::Instance()) gm->LoseLifeAndContinue();
+  GameManager::Required().LoseLifeAndContinue();
 }
 
 void UI_EndLevel_NoAmmo::UpdateCoinEarnedCount() {

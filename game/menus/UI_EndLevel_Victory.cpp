@@ -126,5 +126,5 @@ void UI_EndLevel_Victory::Continue() {
   if (left_) return;
   left_ = true;
   DataManager<PDM>::Data().nextScene = 1;
-  if (GameManager* gm = GameManager::Instance()) gm->VictoryAndQuit();
+  GameManager::Required().VictoryAndQuit();
 }

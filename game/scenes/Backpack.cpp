@@ -216,7 +216,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   b.screen->StartButtonImage = start->AddComponent<af::Image>();
   b.screen->StartButton = start->AddComponent<af::Button>();
   b.screen->StartButton->onClick.AddListener([] {
-    if (GameManager* gm = GameManager::Instance()) gm->StartBattle();
+    GameManager::Required().StartBattle();
   });
   Label(scene, *start, "label", v.buttonFontSize, af::TextAnchor::MiddleCenter, {1, 1, 1, 1})
       ->text = "START";

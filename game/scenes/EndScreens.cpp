@@ -557,7 +557,7 @@ UI_ExitLevel* BuildExit(af::Scene& scene, af::GameObject& canvas, const EndScree
     Words(scene, *panel, "note", v.note.anchoredPosition, v.note.size, v.note.fontSize, kWhite,
           v.note.text);
   MakeButton(scene, *panel, "quit", v.quit, "ui/button_red.svg")->onClick.AddListener([] {
-    if (GameManager* gm = GameManager::Instance()) gm->ForceQuitLevel();
+    GameManager::Required().ForceQuitLevel();
   });
   MakeButton(scene, *panel, "stay", v.stay, "ui/button.svg")->onClick.AddListener([screen] {
     screen->Open(false);

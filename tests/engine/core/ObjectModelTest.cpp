@@ -321,6 +321,13 @@ TEST_F(ObjectModel, ASingletonAddedAfterAMissIsFoundWhateverCameBetween) {
   EXPECT_EQ(Boss::Instance(), c);
 }
 
+TEST_F(ObjectModel, ARequiredSingletonIsFoundOrStopsTheProgramNamingIt) {
+  Boss* b = Make("boss")->AddComponent<Boss>();
+  EXPECT_EQ(&Boss::Required(), b);
+  DestroyImmediate(&b->gameObject());
+  EXPECT_DEATH(Boss::Required(), "No .*Boss in the loaded scenes \\(.+\\)");
+}
+
 TEST_F(ObjectModel, DontDestroyOnLoadSurvivesUnloading) {
   Ref<GameObject> keep(Make("keep"));
   Ref<GameObject> lose(Make("lose"));
