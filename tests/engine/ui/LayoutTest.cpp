@@ -1,5 +1,8 @@
 // Horizontal layout and rect-transform placement.
 #include "engine/ui/LayoutGroup.h"
+
+#include <functional>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace af {
@@ -21,6 +24,7 @@ class Layout : public test::UiFixture {
     return g;
   }
   Rect At(int i) { return RectTransform::Of(*kids[i]).canvasRect(); }
+  GameObject* MakeChild(GameObject* parent) { return Make("Child", parent); }
   GameObject* rowGo = nullptr;
   std::vector<GameObject*> kids;
 };
@@ -37,7 +41,7 @@ TEST_F(Layout, AlignmentAndSkippedChildren) {
   HorizontalLayoutGroup* g = Row({100, 200, 100});
   g->childAlignment = TextAnchor::MiddleCenter;
   kids[1]->SetActive(false);
-  Step();  // the interface system lays groups out every frame
+  Step();  // the interface system lays changed groups out before drawing
   // Two children of 100 and a gap of 10 centred in the 980 x 190 inside the padding.
   const float x0 = 20 + (980 - 210) / 2.0f;
   EXPECT_EQ(At(0), (Rect{x0, 1000 + (190 - 80) / 2.0f, 100, 80}));
@@ -48,6 +52,71 @@ TEST_F(Layout, AlignmentAndSkippedChildren) {
   const Rect before = At(1);
   Step();
   EXPECT_EQ(At(1), before);
+}
+
+// Groups lay out only when something they read changed; each change that matters must still
+// move the row in the next frame, as a pass every frame did.
+TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(Layout&, HorizontalLayoutGroup&)> change;
+    std::function<void(Layout&)> check;
+  };
+  const Case cases[] = {
+      {"a child grows",
+       [](Layout& t, HorizontalLayoutGroup&) { RectTransform::Of(*t.kids[0]).sizeDelta.x = 150; },
+       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20 + 150 + 10); }},
+      {"a child leaves",
+       [](Layout& t, HorizontalLayoutGroup&) { t.kids[0]->SetActive(false); },
+       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+      {"a child is moved by hand",
+       [](Layout& t, HorizontalLayoutGroup&) {
+         RectTransform::Of(*t.kids[1]).anchoredPosition = {500, -500};
+       },
+       [](Layout& t) { EXPECT_EQ(t.At(1), (Rect{130, 1110, 200, 80})); }},
+      {"a child's pivot",
+       [](Layout& t, HorizontalLayoutGroup&) { RectTransform::Of(*t.kids[1]).pivot = {0, 0}; },
+       [](Layout& t) { EXPECT_EQ(t.At(1), (Rect{130, 1110, 200, 80})); }},
+      {"a new child",
+       [](Layout& t, HorizontalLayoutGroup&) {
+         GameObject* c = t.MakeChild(t.rowGo);
+         RectTransform::Of(*c).sizeDelta = {50, 80};
+         t.kids.push_back(c);
+       },
+       [](Layout& t) { EXPECT_EQ(t.At(3).x, 450); }},
+      {"a child reparented away",
+       [](Layout& t, HorizontalLayoutGroup&) { t.kids[0]->SetParent(t.canvasGo); },
+       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+      {"the group's settings",
+       [](Layout&, HorizontalLayoutGroup& g) { g.spacing = 30; },
+       [](Layout& t) { EXPECT_EQ(t.At(2).x, 20 + 100 + 30 + 200 + 30); }},
+      {"an ignored child",
+       [](Layout& t, HorizontalLayoutGroup&) {
+         t.kids[0]->AddComponent<LayoutElement>()->ignoreLayout = true;
+       },
+       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+      {"the group's own size",
+       [](Layout& t, HorizontalLayoutGroup& g) {
+         g.childAlignment = TextAnchor::UpperRight;
+         t.Step(2);
+         RectTransform::Of(*t.rowGo).sizeDelta.x = 800;  // right edge from 1000 to 800
+       },
+       [](Layout& t) { EXPECT_EQ(t.At(2).x + t.At(2).width, 800); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kids.clear();
+    HorizontalLayoutGroup* g = Row({100, 200, 100});
+    Step(3);  // laid out and settled
+    ASSERT_EQ(At(1), (Rect{130, 1110, 200, 80}));
+    EXPECT_FALSE(g->LayoutIfChanged()) << "nothing changed: no pass";
+    c.change(*this, *g);
+    Step();
+    c.check(*this);
+    for (GameObject* k : kids)
+      if (k->parent() != rowGo) DestroyImmediate(k);
+    DestroyImmediate(rowGo);
+  }
 }
 
 TEST_F(Layout, ControlledWidthsShareTheSpareRoom) {
