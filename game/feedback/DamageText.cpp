@@ -19,6 +19,7 @@ DamageNumbers* gPool = nullptr;
 DamageText* DamageText::Show(af::Vec3 at, float damage, DamageType damageType) {
   const PM* pm = PM::Instance();
   if (!pm || !pm->Data || pm->Data->damageText().empty()) return nullptr;
+  if (!af::Runtime::TryCurrent() || !af::Runtime::TryCurrent()->activeScene()) return nullptr;
   DamageNumbers& pool = DamageNumbers::Current();
   DamageText* d = pool.Take(pm->Data->damageText().name, at);
   if (!d) return nullptr;

@@ -59,49 +59,49 @@ TEST_F(Layout, AlignmentAndSkippedChildren) {
 TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
   struct Case {
     const char* what;
-    std::function<void(Layout&, HorizontalLayoutGroup&)> change;
-    std::function<void(Layout&)> check;
+    std::function<void(HorizontalLayoutGroup&)> change;
+    std::function<void()> check;
   };
   const Case cases[] = {
       {"a child grows",
-       [](Layout& t, HorizontalLayoutGroup&) { RectTransform::Of(*t.kids[0]).sizeDelta.x = 150; },
-       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20 + 150 + 10); }},
+       [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[0]).sizeDelta.x = 150; },
+       [this] { EXPECT_EQ(At(1).x, 20 + 150 + 10); }},
       {"a child leaves",
-       [](Layout& t, HorizontalLayoutGroup&) { t.kids[0]->SetActive(false); },
-       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+       [this](HorizontalLayoutGroup&) { kids[0]->SetActive(false); },
+       [this] { EXPECT_EQ(At(1).x, 20); }},
       {"a child is moved by hand",
-       [](Layout& t, HorizontalLayoutGroup&) {
-         RectTransform::Of(*t.kids[1]).anchoredPosition = {500, -500};
+       [this](HorizontalLayoutGroup&) {
+         RectTransform::Of(*kids[1]).anchoredPosition = {500, -500};
        },
-       [](Layout& t) { EXPECT_EQ(t.At(1), (Rect{130, 1110, 200, 80})); }},
+       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
       {"a child's pivot",
-       [](Layout& t, HorizontalLayoutGroup&) { RectTransform::Of(*t.kids[1]).pivot = {0, 0}; },
-       [](Layout& t) { EXPECT_EQ(t.At(1), (Rect{130, 1110, 200, 80})); }},
+       [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[1]).pivot = {0, 0}; },
+       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
       {"a new child",
-       [](Layout& t, HorizontalLayoutGroup&) {
-         GameObject* c = t.MakeChild(t.rowGo);
+       [this](HorizontalLayoutGroup&) {
+         GameObject* c = MakeChild(rowGo);
          RectTransform::Of(*c).sizeDelta = {50, 80};
-         t.kids.push_back(c);
+         kids.push_back(c);
        },
-       [](Layout& t) { EXPECT_EQ(t.At(3).x, 450); }},
+       [this] { EXPECT_EQ(At(3).x, 450); }},
       {"a child reparented away",
-       [](Layout& t, HorizontalLayoutGroup&) { t.kids[0]->SetParent(t.canvasGo); },
-       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+       [this](HorizontalLayoutGroup&) { kids[0]->SetParent(canvasGo); },
+       [this] { EXPECT_EQ(At(1).x, 20); }},
       {"the group's settings",
-       [](Layout&, HorizontalLayoutGroup& g) { g.spacing = 30; },
-       [](Layout& t) { EXPECT_EQ(t.At(2).x, 20 + 100 + 30 + 200 + 30); }},
+       [](HorizontalLayoutGroup& g) { g.spacing = 30; },
+       [this] { EXPECT_EQ(At(2).x, 20 + 100 + 30 + 200 + 30); }},
       {"an ignored child",
-       [](Layout& t, HorizontalLayoutGroup&) {
-         t.kids[0]->AddComponent<LayoutElement>()->ignoreLayout = true;
+       [this](HorizontalLayoutGroup&) {
+         kids[0]->AddComponent<LayoutElement>()->ignoreLayout = true;
        },
-       [](Layout& t) { EXPECT_EQ(t.At(1).x, 20); }},
+       [this] { EXPECT_EQ(At(1).x, 20); }},
       {"the group's own size",
-       [](Layout& t, HorizontalLayoutGroup& g) {
+       [this](HorizontalLayoutGroup& g) {
          g.childAlignment = TextAnchor::UpperRight;
-         t.Step(2);
-         RectTransform::Of(*t.rowGo).sizeDelta.x = 800;  // right edge from 1000 to 800
+         Step(2);
+         RectTransform::Of(*rowGo).sizeDelta.x = 800;  // right edge from 1000 to 800
        },
-       [](Layout& t) { EXPECT_EQ(t.At(2).x + t.At(2).width, 800); }},
+       [this] { EXPECT_EQ(At(2).x + At(2).width, 800); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,9 +110,9 @@ TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
     Step(3);  // laid out and settled
     ASSERT_EQ(At(1), (Rect{130, 1110, 200, 80}));
     EXPECT_FALSE(g->LayoutIfChanged()) << "nothing changed: no pass";
-    c.change(*this, *g);
+    c.change(*g);
     Step();
-    c.check(*this);
+    c.check();
     for (GameObject* k : kids)
       if (k->parent() != rowGo) DestroyImmediate(k);
     DestroyImmediate(rowGo);
