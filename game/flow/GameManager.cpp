@@ -1,52 +1,15 @@
 #include "game/flow/GameManager.h"
 
-#include "game/enemies/EnemyManager.h"
-
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/time/Clock.h"
-#include "game/backpack/ArrowController.h"
-#include "game/backpack/GridController.h"
-#include "game/backpack/InventoryTab.h"
-#include "game/backpack/Item.h"
-#include "game/backpack/NewItemsManager.h"
-#include "game/backpack/UI_Inventory.h"
-#include "game/combat/Aim_Controller.h"
-#include "game/combat/Character_Controller.h"
-#include "game/combat/Character_Sprites.h"
-#include "game/combat/TapToAim.h"
-#include "game/combat/UI_TouchManager.h"
-#include "game/combat/UI_Weapon.h"
-#include "game/combat/UI_Weapons.h"
-#include "game/content/ItemData.h"
-#include "game/content/PM.h"
-#include "game/currencies/UI_CoinManager.h"
-#include "game/currencies/UI_GemManager.h"
-#include "game/currencies/UI_ResourceManager.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/TimeController.h"
-#include "game/menus/NewWeaponUnlockManager.h"
-#include "game/menus/RunStats.h"
-#include "game/menus/UI_EndLevel_Defeated.h"
-#include "game/menus/UI_EndLevel_NoAmmo.h"
-#include "game/menus/UI_EndLevel_Victory.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/pickables/PickableFly.h"
-#include "game/pickables/PickablesManager.h"
-#include "game/progression/ExpManager.h"
-#include "game/tutorial/Tutorial_Game.h"
-#include "game/ultimates/UI_UltimateManager.h"
-#include "game/world/LevelBackground.h"
-#include "game/world/LevelController.h"
-#include "game/world/LevelDataManager.h"
-#include "game/world/RockChunkManager.h"
-#include "game/world/SceneBackground.h"
-#include "game/world/UI_LevelProgress.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -74,36 +37,7 @@ void GameManager::Start() {
   if (WallTest2) WallTest2->SetActive(false);
   if (!d.levelStarted) d.ClearLevel();
 
-  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->Init();
-  // The order matters: generation needs the item levels, the time controller and the grid;
-  // new items, enemies, chests and chunks need the generated level.
-  if (auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->Init();
-  if (auto* tutorial = Tutorial_Game::Instance()) tutorial->Init();
-  if (auto* ldm = LevelDataManager::Instance()) ldm->Init();
-  if (auto* tc = TimeController::Instance()) tc->Init();
-  if (auto* grid = GridController::Instance()) grid->Init();
-  if (auto* coins = UI_CoinManager::Instance()) coins->Init();
-  if (auto* res = UI_ResourceManager::Instance()) res->Init();
-  // The level's screen shows the gem count too; its counter only needs the value.
-  if (auto* gems = UI_GemManager::Instance()) gems->Init();
-  if (auto* lc = LevelController::Instance()) {
-    const PM* pm = PM::Instance();
-    lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
-  }
-  if (auto* offers = NewItemsManager::Instance()) offers->Init();
-  if (auto* enemies = EnemyManager::Instance()) enemies->Init();
-  if (auto* chests = PickablesManager::Instance()) chests->Init();
-  if (auto* chunks = RockChunkManager::Instance()) chunks->Init();
-  if (auto* tab = InventoryTab::Instance()) tab->Show();
-  if (auto* inventory = UI_Inventory::Instance()) {
-    inventory->UpdateStartButton();
-    inventory->UpdateRerollButton();
-  }
-  if (auto* ch = Character_Controller::Instance()) ch->Init();
-  if (auto* rig = Character_Sprites::Instance()) rig->Init();
-  if (auto* exp = ExpManager::Instance()) exp->Init();
-  if (auto* aim = Aim_Controller::Instance()) aim->Init();
-  if (auto* bg = SceneBackground::Instance()) bg->Init();
+  onBringUp.Invoke();
 
   d.levelStarted = true;
   if (!d.levelStartEventSent) {
@@ -113,14 +47,14 @@ void GameManager::Start() {
   // Rewards still flying when the record is saved (a quit among the moments) are kept.
   hookOwner_ = this;
   DataManager<PDM>::beforeSave = [](PDM& record) {
-    PickableFly::CreditInFlight(record, record.levelStarted);
+    if (hookOwner_ && hookOwner_->creditInFlight) hookOwner_->creditInFlight(record);
   };
   // Gold in flight lands in the record by itself (unless the scene ends first): the file holds
   // it already, the record in memory when it lands.
   DataManager<PDM>::beforeWrite = [](PDM& copy) {
-    const UI_CoinManager* coins = UI_CoinManager::Instance();
     const GameManager* gm = GameManager::Instance();
-    if (copy.levelStarted && coins && !(gm && gm->victory)) copy.coins += coins->coins_in_air;
+    if (copy.levelStarted && hookOwner_ && hookOwner_->coinsInAir && !(gm && gm->victory))
+      copy.coins += hookOwner_->coinsInAir();
   };
   // A defeat stands until the player revives or gives up, also across a restart.
   if (DefeatStands(d)) ResumeDefeat();
@@ -142,10 +76,7 @@ void GameManager::ResumeDefeat() {
   defeated = true;
   levelEnded = true;
   outcome_ = "defeat";
-  if (auto* inventory = UI_Inventory::Instance()) inventory->Hide();
-  if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
-  if (auto* tab = InventoryTab::Instance()) tab->Hide();
-  if (auto* screen = UI_EndLevel_Defeated::Instance()) screen->Show();
+  onDefeatResumed.Invoke();
   af::log::Info("Level lost (attempt {}): the defeat stands", Record().tryCount);
 }
 
@@ -163,92 +94,31 @@ void GameManager::Update() {
     PDM& d = Record();
     d.rerollNum = 0;
     d.coins = 1000000;
-    if (auto* coins = UI_CoinManager::Instance()) coins->UpdateCoins();
-    if (auto* inventory = UI_Inventory::Instance()) inventory->UpdateRerollButton();
-    if (auto* offers = NewItemsManager::Instance()) offers->UpdateRerollButton();
+    onCheatMoney.Invoke();
   }
   if (Input::GetKeyDown("v")) EndLevel_Victory();
-  if (Input::GetKeyDown("9"))
-    if (auto* ultimates = UI_UltimateManager::Instance()) {
-      const PM* pm = PM::Instance();
-      if (pm && pm->Data)
-        for (const auto& item : pm->Data->itemDataOrder())
-          if (item.get()) ultimates->AddUltimate(item->itemID, 3);
-      ultimates->UpdateUltimateButtons();
-    }
-  if (Input::GetKeyDown("space"))
-    if (auto* exp = ExpManager::Instance()) exp->AddRequiredExp();
+  if (Input::GetKeyDown("9")) onCheatUltimates.Invoke();
+  if (Input::GetKeyDown("space")) onCheatExp.Invoke();
 }
 
 void GameManager::StartBattle() {
   if (startButtonPressed || battleStarted) return;
-  if (Tutorial_Game::StageRuns()) return;
-  GridController* grid = GridController::Instance();
-  if (!grid || !grid->CanStartBattle()) return;
+  if (!canStartBattle || !canStartBattle()) return;
   startButtonPressed = true;
-  if (auto* inventory = UI_Inventory::Instance()) inventory->Hide();
-  StartRoutine(BattleStart());
-}
-
-af::Routine GameManager::BattleStart() {
-  GridController* grid = GridController::Instance();
-  const std::vector<Item*> order = grid ? grid->GetWeaponsOrder() : std::vector<Item*>{};
-  // Held by weak references: items are destroyed as they arrive.
-  const std::vector<af::Ref<Item>> weaponOrder(order.begin(), order.end());
-  UI_Weapons* weapons = UI_Weapons::Instance();
-  if (weapons) weapons->Init(order);
-  if (auto* arrows = ArrowController::Instance()) arrows->Hide();
-  if (auto* offers = NewItemsManager::Instance()) offers->HideItems();
-  if (auto* background = LevelBackground::Instance()) background->Hide();
-  if (grid) {
-    // Copy: upgrades leave the list as they fly off.
-    const std::vector<af::Ref<Item>> placed(grid->items.begin(), grid->items.end());
-    PDM& d = Record();
-    for (const af::Ref<Item>& item : placed) {
-      if (!item) continue;
-      item->GoToWeapon();
-      if (item->itemData)
-        if (auto* save = d.GetItemSaveData(item->itemData->itemID)) save->newOne = false;
-    }
-  }
-  co_await af::WaitSeconds(0.5f);
-  for (size_t i = 0; i < weaponOrder.size(); ++i) {
-    Item* item = weaponOrder[i].get();
-    if (item && weapons && i < weapons->weapons.size())
-      item->GoToNewParent(weapons->weapons[i]->weapon_rt);
-    AudioManager::PlayClip(AudioType::weapon_load, 0.95f);
-    co_await af::WaitSeconds(0.075f);
-  }
-  if (TouchPanel) TouchPanel->SetActive(true);
-  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->StartBattle();
-  if (Record().tutorialTapToAimShown) {
-    if (auto* touch = UI_TouchManager::Instance()) touch->firstTouchIsDone = true;
-  } else if (auto* hint = TapToAim::Instance()) {
-    hint->Show();
-  }
-  if (ArrowTransform) af::Destroy(&ArrowTransform->gameObject());
-  ArrowTransform = nullptr;
-  if (auto* progress = UI_LevelProgress::Instance()) progress->Init();
-  if (auto* coins = UI_CoinManager::Instance()) coins->StartBattle();
-  if (auto* tab = InventoryTab::Instance()) tab->Hide();
-  battleStarted = true;
-  if (TimeController* tc = TimeController::Instance()) tc->CheckPause();
+  onBattleStart.Invoke();
 }
 
 void GameManager::RecordDepth() {
   PDM& d = Record();
-  if (const auto* ch = Character_Controller::Instance()) {
-    const float y = ch->transform().position().y;
-    if (y < d.recordDepth) d.recordDepth = y;
-  }
+  if (!characterHeight) return;
+  if (const std::optional<float> y = characterHeight(); y && *y < d.recordDepth) d.recordDepth = *y;
 }
 
 void GameManager::EndLevel_Victory() {
   if (victory || defeated) return;
   victory = true;
   AudioManager::PlayClip(AudioType::victory);
-  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
-  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
+  onVictory.Invoke();
   levelEnded = true;
   outcome_ = "victory";
   PDM& d = Record();
@@ -257,17 +127,16 @@ void GameManager::EndLevel_Victory() {
   d.ClearLevel();
   d.level += 1;
   d.nextScene = 1;
-  if (const auto* unlocks = NewWeaponUnlockManager::Instance()) unlocks->CountVictory(d);
+  onVictoryCounted.Invoke(d);
   DataManager<PDM>::Save();
   af::log::Info("Level won; next level {}", d.level);
-  if (auto* noAmmo = UI_EndLevel_NoAmmo::Instance()) noAmmo->Hide();
-  if (auto* screen = UI_EndLevel_Victory::Instance()) screen->Show();
+  onVictorySaved.Invoke();
 }
 
 void GameManager::EndLevel_Defeated() {
   if (victory || defeated) return;
   defeated = true;
-  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
+  onDefeat.Invoke();
   levelEnded = true;
   outcome_ = "defeat";
   onLevelEnded.Invoke();
@@ -275,20 +144,19 @@ void GameManager::EndLevel_Defeated() {
   d.tryCount += 1;
   d.rerollNum = 1;
   d.winRate = 0;
-  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
+  onDefeatCounted.Invoke();
   // No hit points until a revive: a restart shows this defeat again instead of the level.
   d.characterHP = 0.0f;
   RecordDepth();
   DataManager<PDM>::Save();
-  if (auto* screen = UI_EndLevel_Defeated::Instance()) screen->Show();
+  onDefeatSaved.Invoke();
   AudioManager::PlayClip(AudioType::lose);
   af::log::Info("Level lost (attempt {})", d.tryCount);
 }
 
 void GameManager::EndLeve_NoAmmo() {
   if (victory || defeated) return;
-  if (auto* weapons = UI_Weapons::Instance()) weapons->EndBattle();
-  if (auto* ultimates = UI_UltimateManager::Instance()) ultimates->BattleEnd();
+  onNoAmmo.Invoke();
   AudioManager::PlayClip(AudioType::no_bullets);
   levelEnded = true;
   outcome_ = "no_ammo";
@@ -300,7 +168,7 @@ void GameManager::EndLeve_NoAmmo() {
   if (!d.tutorialRerollShown && d.coins <= 9) d.coins = 10;
   RecordDepth();
   af::log::Info("Out of ammunition (attempt {})", d.tryCount);
-  if (auto* screen = UI_EndLevel_NoAmmo::Instance()) screen->Show(false);
+  onNoAmmoCounted.Invoke();
 }
 
 void GameManager::DefeatAndGoMainMenu() {
@@ -313,9 +181,7 @@ void GameManager::DefeatAndGoMainMenu() {
 }
 
 void GameManager::LoseLifeAndContinue() {
-  // Gold still flying to the counter would be lost with the scene.
-  if (auto* coins = UI_CoinManager::Instance()) coins->CheckAirCoins();
-  RunStats::CarryOver();
+  onContinue.Invoke();
   DataManager<PDM>::Save();
   LoadScene(3);
 }

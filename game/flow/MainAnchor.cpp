@@ -4,26 +4,19 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Material.h"
 #include "engine/time/Clock.h"
 #include "game/content/PM.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/world/SceneBackground.h"
-#include "game/world/WallController.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
 
 void MainAnchor::Scroll() {
   const float camY = camTransform ? camTransform->position().y : transform().position().y;
-  static const int kTextureOffset = af::PropertyToID("_textureOffset");
-  if (SceneBackground* bg = SceneBackground::Instance(); bg && bg->material)
-    bg->material->SetVector(kTextureOffset, af::Vec4(0.5f, camY * -0.08f, 0.0f, 0.0f));
-  if (WallLeft) WallLeft->UpdateMaterial(camY * 0.1f);
-  if (WallRight) WallRight->UpdateMaterial(camY * 0.1f);
+  if (scroll) scroll(camY);
 }
 
 void MainAnchor::FixedUpdate() {

@@ -3,6 +3,7 @@
 // shaft until rock lies in the box under it, never lower than 7 units above the bottom line,
 // and it announces the boss once the bottom comes near.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -12,7 +13,6 @@ class BoxCollider;
 class Collider;
 class Transform;
 }  // namespace af
-class WallController;
 
 class MainAnchor : public af::Singleton<MainAnchor> {
  public:
@@ -23,8 +23,8 @@ class MainAnchor : public af::Singleton<MainAnchor> {
   af::Transform* camTransform = nullptr;
   af::Transform* BottomLine = nullptr;
   af::BoxCollider* WallTopBoxCollider = nullptr;  // the wall along the top of the view
-  WallController* WallLeft = nullptr;
-  WallController* WallRight = nullptr;
+  // Moves the backdrop and the walls' textures with the view, given the camera's height.
+  std::function<void(float)> scroll;
   std::vector<af::Collider*> colliders;  // the last overlap result
   bool dangerZoneShown = false;
 

@@ -12,6 +12,7 @@
 #include "game/menus/UI_PanelAnimator.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/common/Tools.h"
 #include "game/content/CardInfo.h"
 #include "game/progression/CardTexts.h"
 
@@ -119,7 +120,7 @@ void UI_NewFeature::Open(const NewFeatureInfo& info) {
       break;
   }
   if (_titleText) _titleText->text = title;
-  if (_nameText) _nameText->text = name;
+  if (_nameText) _nameText->text = Tools::WrapWords(name, nameLineChars);
   if (_iconImage) _iconImage->sprite = icon;
   if (_miniIconImage) _miniIconImage->sprite = mini;
   SetAlpha(_cardCG, framed ? 1.0f : 0.0f);

@@ -2,6 +2,7 @@
 // The main menu's announcements of new content, one panel after another: newly unlocked
 // weapons when the menu opens, and new abilities when an arsenal upgrade reaches a perk.
 // Which ones were shown is kept in the player record, so each weapon is announced once.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -39,6 +40,9 @@ class UI_NewFeature : public af::Singleton<UI_NewFeature> {
   // The queue ran dry: where the menu's tutorial shows its chest mask.
   af::Event<> onQueueFinished;
   int panelsOpened = 0;  // for reports and tests
+  // Names break at spaces into lines of at most this many characters (an ability's description
+  // is a sentence; labels do not wrap by themselves).
+  size_t nameLineChars = 16;
 
   // Queues the weapons unlocked since the last announcements; true when it queued any.
   bool Init();

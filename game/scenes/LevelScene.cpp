@@ -23,6 +23,7 @@
 #include "game/scenes/Battle.h"
 #include "game/scenes/EndScreens.h"
 #include "game/scenes/Gamepad.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/scenes/LevelHud.h"
 #include "game/scenes/LevelProgressBar.h"
 #include "game/scenes/LevelWorld.h"
@@ -244,7 +245,7 @@ void BuildLevelScene(af::Scene& scene) {
   BuildCommon(scene, af::MusicKind::Level);
 
   af::GameObject* managers = scene.CreateGameObject("GameManager");
-  managers->AddComponent<GameManager>();
+  WireLevelFlow(*managers->AddComponent<GameManager>());
   scene.CreateGameObject("TimeController")->AddComponent<TimeController>();
 
   // The anchor carries the view: the camera hangs from it, so it follows the descent.
@@ -275,8 +276,7 @@ void BuildLevelScene(af::Scene& scene) {
   anchor->camTransform = &cameraGo->transform();
 
   const LevelWorld world = BuildLevelWorld(scene, cameraGo->transform());
-  anchor->WallLeft = world.wallLeft;
-  anchor->WallRight = world.wallRight;
+  WireAnchor(*anchor, world.wallLeft, world.wallRight);
   anchor->BottomLine = world.bottomLine;
   anchor->WallTopBoxCollider = world.wallTop;
 

@@ -7,8 +7,9 @@
 // world's templates and shaders and builds objects only; the level flow then calls, in its
 // start order, LevelController::SpawnRocksNew, RockChunkManager::Init (after enemies and
 // chests) and last SceneBackground::Init; EnemyManager::Init comes after generation. Hand the
-// returned walls and bottom line to the descending anchor (MainAnchor::WallLeft, WallRight,
-// BottomLine; rocks lie on kRockLayer of game/templates/WorldTemplates.h for its rocksLayerMask).
+// returned walls to the descending anchor (WireAnchor, game/scenes/LevelFlow.h) and the bottom
+// line too (MainAnchor::BottomLine; rocks lie on kRockLayer of game/templates/WorldTemplates.h
+// for its rocksLayerMask).
 // With a physics world in place it also sets which layers of the world collide.
 namespace af {
 class BoxCollider;

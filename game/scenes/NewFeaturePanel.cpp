@@ -1,5 +1,7 @@
 #include "game/scenes/NewFeaturePanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -28,6 +30,8 @@ struct NewFeatureValues {
   float iconY{};
   float nameY{};
   float nameFontSize{};
+  float nameHeight{};  // room for the lines of a long ability
+  int nameLineChars{};
   ButtonValues close;
   float patternScale{};
   template <class V>
@@ -40,6 +44,8 @@ struct NewFeatureValues {
     v("iconY", iconY);
     v("nameY", nameY);
     v("nameFontSize", nameFontSize);
+    v("nameHeight", nameHeight);
+    v("nameLineChars", nameLineChars);
     v("close", close);
     v("patternScale", patternScale);
   }
@@ -102,7 +108,8 @@ UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   Place(scene, *panel, "ItemAxis", {0, v.iconY}, {0, 0}, &axis);
   feature->_itemAxis = &axis->transform();
   feature->_nameText =
-      Words(scene, *panel, "name", {0, v.nameY}, {s.x * 0.78f, 110}, v.nameFontSize, ink, "");
+      Words(scene, *panel, "name", {0, v.nameY}, {s.x * 0.78f, v.nameHeight}, v.nameFontSize, ink, "");
+  feature->nameLineChars = static_cast<size_t>(std::max(1, v.nameLineChars));
 
   feature->_closeButton = MakeButton(scene, *root, "newFeature/close", v.close, "ui/button.svg");
   feature->_closeButton->onClick.AddListener([feature] { feature->Close(); });

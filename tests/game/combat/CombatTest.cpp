@@ -23,6 +23,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/pickables/Pickable.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/templates/CombatTemplates.h"
 #include "game/world/Unit.h"
 #include "tests/support/GameFixture.h"
@@ -125,6 +126,7 @@ TEST_F(CombatTest, TheShieldTakesHitsFirstAndOnlyDamageIsStored) {
 
 TEST_F(CombatTest, OutsideARunningBattleOrDeadTheCharacterTakesNoDamage) {
   auto* gm = Make("GM")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   character->MaxHP = character->currentHP = 10.0f;
   character->GetDamage(5.0f);
   EXPECT_FLOAT_EQ(character->currentHP, 10.0f) << "the backpack: the battle has not started";

@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "tests/support/GameFixture.h"
 
@@ -32,6 +33,7 @@ class CoinTest : public af::test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     gm = Make("GameManager")->AddComponent<GameManager>();
+    WireLevelFlow(*gm);
     af::GameObject* root = Make("Coins");
     coins = root->AddComponent<UI_CoinManager>();
     coins->coinsCount = Make("count", root)->AddComponent<af::Text>();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +17,7 @@
 #include "game/flow/TimeController.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -30,6 +33,7 @@ class FlowTest : public af::test::GameFixture {
     af::GameObject* go = Make("Managers");
     rt->BeginConstruction();
     gm = go->AddComponent<GameManager>();
+    WireLevelFlow(*gm);
     tc = go->AddComponent<TimeController>();
     am = Make("AudioManager")->AddComponent<AudioManager>();
     rt->EndConstruction();
@@ -224,6 +228,92 @@ TEST_F(FlowTest, EverySaveMomentGoesOnWhenTheFileCannotBeWritten) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SavePath()) / "inside"));
   EXPECT_EQ(DataManager<PDM>::Data().level, 1) << "the game goes on with the record in memory";
+}
+
+// Each moment of an outcome sees the record as the parts that listen to it did when they were
+// called directly: before the level counts as ended, after the count, after the save.
+TEST_F(FlowTest, OutcomeMomentsComeBetweenTheRecordsStepsInOrder) {
+  struct Seen {
+    std::string moment;
+    bool levelEnded;
+    int level, tryCount;
+    float hp;
+    int savedLevel, savedTryCount;
+    bool operator==(const Seen&) const = default;
+  };
+  struct Case {
+    const char* name;
+    void (GameManager::*end)();
+    std::vector<Seen> expected;
+  };
+  // Before: level 4, attempt 2, 0.6 of the hit points, all saved.
+  const Case cases[] = {
+      {"victory",
+       &GameManager::EndLevel_Victory,
+       {{"victory", false, 4, 2, 0.6f, 4, 2},
+        {"victory counted", true, 5, 0, 1.0f, 4, 2},
+        {"victory saved", true, 5, 0, 1.0f, 5, 0}}},
+      {"defeat",
+       &GameManager::EndLevel_Defeated,
+       {{"defeat", false, 4, 2, 0.6f, 4, 2},
+        {"level ended", true, 4, 2, 0.6f, 4, 2},
+        {"defeat counted", true, 4, 3, 0.6f, 4, 2},
+        {"defeat saved", true, 4, 3, 0.0f, 4, 3}}},
+      {"no ammunition",
+       &GameManager::EndLeve_NoAmmo,
+       {{"no ammo", false, 4, 2, 0.6f, 4, 2},
+        {"level ended", true, 4, 2, 0.6f, 4, 2},
+        {"no ammo counted", true, 4, 3, 0.6f, 4, 2}}},
+  };
+  af::Destroy(gm);  // one flow per level, made fresh for each case
+  gm = nullptr;
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataManager<PDM>::Clear();  // else the defeat before stands again
+    rt->BeginConstruction();
+    GameManager* flow = Make("Flow")->AddComponent<GameManager>();
+    WireLevelFlow(*flow);
+    rt->EndConstruction();
+    Step();
+    PDM& d = DataManager<PDM>::Data();
+    d.level = 4;
+    d.tryCount = 2;
+    d.characterHP = 0.6f;
+    DataManager<PDM>::Save();
+    std::vector<Seen> seen;
+    auto note = [&](const char* moment) {
+      return [&seen, flow, moment] {
+        const PDM& now = DataManager<PDM>::Data();
+        const PDM saved = DataManager<PDM>::GetData();
+        seen.push_back({moment, flow->levelEnded, now.level, now.tryCount, now.characterHP,
+                        saved.level, saved.tryCount});
+      };
+    };
+    flow->onVictory.AddListener(note("victory"));
+    flow->onVictoryCounted.AddListener([f = note("victory counted")](PDM&) { f(); });
+    flow->onVictorySaved.AddListener(note("victory saved"));
+    flow->onDefeat.AddListener(note("defeat"));
+    flow->onLevelEnded.AddListener(note("level ended"));
+    flow->onDefeatCounted.AddListener(note("defeat counted"));
+    flow->onDefeatSaved.AddListener(note("defeat saved"));
+    flow->onNoAmmo.AddListener(note("no ammo"));
+    flow->onNoAmmoCounted.AddListener(note("no ammo counted"));
+    (flow->*c.end)();
+    ASSERT_EQ(seen.size(), c.expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(c.expected[i].moment);
+      EXPECT_EQ(seen[i].moment, c.expected[i].moment);
+      EXPECT_EQ(seen[i].levelEnded, c.expected[i].levelEnded);
+      EXPECT_EQ(seen[i].level, c.expected[i].level);
+      EXPECT_EQ(seen[i].tryCount, c.expected[i].tryCount);
+      EXPECT_FLOAT_EQ(seen[i].hp, c.expected[i].hp);
+      EXPECT_EQ(seen[i].savedLevel, c.expected[i].savedLevel);
+      EXPECT_EQ(seen[i].savedTryCount, c.expected[i].savedTryCount);
+    }
+    af::Destroy(&flow->gameObject());
+    Step();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ class AnchorTest : public af::test::GameFixture {
     GameFixture::SetUp();
     physics = std::make_unique<af::PhysicsWorld>(*rt);
     gm = Make("GameManager")->AddComponent<GameManager>();
+    WireLevelFlow(*gm);
     bottom = Make("BottomLine");
     bottom->transform().localPosition = af::Vec3(0, -30, 0);
     af::GameObject* a = Make("Anchor");

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/PM.h"
 #include "game/menus/UI_NewFeature.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -165,6 +166,33 @@ TEST_P(LabelFitTest, MenuScreens) {
           {"buy/25>price", "buy/25", kButton},
       },
       When());
+}
+
+// Every ability an arsenal upgrade can announce: the longest descriptions need two lines.
+TEST_P(LabelFitTest, NewAbilities) {
+  Player(1, 0);
+  StartToMenu();
+  UI_NewFeature* feature = UI_NewFeature::Instance();
+  const PM* pm = PM::Instance();
+  ASSERT_TRUE(feature && pm && pm->Data);
+  int shown = 0;
+  for (const auto& ref : pm->Data->itemDataOrder()) {
+    const ItemData* item = ref.get();
+    if (!item) continue;
+    for (const ItemPerkInfo& perk : item->perks) {
+      NewFeatureInfo info;
+      info.newFeatureType = NewFeatureType::perk;
+      info.itemPerkInfo = perk;
+      info.itemData.key = af::content::EnumName(item->itemID);
+      info.itemData.ptr = item;
+      feature->Open(info);
+      Step(90);  // the panel has grown in
+      ++shown;
+      SCOPED_TRACE(feature->_nameText->text);
+      ExpectOnTheirFace({{"UI_NewFeature>panel>name", "UI_NewFeature>panel>back", kPanel}}, When());
+    }
+  }
+  EXPECT_GT(shown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSize, LabelFitTest, ::testing::Bool(),

@@ -12,6 +12,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
 #include "engine/input/Input.h"
+#include "game/common/Tools.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
@@ -482,7 +483,8 @@ TEST_F(MenuTest, AnUpgradeShowsOnThePanelUnlocksItsPerkAndAnnouncesIt) {
     UI_NewFeature* feature = UI_NewFeature::Instance();
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(feature->_titleText->text, "New Ability:");
-    EXPECT_EQ(feature->_nameText->text, PerkDescription(ItemID::glock, *perk));
+    EXPECT_EQ(feature->_nameText->text,
+              Tools::WrapWords(PerkDescription(ItemID::glock, *perk), feature->nameLineChars));
     EXPECT_EQ(feature->panelsOpened, 1);
   }
 }

@@ -12,6 +12,7 @@
 #include "game/menus/NewWeaponUnlockManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "tests/game/world/RecordFields.h"
 #include "tests/support/GameFixture.h"
 
@@ -113,6 +114,7 @@ TEST_F(NewWeaponUnlockTest, VictoriesInARowUnlockTheListInOrderAndSaveEachStep) 
     // Each level is a new scene: a new flow controller; the manager picks its target anew.
     rt->BeginConstruction();
     auto* gm = Make("GameManager")->AddComponent<GameManager>();
+    WireLevelFlow(*gm);
     rt->EndConstruction();
     manager->Init();
     gm->EndLevel_Victory();
@@ -134,6 +136,7 @@ TEST_F(NewWeaponUnlockTest, ADefeatDoesNotCount) {
   manager->Init();
   rt->BeginConstruction();
   auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   rt->EndConstruction();
   gm->EndLevel_Defeated();
   gm->DefeatAndGoMainMenu();

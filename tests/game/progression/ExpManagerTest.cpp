@@ -15,6 +15,7 @@
 #include "game/progression/ExpDrops.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/ExpStar.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/templates/ProgressionTemplates.h"
 #include "tests/support/GameFixture.h"
 
@@ -34,6 +35,7 @@ class ExpTest : public af::test::GameFixture {
     physics = std::make_unique<af::PhysicsWorld>(*rt);
     RegisterProgressionTemplates();
     gm = Make("GameManager")->AddComponent<GameManager>();
+    WireLevelFlow(*gm);
     af::GameObject* bar = Make("ExpBar");
     exp = bar->AddComponent<ExpManager>();
     exp->ExpImage = Make("fill", bar)->AddComponent<af::Image>();

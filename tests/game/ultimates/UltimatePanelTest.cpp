@@ -19,6 +19,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/templates/UltimateTemplates.h"
 #include "game/ultimates/UI_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
@@ -215,6 +216,7 @@ TEST_F(UltimatePanelTest, CountdownsStandStillBeforeShootingWhilePausedAndAfterT
 
   Data().levelStarted = true;  // the controller resumes the level instead of clearing it
   GameManager* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   Step();
   const float atEnd = Record(ItemID::shotgun).cooldown;
   gm->levelEnded = true;
@@ -227,6 +229,7 @@ TEST_F(UltimatePanelTest, NothingFiresOnceTheLevelHasEndedOrFromAButtonOfAnother
   weapons->shootingStarted = true;
   Data().levelStarted = true;
   GameManager* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   Step();
   gm->levelEnded = true;
   UI_Ultimate& b = Button(ItemID::extraDamage);

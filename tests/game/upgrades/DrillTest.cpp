@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
 #include "game/flow/TimeController.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/upgrades/Drill.h"
 #include "game/upgrades/SlotUpgrades.h"
 #include "game/world/Rock.h"
@@ -67,7 +68,9 @@ TEST_F(DrillTest, ItGrindsRocksAndEnemiesUnderItEverySixthOfASecond) {
   EXPECT_FLOAT_EQ(Tallied(ItemID::drill), 6.0f * grinds);
 
   // Grinding stops when the level ends.
-  Make("GameManager")->AddComponent<GameManager>()->levelEnded = true;
+  auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
+  gm->levelEnded = true;
   const float left = rock->currentHP();
   Step(60);
   EXPECT_FLOAT_EQ(rock->currentHP(), left);

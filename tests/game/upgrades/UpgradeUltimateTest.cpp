@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/ultimates/UpgradeUltimates.h"
 #include "game/upgrades/Drill.h"
 #include "game/upgrades/Dynamite.h"
@@ -118,6 +119,7 @@ TEST_F(UpgradeUltimateTest, FiveWideDrillsAcrossTheShaftForSixSeconds) {
 
 TEST_F(UpgradeUltimateTest, TheLevelsEndCutsThemShort) {
   auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   ASSERT_TRUE(FireUpgradeUltimate(ItemID::saw));
   ASSERT_TRUE(FireUpgradeUltimate(ItemID::drill));
   ASSERT_TRUE(FireUpgradeUltimate(ItemID::granade));

@@ -1,4 +1,5 @@
 // Item levels, offer chances, upgrade bonuses and card effects of a run.
+#include "game/scenes/LevelFlow.h"
 #include "game/world/LevelDataManager.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,7 @@ TEST_F(LevelDataManagerTest, TakingACardAgainAddsItsValueAgain) {
 
 TEST_F(LevelDataManagerTest, ASpaceCardAfterTheStartWaitsForTheNextBackpackPhase) {
   auto* gm = Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*gm);
   gm->startButtonPressed = true;
   auto& newItems = DataManager<PDM>::Data().newItems;
   newItems = {{ItemID::glock, 1}};

@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/scenes/LevelFlow.h"
 #include "game/world/LevelController.h"
 #include "game/world/Rock.h"
 #include "game/world/RockChunk.h"
@@ -112,7 +113,7 @@ TEST_F(RockTest, InstantKillRemovesTheRockFromTheLevelWithoutEffects) {
 }
 
 TEST_F(RockTest, AGoldRockAfterVictoryStillSpraysFallsAndDisappears) {
-  Make("GameManager")->AddComponent<GameManager>();
+  WireLevelFlow(*Make("GameManager")->AddComponent<GameManager>());
   auto* counter = Make("Coins")->AddComponent<UI_CoinManager>();
   counter->Point = &Make("Point")->transform();
   Step();
