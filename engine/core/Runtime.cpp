@@ -168,6 +168,7 @@ void Runtime::QueueStart(Component* c) {
 void Runtime::RunStarts() {
   // Start runs once, before the first update, for components enabled by then. One disabled
   // since it was queued leaves the list and joins again when it is enabled.
+  ++startPasses_;
   if (toStart_.empty()) return;
   for (size_t i = 0; i < toStart_.size(); ++i) {  // Starts may queue more
     Component* c = toStart_[i].get();

@@ -68,6 +68,9 @@ class Runtime {
   // One whole frame of `unscaledDt` real seconds (capped by clock().maximumDeltaTime).
   void Frame(float unscaledDt);
   const FrameTimes& lastFrameTimes() const { return frameTimes_; }
+  // How many start passes have run (two a frame: after the input events and after the fixed
+  // steps). Something made since pass n has its Start in pass n + 1.
+  uint64_t startPasses() const { return startPasses_; }
 
   // Destruction: deferred to the end of the frame (or `delay` game seconds later), or at once.
   void Destroy(Object* obj, float delay = 0.0f);
@@ -139,6 +142,7 @@ class Runtime {
   std::vector<uint8_t> live_;
   size_t freeSlots_ = 0;
   std::vector<Ref<Component>> toStart_;
+  uint64_t startPasses_ = 0;
   std::vector<Ref<Component>> pendingAwake_;
   int constructing_ = 0;
 

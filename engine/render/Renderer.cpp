@@ -15,6 +15,10 @@ uint64_t gRegistryVersion = 0;
 
 Renderer::Renderer() : creationIndex_(gNextRenderer++) {}
 
+void Renderer::RenewCreationIndex() {
+  creationIndex_ = gNextRenderer++;
+}
+
 const std::vector<Renderer*>& Renderer::enabledRenderers() {
   return Registry();
 }

@@ -32,6 +32,9 @@ class Renderer : public Component {
   virtual float sortDepth() const;
 
   uint64_t creationIndex() const { return creationIndex_; }
+  // Draws as if made now (after every renderer made so far): for a pooled object shown again,
+  // so it keeps the place a new one would take among equals.
+  void RenewCreationIndex();
   // Enabled renderers on active objects (any order).
   static const std::vector<Renderer*>& enabledRenderers();
   // Changes whenever a renderer joins or leaves that list.

@@ -222,7 +222,7 @@ void UISystem::Up(Vec2 screen) {
 void UISystem::Render() {
   // Copy: a layout pass may enable or disable objects.
   const auto groups = HorizontalLayoutGroup::enabledGroups();
-  for (HorizontalLayoutGroup* g : groups) g->SetLayoutHorizontal();
+  for (HorizontalLayoutGroup* g : groups) g->LayoutIfChanged();
 }
 
 // ---- drawing -----------------------------------------------------------------------------

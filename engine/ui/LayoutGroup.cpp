@@ -33,6 +33,56 @@ const std::vector<HorizontalLayoutGroup*>& HorizontalLayoutGroup::enabledGroups(
   return Groups();
 }
 
+void HorizontalLayoutGroup::Read(State& out) const {
+  const RectTransform* self = gameObject().GetComponent<RectTransform>();
+  out.padding = padding;
+  out.spacing = spacing;
+  out.childAlignment = childAlignment;
+  out.flags[0] = childControlWidth;
+  out.flags[1] = childControlHeight;
+  out.flags[2] = childForceExpandWidth;
+  out.flags[3] = reverseArrangement;
+  out.size = self ? self->rect().size() : Vec2(-1.0f);
+  out.children.clear();
+  for (const GameObject* c : gameObject().children()) {
+    ChildState k{};
+    k.go = c;
+    k.active = c->activeSelf();
+    if (const auto* rt = c->GetComponent<RectTransform>()) {
+      k.rt = rt;
+      k.anchorMin = rt->anchorMin;
+      k.anchorMax = rt->anchorMax;
+      k.pivot = rt->pivot;
+      k.sizeDelta = rt->sizeDelta;
+      k.anchoredPosition = rt->anchoredPosition;
+    }
+    const auto* le = c->GetComponent<LayoutElement>();
+    k.element = !le || !le->enabled() ? -1 : le->ignoreLayout ? 1 : 0;
+    if (k.element == 0) {
+      k.preferredWidth = le->preferredWidth;
+      k.preferredHeight = le->preferredHeight;
+    }
+    out.children.push_back(k);
+  }
+}
+
+bool HorizontalLayoutGroup::Same(const State& a, const State& b) {
+  return a.padding.left == b.padding.left && a.padding.right == b.padding.right &&
+         a.padding.top == b.padding.top && a.padding.bottom == b.padding.bottom &&
+         a.spacing == b.spacing && a.childAlignment == b.childAlignment &&
+         std::equal(a.flags, a.flags + 4, b.flags) && a.size == b.size &&
+         a.children == b.children;
+}
+
+bool HorizontalLayoutGroup::LayoutIfChanged() {
+  if (settled_) {
+    Read(scratch_);
+    if (Same(scratch_, last_)) return false;
+  }
+  SetLayoutHorizontal();
+  return true;
+}
+
 void HorizontalLayoutGroup::SetLayoutHorizontal() {
   RectTransform& self = RectTransform::Of(gameObject());
   const Rect r = self.rect();
@@ -47,7 +97,8 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
     if (!rt) continue;
     const auto* le = c->GetComponent<LayoutElement>();
     if (le && le->enabled() && le->ignoreLayout) continue;
-    Vec2 size = rt->rect().size();
+    // The child's rectangle in this one's, without walking up the tree again.
+    Vec2 size = rt->RectIn(r).size();
     if (childControlWidth && le && le->enabled() && le->preferredWidth >= 0)
       size.x = le->preferredWidth;
     if (childControlHeight) {
@@ -56,29 +107,38 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
     }
     kids.push_back({rt, size.x, size.y});
   }
-  if (kids.empty()) return;
-  if (reverseArrangement) std::reverse(kids.begin(), kids.end());
-
-  const float innerW = r.width - padding.left - padding.right;
-  const float innerH = r.height - padding.top - padding.bottom;
-  float total = spacing * static_cast<float>(kids.size() - 1);
-  for (const Child& k : kids) total += k.w;
-  if (childControlWidth && childForceExpandWidth && total < innerW) {
-    const float extra = (innerW - total) / static_cast<float>(kids.size());
-    for (Child& k : kids) k.w += extra;
-    total = innerW;
+  bool moved = false;
+  if (!kids.empty()) {
+    if (reverseArrangement) std::reverse(kids.begin(), kids.end());
+    const float innerW = r.width - padding.left - padding.right;
+    const float innerH = r.height - padding.top - padding.bottom;
+    float total = spacing * static_cast<float>(kids.size() - 1);
+    for (const Child& k : kids) total += k.w;
+    if (childControlWidth && childForceExpandWidth && total < innerW) {
+      const float extra = (innerW - total) / static_cast<float>(kids.size());
+      for (Child& k : kids) k.w += extra;
+      total = innerW;
+    }
+    const Vec2 align = AnchorPivot(childAlignment);  // x: 0 left .. 1 right; y: 1 top .. 0 bottom
+    float x = padding.left + (innerW - total) * align.x;
+    // Children are anchored at the group's top-left corner; positions are from there.
+    for (const Child& k : kids) {
+      const float top = -padding.top - (innerH - k.h) * (1.0f - align.y);
+      RectTransform& c = *k.rt;
+      const Vec2 corner{0.0f, 1.0f}, size{k.w, k.h};
+      const Vec2 at{x + k.w * c.pivot.x, top - k.h * (1.0f - c.pivot.y)};
+      moved = moved || c.anchorMin != corner || c.anchorMax != corner || c.sizeDelta != size ||
+              c.anchoredPosition != at;
+      c.anchorMin = c.anchorMax = corner;
+      c.sizeDelta = size;
+      c.anchoredPosition = at;
+      x += k.w + spacing;
+    }
   }
-  const Vec2 align = AnchorPivot(childAlignment);  // x: 0 left .. 1 right; y: 1 top .. 0 bottom
-  float x = padding.left + (innerW - total) * align.x;
-  // Children are anchored at the group's top-left corner; positions are from there.
-  for (const Child& k : kids) {
-    const float top = -padding.top - (innerH - k.h) * (1.0f - align.y);
-    RectTransform& c = *k.rt;
-    c.anchorMin = c.anchorMax = {0.0f, 1.0f};
-    c.sizeDelta = {k.w, k.h};
-    c.anchoredPosition = {x + k.w * c.pivot.x, top - k.h * (1.0f - c.pivot.y)};
-    x += k.w + spacing;
-  }
+  // A pass that moved something may move it again from where it put it (sizes that depend on
+  // the last pass): only one that moved nothing is a resting point to skip from.
+  settled_ = !moved;
+  if (settled_) Read(last_);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {

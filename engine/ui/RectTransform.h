@@ -29,6 +29,8 @@ class RectTransform : public Component {
   Rect canvasRect() const;
   // The enclosing element, or null at a canvas root (which sits in the canvas itself).
   RectTransform* parentRect() const;
+  // Its rectangle for a parent whose own rectangle is `parentRect`, without the walk up.
+  Rect RectIn(const Rect& parentRect) const;
 
   // Stretches over the whole parent.
   void Stretch() {
@@ -45,7 +47,6 @@ class RectTransform : public Component {
   // This one's rectangle and its matrix to the canvas, from its parent's in one walk up (the
   // parent's rectangle and matrix each asked for separately cost twice as much per level).
   void Frame(Rect* rect, Affine2* toCanvas) const;
-  Rect RectIn(const Rect& parentRect) const;
   Affine2 localMatrix(const Rect& parentRect) const;
 };
 

@@ -94,15 +94,8 @@ void Bullet::DoDamage(Unit* unit, DamageAnimType damageAnimType) {
   // What the hit took off the unit, not what the bullet still carried: a bullet piercing a row
   // of weak rocks would otherwise count its whole damage again at every rock.
   if (!wasDead) WeaponTally::CountDamage(weapon, Dealt(r, amount, hpBefore));
-  if (unit->ShowsDamageNumbers()) {
-    const PM* pm = PM::Instance();
-    if (pm && pm->Data && !pm->Data->damageText().empty()) {
-      const af::Vec3 p = transform().position();
-      if (af::GameObject* go = af::Instantiate(pm->Data->damageText().name, nullptr, p))
-        if (auto* text = go->GetComponent<DamageText>())
-          text->SetInfo({p.x, p.y}, before, DamageType::usual);
-    }
-  }
+  if (unit->ShowsDamageNumbers())
+    DamageText::Show(transform().position(), before, DamageType::usual);
   SpendPool(unit, r.maxHP);
   if (damage <= 0.0f) Death();
   if (r.killed)

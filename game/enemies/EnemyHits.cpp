@@ -20,10 +20,7 @@
 namespace EnemyHits {
 
 void ShowDamageNumber(af::Vec3 at, float amount, DamageType type) {
-  const PM* pm = PM::Instance();
-  if (!pm || !pm->Data || pm->Data->damageText().empty()) return;
-  if (af::GameObject* go = af::Instantiate(pm->Data->damageText().name, nullptr, at))
-    if (auto* text = go->GetComponent<DamageText>()) text->SetInfo({at.x, at.y}, amount, type);
+  DamageText::Show(at, amount, type);
 }
 
 bool HitCharacter(EnemyKind kind, float damage) {

@@ -1,5 +1,8 @@
 // Horizontal layout and rect-transform placement.
 #include "engine/ui/LayoutGroup.h"
+
+#include <functional>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace af {
@@ -21,6 +24,7 @@ class Layout : public test::UiFixture {
     return g;
   }
   Rect At(int i) { return RectTransform::Of(*kids[i]).canvasRect(); }
+  GameObject* MakeChild(GameObject* parent) { return Make("Child", parent); }
   GameObject* rowGo = nullptr;
   std::vector<GameObject*> kids;
 };
@@ -37,7 +41,7 @@ TEST_F(Layout, AlignmentAndSkippedChildren) {
   HorizontalLayoutGroup* g = Row({100, 200, 100});
   g->childAlignment = TextAnchor::MiddleCenter;
   kids[1]->SetActive(false);
-  Step();  // the interface system lays groups out every frame
+  Step();  // the interface system lays changed groups out before drawing
   // Two children of 100 and a gap of 10 centred in the 980 x 190 inside the padding.
   const float x0 = 20 + (980 - 210) / 2.0f;
   EXPECT_EQ(At(0), (Rect{x0, 1000 + (190 - 80) / 2.0f, 100, 80}));
@@ -48,6 +52,71 @@ TEST_F(Layout, AlignmentAndSkippedChildren) {
   const Rect before = At(1);
   Step();
   EXPECT_EQ(At(1), before);
+}
+
+// Groups lay out only when something they read changed; each change that matters must still
+// move the row in the next frame, as a pass every frame did.
+TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(HorizontalLayoutGroup&)> change;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a child grows",
+       [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[0]).sizeDelta.x = 150; },
+       [this] { EXPECT_EQ(At(1).x, 20 + 150 + 10); }},
+      {"a child leaves",
+       [this](HorizontalLayoutGroup&) { kids[0]->SetActive(false); },
+       [this] { EXPECT_EQ(At(1).x, 20); }},
+      {"a child is moved by hand",
+       [this](HorizontalLayoutGroup&) {
+         RectTransform::Of(*kids[1]).anchoredPosition = {500, -500};
+       },
+       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
+      {"a child's pivot",
+       [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[1]).pivot = {0, 0}; },
+       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
+      {"a new child",
+       [this](HorizontalLayoutGroup&) {
+         GameObject* c = MakeChild(rowGo);
+         RectTransform::Of(*c).sizeDelta = {50, 80};
+         kids.push_back(c);
+       },
+       [this] { EXPECT_EQ(At(3).x, 450); }},
+      {"a child reparented away",
+       [this](HorizontalLayoutGroup&) { kids[0]->SetParent(canvasGo); },
+       [this] { EXPECT_EQ(At(1).x, 20); }},
+      {"the group's settings",
+       [](HorizontalLayoutGroup& g) { g.spacing = 30; },
+       [this] { EXPECT_EQ(At(2).x, 20 + 100 + 30 + 200 + 30); }},
+      {"an ignored child",
+       [this](HorizontalLayoutGroup&) {
+         kids[0]->AddComponent<LayoutElement>()->ignoreLayout = true;
+       },
+       [this] { EXPECT_EQ(At(1).x, 20); }},
+      {"the group's own size",
+       [this](HorizontalLayoutGroup& g) {
+         g.childAlignment = TextAnchor::UpperRight;
+         Step(2);
+         RectTransform::Of(*rowGo).sizeDelta.x = 800;  // right edge from 1000 to 800
+       },
+       [this] { EXPECT_EQ(At(2).x + At(2).width, 800); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kids.clear();
+    HorizontalLayoutGroup* g = Row({100, 200, 100});
+    Step(3);  // laid out and settled
+    ASSERT_EQ(At(1), (Rect{130, 1110, 200, 80}));
+    EXPECT_FALSE(g->LayoutIfChanged()) << "nothing changed: no pass";
+    c.change(*g);
+    Step();
+    c.check();
+    for (GameObject* k : kids)
+      if (k->parent() != rowGo) DestroyImmediate(k);
+    DestroyImmediate(rowGo);
+  }
 }
 
 TEST_F(Layout, ControlledWidthsShareTheSpareRoom) {

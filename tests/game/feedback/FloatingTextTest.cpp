@@ -1,5 +1,5 @@
 // Damage numbers and info texts: texts, colours and sizes by type, and the rise-and-fade
-// that ends with the object destroyed.
+// that ends with the object destroyed, or for damage numbers back in their pool.
 #include <gtest/gtest.h>
 
 #include "engine/core/Template.h"
@@ -164,20 +164,102 @@ TEST_F(FloatingTextTest, InfoTextsStayBetweenTheShaftsWallsClearOfTheDepthGauge)
   }
 }
 
-TEST_F(FloatingTextTest, ATextRisesFadesAndDestroysItself) {
-  DamageText* d = NewDamageText();
+TEST_F(FloatingTextTest, ANumberRisesFadesAndGoesBackToThePoolForTheNextHit) {
+  DamageText* d = DamageText::Show({0.0f, 1.0f, 0.0f}, 5.0f, DamageType::critical);
   ASSERT_NE(d, nullptr);
-  d->SetInfo({0.0f, 1.0f}, 5.0f, DamageType::usual);
-  af::Ref<DamageText> ref = d;
+  DamageNumbers& pool = DamageNumbers::Current();
   af::TextMesh* label = d->damageText;
+  const float authoredSize = label->characterSize / DamageText::kCriticalSizeFactor;
   const int frames = static_cast<int>(d->animation.duration * 60.0f);
   Step(frames * 3 / 4);
-  ASSERT_TRUE(ref.get());
   EXPECT_GT(d->transform().position().y, 1.0f);
   EXPECT_LT(label->color.a, 1.0f);
   EXPECT_GT(label->color.a, 0.0f);
+  EXPECT_EQ(pool.liveCount(), 1u);
   Step(frames / 4 + 3);
-  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_FALSE(d->gameObject().activeSelf()) << "hidden once it has faded";
+  EXPECT_EQ(pool.liveCount(), 0u);
+  EXPECT_EQ(pool.freeCount(), 1u);
+
+  // The next hit shows the same object again, as new: place, opacity and size.
+  DamageText* again = DamageText::Show({2.0f, -1.0f, 0.0f}, 7.0f, DamageType::usual);
+  EXPECT_EQ(again, d);
+  EXPECT_TRUE(again->gameObject().activeSelf());
+  EXPECT_EQ(again->transform().position(), af::Vec3(2.0f, -1.0f, 0.0f));
+  EXPECT_EQ(label->text, "-7");
+  EXPECT_EQ(label->color, DamageText::kUsualColor);
+  EXPECT_FLOAT_EQ(label->characterSize, authoredSize);
+  // Two at once: the second is a new object, drawn after the first among equals.
+  DamageText* other = DamageText::Show({0.0f, 0.0f, 0.0f}, 1.0f, DamageType::usual);
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other, again);
+  EXPECT_GT(other->damageText->creationIndex(), label->creationIndex());
+  Step();
+  EXPECT_EQ(pool.liveCount(), 2u);
+}
+
+// A number of its own started its animation in the start pass after it was made and moved
+// from the frame after. The pooled ones must keep to those frames, wherever the hit came from:
+// a frame early or late is a different picture.
+class FloatReference : public af::Component {
+ public:
+  FloatAnimation animation;
+  float rise = 0.0f, alpha = 1.0f;
+  bool done = false;
+  void Start() override {
+    StartRoutine([](FloatReference* self) -> af::Routine {
+      co_await self->animation.Play([self](float r, float a) {
+        self->rise = r;
+        self->alpha = a;
+      });
+      self->done = true;
+    }(this));
+  }
+};
+
+class HitSpawner : public af::Component {
+ public:
+  bool inFixed = false;
+  bool armed = true;
+  DamageText* shown = nullptr;
+  FloatReference* reference = nullptr;
+  void FixedUpdate() override {
+    if (inFixed) Spawn();
+  }
+  void Update() override {
+    if (!inFixed) Spawn();
+  }
+
+ private:
+  void Spawn() {
+    if (!armed) return;
+    armed = false;
+    shown = DamageText::Show({0.0f, 0.0f, 0.0f}, 3.0f, DamageType::usual);
+    reference = gameObject().scene().CreateGameObject("ref")->AddComponent<FloatReference>();
+    reference->animation = shown->animation;
+  }
+};
+
+TEST_F(FloatingTextTest, PooledNumbersMoveInTheFramesTheirOwnRoutineWould) {
+  for (bool inFixed : {true, false}) {
+    SCOPED_TRACE(inFixed ? "hit in a fixed step" : "hit in an update");
+    auto* spawner = Make("spawner")->AddComponent<HitSpawner>();
+    spawner->inFixed = inFixed;
+    Step(3);  // the spawner starts, and spawns in one of these
+    ASSERT_NE(spawner->shown, nullptr);
+    DamageText* d = spawner->shown;
+    const FloatReference* ref = spawner->reference;
+    int frames = 0;
+    while (!ref->done && frames++ < 200) {
+      ASSERT_TRUE(d->gameObject().activeSelf()) << "frame " << frames;
+      EXPECT_EQ(d->transform().position().y, ref->rise) << "frame " << frames;
+      EXPECT_EQ(d->damageText->color.a, ref->alpha) << "frame " << frames;
+      Step();
+    }
+    EXPECT_TRUE(ref->done);
+    EXPECT_FALSE(d->gameObject().activeSelf()) << "hidden in the frame the routine ended";
+    af::DestroyImmediate(&spawner->gameObject());
+  }
 }
 
 TEST_F(FloatingTextTest, FastTypesEndSoonerAndPausedTimeHoldsThem) {
