@@ -27,8 +27,7 @@ std::string WholeProblem(const std::string& text, T lo, T hi) {
   const char* end = text.data() + text.size();
   const auto [at, ec] = std::from_chars(text.data(), end, v);
   if (ec == std::errc::result_out_of_range) return "'" + text + "' is out of range: " + wanted;
-  if (ec != std::errc() || at != end || text.empty())
-    return "'" + text + "' is not " + wanted;
+  if (ec != std::errc() || at != end || text.empty()) return "'" + text + "' is not " + wanted;
   if (v < lo || v > hi) return text + " is out of range: " + wanted;
   return {};
 }
@@ -41,9 +40,8 @@ CLI::Validator WholeNumberIn(int64_t lo, int64_t hi) {
 }
 
 CLI::Validator UnsignedWholeNumber() {
-  return CLI::Validator(
-      [](std::string& s) { return WholeProblem<uint64_t>(s, 0, UINT64_MAX); },
-      "from 0 to " + std::to_string(UINT64_MAX));
+  return CLI::Validator([](std::string& s) { return WholeProblem<uint64_t>(s, 0, UINT64_MAX); },
+                        "from 0 to " + std::to_string(UINT64_MAX));
 }
 
 CLI::Validator NumberIn(double lo, double hi) {

@@ -25,7 +25,8 @@ void TimeFrames(benchmark::State& state, af::Runtime& rt, int settle, Refill ref
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     rt.Frame(1.0f / 60.0f);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   std::sort(ms.begin(), ms.end());
   if (ms.empty()) return;

@@ -180,7 +180,8 @@ struct Field {
       const af::Vec3 at(af::Random::Range(-2.5f, 2.5f), 1.0f, 0.0f);
       Dagger* d = af::Instantiate("Dagger", nullptr, at)->GetComponent<Dagger>();
       d->damage = 300.0f;
-      d->Throw(enemies[static_cast<size_t>(af::Random::Range(0, static_cast<int>(enemies.size())))]);
+      d->Throw(
+          enemies[static_cast<size_t>(af::Random::Range(0, static_cast<int>(enemies.size())))]);
     }
   }
 
@@ -255,7 +256,9 @@ void BM_EveryUpgrade40Enemies300Bullets1200Rocks(benchmark::State& state) {
   AddUpgrades(f);
   RunFrames(state, f);
 }
-BENCHMARK(BM_EveryUpgrade40Enemies300Bullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_EveryUpgrade40Enemies300Bullets1200Rocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 // The same upgrades without bullets: what they cost on their own.
 void BM_EveryUpgrade40EnemiesNoBullets1200Rocks(benchmark::State& state) {
@@ -264,6 +267,8 @@ void BM_EveryUpgrade40EnemiesNoBullets1200Rocks(benchmark::State& state) {
   AddUpgrades(f);
   RunFrames(state, f);
 }
-BENCHMARK(BM_EveryUpgrade40EnemiesNoBullets1200Rocks)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_EveryUpgrade40EnemiesNoBullets1200Rocks)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 }  // namespace

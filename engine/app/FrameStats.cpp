@@ -47,9 +47,8 @@ void FrameStats::Add(const FrameTimes& t) {
   if (hitches.size() >= kMaxHitches) return;
   const double rest = t.total - t.physics - t.update - t.render;
   std::pair<double, const char*> worst{t.update, "update"};
-  for (const auto& p : {std::pair<double, const char*>{t.physics, "physics"},
-                        {t.render, "render"},
-                        {rest, "end"}})
+  for (const auto& p :
+       {std::pair<double, const char*>{t.physics, "physics"}, {t.render, "render"}, {rest, "end"}})
     if (p.first > worst.first) worst = p;
   hitches.push_back({frames_, t.total, worst.second});
 }

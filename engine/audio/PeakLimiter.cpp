@@ -7,7 +7,8 @@ namespace af {
 
 PeakLimiter::PeakLimiter(int sampleRate, float ceiling)
     : ceiling_(std::clamp(ceiling, 0.01f, 1.0f)),
-      window_(std::max<size_t>(1, static_cast<size_t>(std::lround(kLookaheadSeconds * sampleRate)))),
+      window_(
+          std::max<size_t>(1, static_cast<size_t>(std::lround(kLookaheadSeconds * sampleRate)))),
       releaseStep_(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * sampleRate)))) {
   Reset();
 }

@@ -36,9 +36,9 @@ class PeakLimiter {
     float gain;
   };
   float ceiling_;
-  size_t window_;           // look-ahead + 1 samples
-  float releaseStep_;       // share of the way back to 1 per sample
-  uint64_t n_ = 0;          // samples taken in
+  size_t window_;      // look-ahead + 1 samples
+  float releaseStep_;  // share of the way back to 1 per sample
+  uint64_t n_ = 0;     // samples taken in
   std::vector<float> delay_;
   // Smallest gain the last window_ samples need: a monotonic queue in a ring.
   std::vector<Held> queue_;
@@ -46,7 +46,7 @@ class PeakLimiter {
   float released_ = 1.0f;    // the held gain after the slow recovery
   std::vector<float> ramp_;  // the last window_ released gains, averaged into the applied gain
   double rampSum_ = 0.0;
-  size_t rampBelow_ = 0;     // how many of them are below 1
+  size_t rampBelow_ = 0;  // how many of them are below 1
   float gain_ = 1.0f;
   uint64_t limited_ = 0;
 };

@@ -74,8 +74,8 @@ std::string Paths::FindAssets(const std::string& given, std::string& why) {
     return {};
   }
   if (!HoldsContent(full)) {
-    why = "not an assets folder: " + full.string() + " (" + source +
-          ") has no content/catalog.json";
+    why =
+        "not an assets folder: " + full.string() + " (" + source + ") has no content/catalog.json";
     return {};
   }
   return full.string();

@@ -1,12 +1,12 @@
 #include "engine/core/Runtime.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <cxxabi.h>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -378,8 +378,8 @@ void MissingSingleton(const std::type_info& kind) {
   std::string scenes;
   if (Runtime* rt = Runtime::TryCurrent())
     for (const auto& scene : rt->scenes()) scenes += (scenes.empty() ? "" : ", ") + scene->name();
-  log::Error("No {} in the loaded scenes ({}): the scene was built without it",
-             name, scenes.empty() ? "none" : scenes);
+  log::Error("No {} in the loaded scenes ({}): the scene was built without it", name,
+             scenes.empty() ? "none" : scenes);
   std::abort();
 }
 

@@ -51,11 +51,11 @@ class Routine {
     std::exception_ptr error;
     const void* owner = nullptr;
     uint64_t id = 0;
-    uint64_t parent = 0;    // routine waiting for this one as its child
-    uint64_t lastPass = 0;  // scheduler pass that last resumed it
+    uint64_t parent = 0;      // routine waiting for this one as its child
+    uint64_t lastPass = 0;    // scheduler pass that last resumed it
     uint64_t waitSerial = 0;  // counts its waits: tells the scheduler's old notes from the new
-    size_t index = 0;       // slot in the scheduler's list
-    bool running = false;   // inside resume(): may not be destroyed now
+    size_t index = 0;         // slot in the scheduler's list
+    bool running = false;     // inside resume(): may not be destroyed now
     bool stopRequested = false;
 
     Routine get_return_object() {

@@ -244,7 +244,8 @@ void RoutineScheduler::Gather(std::vector<Note>& kept, std::vector<Note>& fresh,
   // Routines start in id order and the list keeps that order: resume them as the list would.
   // What was kept is in order already; new notes nearly (resumed in order), due ones are few.
   const auto byId = [](const Note& a, const Note& b) { return a.id < b.id; };
-  if (!std::is_sorted(fresh.begin(), fresh.end(), byId)) std::sort(fresh.begin(), fresh.end(), byId);
+  if (!std::is_sorted(fresh.begin(), fresh.end(), byId))
+    std::sort(fresh.begin(), fresh.end(), byId);
   std::sort(due.begin(), due.end(), byId);
   out.clear();
   std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), std::back_inserter(out), byId);

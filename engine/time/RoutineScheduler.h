@@ -91,9 +91,9 @@ class RoutineScheduler {
   bool needsCompact_ = false;
   // Waits checked each frame (next frame, conditions, another routine's end) and each fixed
   // step; timed waits in heaps until their time comes; a child's parent is resumed by its end.
-  std::vector<Note> frameNotes_, fixedNotes_;  // waits begun since the last pass
-  std::vector<Note> frameKept_, fixedKept_;    // looked at, not over yet: in id order
-  std::vector<Note> dueNotes_;                 // timed waits whose time has come
+  std::vector<Note> frameNotes_, fixedNotes_;      // waits begun since the last pass
+  std::vector<Note> frameKept_, fixedKept_;        // looked at, not over yet: in id order
+  std::vector<Note> dueNotes_;                     // timed waits whose time has come
   std::vector<Note> frameScratch_, fixedScratch_;  // the notes of the pass running
   std::vector<Timed> scaled_, real_;
   uint64_t examined_ = 0;

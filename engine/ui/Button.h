@@ -1,8 +1,8 @@
 #pragma once
 // A pressable element: calls onClick when a touch goes down and up on it, shows a pressed
 // and a disabled tint on its target graphic.
-#include "engine/core/Object.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 

@@ -70,8 +70,7 @@ bool HorizontalLayoutGroup::Same(const State& a, const State& b) {
   return a.padding.left == b.padding.left && a.padding.right == b.padding.right &&
          a.padding.top == b.padding.top && a.padding.bottom == b.padding.bottom &&
          a.spacing == b.spacing && a.childAlignment == b.childAlignment &&
-         std::equal(a.flags, a.flags + 4, b.flags) && a.size == b.size &&
-         a.children == b.children;
+         std::equal(a.flags, a.flags + 4, b.flags) && a.size == b.size && a.children == b.children;
 }
 
 bool HorizontalLayoutGroup::LayoutIfChanged() {

@@ -85,9 +85,9 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     log::Warning("No window icon: cannot draw {}", path);
     return;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      tex->pixels().data(), tex->width(), tex->height(), 32, tex->width() * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(tex->pixels().data(), tex->width(), tex->height(), 32,
+                                         tex->width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);

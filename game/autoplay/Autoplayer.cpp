@@ -1,8 +1,8 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/JsonWrite.h"
@@ -21,11 +21,13 @@
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/content/CardInfo.h"
 #include "game/content/ItemData.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/enemies/EnemyEgg.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
+#include "game/menus/ReportSections.h"
 #include "game/menus/RunStats.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
@@ -33,14 +35,12 @@
 #include "game/menus/UI_Menu_Weapons.h"
 #include "game/menus/UI_Menu_Weapons_Item.h"
 #include "game/menus/UI_Tab.h"
-#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/content/CardInfo.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/menus/ReportSections.h"
 #include "game/scenes/UiMap.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelController.h"
@@ -790,7 +790,8 @@ ItemID Upgradable(const UI_Menu_Weapons& arsenal) {
   PDM& d = DataManager<PDM>::Data();
   for (const UI_Menu_Weapons_Item* e : arsenal.itemsList) {
     const auto* s = e->itemData ? d.GetItemSaveData(e->itemData->itemID) : nullptr;
-    if (s && s->opened && s->itemCount >= UI_Menu_Weapons::RequiredItemCount(s->level)) return s->itemID;
+    if (s && s->opened && s->itemCount >= UI_Menu_Weapons::RequiredItemCount(s->level))
+      return s->itemID;
   }
   return ItemID::none;
 }

@@ -136,7 +136,7 @@ class Autoplayer {
   float aimLead_ = 0.0f;  // radians the finger leads the target by
   bool holdingRock_ = false;
   std::vector<LevelResult::Packed> packed_;
-  int menuFrames_ = 0;  // frames since the menu (or a loading screen) came up
+  int menuFrames_ = 0;                     // frames since the menu (or a loading screen) came up
   int coinsHeld_ = 0, ultimatesHeld_ = 0;  // last seen while the battle ran
 
   double stallSeconds_ = kStallSeconds;

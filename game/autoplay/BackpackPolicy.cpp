@@ -234,7 +234,8 @@ Move PlaceAnywhere(const BackpackView& v, std::mt19937_64& rng) {
   for (size_t o = 0; o < v.offers.size(); ++o) {
     const Piece& p = v.offers[o];
     if (p.space) {
-      if (BestSpaceSpot(v, p, rng, at)) return {MoveKind::openSpace, false, static_cast<int>(o), -1, at};
+      if (BestSpaceSpot(v, p, rng, at))
+        return {MoveKind::openSpace, false, static_cast<int>(o), -1, at};
     } else if (BestWeaponSpot(v, p, rng, at)) {
       return {MoveKind::place, false, static_cast<int>(o), -1, at};
     }

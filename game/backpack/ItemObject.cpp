@@ -63,7 +63,8 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
   BackgroundImages.clear();
   FrameImages.clear();
   const af::SpritePtr bg = CellSprite(BackgroundFile(d, ItemState::normal), s);
-  const std::string frame = "items/frame_level" + std::to_string(std::clamp(level, 0, 3) + 1) + ".svg";
+  const std::string frame =
+      "items/frame_level" + std::to_string(std::clamp(level, 0, 3) + 1) + ".svg";
   const af::SpritePtr frameSprite =
       d.isSpace ? nullptr : af::Art::LoadSprite(frame, 256.0f / (s * kCellFill), kRaster);
   for (int j = 0; j < h; ++j)
@@ -71,7 +72,8 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
       if (!d.shape(i, j)) continue;
       const af::Vec3 at((i - (w - 1) * 0.5f) * s, (h - j - 1 - (h - 1) * 0.5f) * s, 0.0f);
       BackgroundImages.push_back(AddSprite(gameObject(), "background", bg, at, o + 1));
-      if (frameSprite) FrameImages.push_back(AddSprite(gameObject(), "frame", frameSprite, at, o + 2));
+      if (frameSprite)
+        FrameImages.push_back(AddSprite(gameObject(), "frame", frameSprite, at, o + 2));
     }
 
   if (sprite) {
@@ -83,7 +85,8 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
     IconImage->transform().localScale = af::Vec3(k, k, 1.0f);
   }
 
-  const af::SpritePtr glow = af::Art::LoadSprite("backpack/merge_glow.svg", 256.0f / (s * 1.3f), kRaster);
+  const af::SpritePtr glow =
+      af::Art::LoadSprite("backpack/merge_glow.svg", 256.0f / (s * 1.3f), kRaster);
   // Over the item: the ring's centre is clear, so it frames the icon.
   MergeGlow = AddSprite(gameObject(), "merge glow", glow, af::Vec3(0.0f), o + 5);
   glowSize_ = af::Vec2(static_cast<float>(w), static_cast<float>(h));
@@ -92,9 +95,9 @@ void ItemObject::Init(Item* owner, af::SpritePtr sprite, int level, bool maxLeve
 
   if (maxLevel && !d.isSpace) {
     const af::Vec3 at((w - 1) * 0.5f * s, (h - 1) * 0.5f * s + s * 0.38f, 0.0f);
-    af::SpriteRenderer* tag = AddSprite(gameObject(), "TagMax",
-                                        af::Art::LoadSprite("backpack/tag_max.svg", 160.0f / (s * 0.7f)),
-                                        at, o + 4);
+    af::SpriteRenderer* tag =
+        AddSprite(gameObject(), "TagMax",
+                  af::Art::LoadSprite("backpack/tag_max.svg", 160.0f / (s * 0.7f)), at, o + 4);
     TagMax = &tag->gameObject();
   }
 

@@ -15,10 +15,10 @@
 #include "game/backpack/Item.h"
 #include "game/backpack/ItemObject.h"
 #include "game/backpack/UI_Inventory.h"
+#include "game/common/Tools.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/currencies/UI_CoinManager.h"
-#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/tutorial/Tutorial_Game.h"
@@ -171,7 +171,8 @@ void NewItemsManager::AddNewItemsFromSave(bool fromReroll) {
   const PDM& d = DataManager<PDM>::Data();
   if (c)
     for (const LevelItemSaveData& e : d.newItems)
-      if (const ItemData* data = c->GetItemData(e.itemID)) CreateOffer(*data, e.itemLevel, fromReroll);
+      if (const ItemData* data = c->GetItemData(e.itemID))
+        CreateOffer(*data, e.itemLevel, fromReroll);
   SetNewItemsPosition();
   SaveNewItems();
 }
@@ -340,7 +341,8 @@ void NewItemsManager::CheckMergableItems(const Item* item) {
 
 void NewItemsManager::GreyItems() {
   for (Item* p : items)
-    if (p->itemData && !p->itemData->isWeapon && p->itemObject) p->itemObject->SwitchState(ItemState::normal);
+    if (p->itemData && !p->itemData->isWeapon && p->itemObject)
+      p->itemObject->SwitchState(ItemState::normal);
 }
 
 void NewItemsManager::HideItems() {

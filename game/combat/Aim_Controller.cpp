@@ -189,9 +189,9 @@ std::vector<Unit*> Aim_Controller::HoldingPlanks() {
   const MainAnchor* anchor = MainAnchor::Instance();
   if (!anchor || !anchor->checkerCollder) return out;
   const af::BoxCollider& box = *anchor->checkerCollder;
-  for (af::Collider* c : af::Physics::OverlapBox(box.transform().position() + box.center,
-                                                 box.size * 0.5f, af::QuatIdentity(),
-                                                 anchor->rocksLayerMask))
+  for (af::Collider* c :
+       af::Physics::OverlapBox(box.transform().position() + box.center, box.size * 0.5f,
+                               af::QuatIdentity(), anchor->rocksLayerMask))
     if (Plank* plank = c->gameObject().GetComponent<Plank>(); plank && !plank->isDead())
       out.push_back(plank);
   return out;

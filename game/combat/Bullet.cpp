@@ -36,8 +36,7 @@ void Bullet::Init(af::Vec3 direction, float amount) {
   inited = true;
   creationTime = af::Time::time();
   // A bullet made under the damage ultimate keeps its doubled pool after the buff ends.
-  damage =
-      amount * (1.0f + Stats().damage) * (UltimateBuffs::DamageUltimateActive() ? 2.0f : 1.0f);
+  damage = amount * (1.0f + Stats().damage) * (UltimateBuffs::DamageUltimateActive() ? 2.0f : 1.0f);
   direction.z = 0.0f;
   const float len = glm::length(direction);
   const af::Vec3 v = len > 1e-5f ? direction / len * speed : af::Vec3(0.0f, -speed, 0.0f);

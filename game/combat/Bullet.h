@@ -4,8 +4,8 @@
 // by the unit's maximum hit points, so a strong bullet passes through weak rocks.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/content/ItemID.h"
 #include "game/content/DamageTypes.h"
+#include "game/content/ItemID.h"
 
 namespace af {
 class SweptMover;

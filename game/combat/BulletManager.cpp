@@ -96,7 +96,8 @@ af::Routine BulletManager::DoubleShot(std::string bulletPrefab, float damage, in
   const PM* pm = PM::Instance();
   const Character_Controller* ch = Character_Controller::Instance();
   if (pm && pm->Data && ch) {
-    const af::Vec3 at = ch->ShootingPoint ? ch->ShootingPoint->position() : ch->transform().position();
+    const af::Vec3 at =
+        ch->ShootingPoint ? ch->ShootingPoint->position() : ch->transform().position();
     if (af::GameObject* go = af::Instantiate(pm->Data->fx_InfoText().name, nullptr, at))
       if (auto* fx = go->GetComponent<FX_InfoText>())
         fx->SetInfo({at.x, at.y}, "", FX_InfoTextType::doubleShot);

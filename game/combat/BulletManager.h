@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
-#include "game/content/ItemID.h"
 #include "game/content/AudioInfo.h"
+#include "game/content/ItemID.h"
 
 namespace af {
 class Transform;

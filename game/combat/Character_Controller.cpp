@@ -19,6 +19,7 @@
 #include "game/combat/UI_Weapons.h"
 #include "game/combat/UltimateBuffs.h"
 #include "game/combat/WeaponObject.h"
+#include "game/common/Tools.h"
 #include "game/content/ItemData.h"
 #include "game/content/ItemLevelInfo.h"
 #include "game/content/PM.h"
@@ -28,7 +29,6 @@
 #include "game/feedback/FX_Lifesteal.h"
 #include "game/feedback/FX_Shield.h"
 #include "game/flow/GameManager.h"
-#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"
@@ -145,8 +145,8 @@ void Character_Controller::SetShieldHP(float HP) {
 
 void Character_Controller::Shoot(af::Vec3 forcebackDirection) {
   if (rb && !rb->isKinematic())
-    rb->SetVelocity(af::Vec3(forcebackDirection.x * forebackValue,
-                             forcebackDirection.y * forebackValue, 0.0f));
+    rb->SetVelocity(
+        af::Vec3(forcebackDirection.x * forebackValue, forcebackDirection.y * forebackValue, 0.0f));
   if (FX_Gunfire) FX_Gunfire->Emit(6);
   if (FX_Gunfire2 && UltimateBuffs::WeaponUltimateRunning()) FX_Gunfire2->Emit(6);
 }

@@ -34,8 +34,8 @@ void RopeRenderer::Lay() {
   positions.resize(shown_);
   for (int i = 0; i < n; ++i) {
     ChainTransforms[i]->gameObject().SetActive(i < shown_);
-    if (i < shown_) positions[i] = mainMenum ? ChainTransforms[i]->localPosition
-                                             : ChainTransforms[i]->position();
+    if (i < shown_)
+      positions[i] = mainMenum ? ChainTransforms[i]->localPosition : ChainTransforms[i]->position();
   }
   if (RopeLineRenderer) RopeLineRenderer->positions = positions;
 }

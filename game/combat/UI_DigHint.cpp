@@ -68,5 +68,6 @@ void UI_DigHint::Update() {
   if (mark) mark->anchoredPosition = at;
   // A tap on the rock: the fingertip dips onto it and lifts again.
   const float t = static_cast<float>(af::Time::time());
-  if (hand) hand->anchoredPosition = at - af::Vec2(0.0f, 20.0f + 40.0f * std::abs(std::sin(t * 4.0f)));
+  if (hand)
+    hand->anchoredPosition = at - af::Vec2(0.0f, 20.0f + 40.0f * std::abs(std::sin(t * 4.0f)));
 }

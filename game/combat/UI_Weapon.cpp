@@ -169,7 +169,8 @@ void UI_Weapon::BuildUpgradeIcons() {
   if (!_UpgradesTransform || !c) return;
   for (const WeaponStats& s : weaponData.weaponStats) {
     const ItemData* d = c->GetItemData(s.itemID);
-    af::GameObject* go = d ? af::Instantiate(c->ui_upgradePrefab().name, _UpgradesTransform) : nullptr;
+    af::GameObject* go =
+        d ? af::Instantiate(c->ui_upgradePrefab().name, _UpgradesTransform) : nullptr;
     if (af::Image* img = go ? go->GetComponent<af::Image>() : nullptr)
       img->sprite = ContentSprite(d->iconSmallSprites, s.level - 1);
   }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Component.h"
 #include "game/content/ItemLevelInfo.h"
 
 namespace af {

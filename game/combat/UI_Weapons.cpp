@@ -18,6 +18,7 @@
 #include "game/combat/TapToAim.h"
 #include "game/combat/UI_TouchManager.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/combat/UltimateBuffs.h"
 #include "game/combat/Weapon.h"
 #include "game/combat/WeaponCircle.h"
 #include "game/content/ItemData.h"
@@ -27,7 +28,6 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/combat/UltimateBuffs.h"
 #include "game/world/SceneBackground.h"
 
 using DataManagement::DataManager;
@@ -72,7 +72,8 @@ af::Routine UI_Weapons::OrderRoutine() {
   if (!weapons.empty()) {
     currentWeapon = weapons[0];
     if (currentWeapon->_AxisTransform) currentWeapon->_AxisTransform->localScale = af::Vec3(1.0f);
-    if (ch && currentWeapon->itemData) ch->ChangeWeapon(currentWeapon->weaponData, *currentWeapon->itemData);
+    if (ch && currentWeapon->itemData)
+      ch->ChangeWeapon(currentWeapon->weaponData, *currentWeapon->itemData);
     if (WeaponCircle* circle = WeaponCircle::Instance()) circle->UpdateInfo();
   }
   co_await af::WaitUntil([] {

@@ -33,7 +33,8 @@ void UI_WeaponsFade::Update() {
     }
   if (!group) return;
   const float target = covering ? fadedAlpha : 1.0f;
-  const float step = af::Time::unscaledDeltaTime() * (1.0f - fadedAlpha) / std::max(fadeSeconds, 1e-3f);
+  const float step =
+      af::Time::unscaledDeltaTime() * (1.0f - fadedAlpha) / std::max(fadeSeconds, 1e-3f);
   group->alpha = group->alpha < target ? std::min(target, group->alpha + step)
                                        : std::max(target, group->alpha - step);
 }

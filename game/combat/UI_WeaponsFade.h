@@ -11,9 +11,9 @@ class UI_WeaponsFade : public af::Component {
  public:
   af::CanvasGroup* group = nullptr;
   float fadedAlpha = 0.35f;
-  float padding = 40.0f;     // canvas units round each slot
+  float padding = 40.0f;  // canvas units round each slot
   float fadeSeconds = 0.15f;
-  bool covering = false;     // an enemy is behind a slot now
+  bool covering = false;  // an enemy is behind a slot now
 
   void Update() override;
 };

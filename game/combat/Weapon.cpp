@@ -2,9 +2,9 @@
 
 #include "game/combat/BulletManager.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/common/Tools.h"
 #include "game/content/ItemData.h"
 #include "game/content/WeaponInfo.h"
-#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 
@@ -21,9 +21,8 @@ void Weapon::ShootWith(const Fire& f) {
   BulletManager* bm = BulletManager::Instance();
   if (!bm || !ui_weapon) return;
   const float g = Stats().damage;
-  const float forceBack = ui_weapon->weaponData.weaponInfo
-                              ? ui_weapon->weaponData.weaponInfo->forceBackValue()
-                              : 0.0f;
+  const float forceBack =
+      ui_weapon->weaponData.weaponInfo ? ui_weapon->weaponData.weaponInfo->forceBackValue() : 0.0f;
   bm->SpawnMultipleBullet(bulletPrefab, false, ui_weapon->damage * (1.0f + g + f.cardDamage),
                           f.pellets, f.angle, f.randomAngle, ui_weapon->doubleShotChance, forceBack,
                           f.sound,

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/content/ItemID.h"
 #include "game/content/AudioInfo.h"
+#include "game/content/ItemID.h"
 
 class UI_Weapon;
 class WeaponInfo;
@@ -45,6 +45,7 @@ class Weapon_Glock : public Weapon {
  public:
   void Shoot() override;
   void ShootUltimate() override;
+
  private:
   Fire Make() const;
 };
@@ -53,6 +54,7 @@ class Weapon_Machingun : public Weapon {
  public:
   void Shoot() override;
   void ShootUltimate() override;
+
  private:
   Fire Make() const;
 };
@@ -64,6 +66,7 @@ class Weapon_Shotgun : public Weapon {
   float angle = 40.0f;  // spread of the pellets, degrees
   void Shoot() override;
   void ShootUltimate() override;
+
  private:
   Fire Make(bool perk) const;
 };
@@ -72,6 +75,7 @@ class Weapon_Uzi : public Weapon {
  public:
   void Shoot() override;
   void ShootUltimate() override;
+
  private:
   Fire Make() const;
 };
@@ -81,6 +85,7 @@ class Weapon_Crossbow : public Weapon {
  public:
   void Shoot() override;
   void ShootUltimate() override;
+
  private:
   Fire Make() const;
 };

@@ -24,7 +24,8 @@ void WeaponCircle::UpdateInfo() {
   const UI_Weapons* strip = UI_Weapons::Instance();
   if (!strip) return;
   std::vector<WeaponCircleObject*> icons;
-  for (size_t i = static_cast<size_t>(strip->currentWeaponNum) + 1; i < strip->weapons.size(); ++i) {
+  for (size_t i = static_cast<size_t>(strip->currentWeaponNum) + 1; i < strip->weapons.size();
+       ++i) {
     const UI_Weapon* slot = strip->weapons[i];
     if (!slot->itemData || slot->itemData->WeaponCircleObject.empty()) continue;
     af::GameObject* go = af::Instantiate(slot->itemData->WeaponCircleObject.name, &transform());
@@ -32,7 +33,8 @@ void WeaponCircle::UpdateInfo() {
     if (!icon) continue;
     // Instantiate places in the world: the fan turns about the character, not the origin.
     go->transform().localPosition = af::Vec3(0.0f);
-    if (icon->spriteRenderer) icon->spriteRenderer->transform().localPosition = af::Vec3(0.0f, radius, 0.0f);
+    if (icon->spriteRenderer)
+      icon->spriteRenderer->transform().localPosition = af::Vec3(0.0f, radius, 0.0f);
     const auto& list = slot->itemData->iconSprites;
     icon->Init(ContentSprite(list, slot->weaponData.level - 1, 256.0f / iconSize),
                static_cast<int>(icons.size()));

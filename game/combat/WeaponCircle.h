@@ -15,8 +15,8 @@ class WeaponCircleObject : public af::Component {
 
 class WeaponCircle : public af::Singleton<WeaponCircle> {
  public:
-  float radius = 0.75f;    // from the character's centre to each icon's centre
-  float iconSize = 0.5f;   // world units
+  float radius = 0.75f;   // from the character's centre to each icon's centre
+  float iconSize = 0.5f;  // world units
   void UpdateInfo();
   int iconCount() const;
 };

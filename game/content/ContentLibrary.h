@@ -10,14 +10,14 @@
 
 #include "engine/content/ContentRef.h"
 #include "engine/content/Problems.h"
+#include "game/content/AudioInfo.h"
+#include "game/content/CardInfo.h"
 #include "game/content/ItemData.h"
 #include "game/content/LevelInfo.h"
 #include "game/content/LevelThemeInfo.h"
 #include "game/content/NewFeatureInfo.h"
 #include "game/content/PM_Info.h"
 #include "game/content/WeaponInfo.h"
-#include "game/content/AudioInfo.h"
-#include "game/content/CardInfo.h"
 
 class ContentLibrary {
  public:

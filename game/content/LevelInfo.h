@@ -47,8 +47,8 @@ class LevelInfo {
   bool plankBoars = false;  // every plank below the first also releases a boar
   int snail_damage = 0;     // a shot of a snail of the first plank; deeper planks hit harder
   int boar_damage = 0;      // the same for boars
-  float space = 1.0f;  // spacing of the rock grid
-  float scale = 1.0f;  // rock scale
+  float space = 1.0f;       // spacing of the rock grid
+  float scale = 1.0f;       // rock scale
   float jitter = 0.1f;
   int goldCost = 0;  // coins per gold rock
   float goldNoiseScale = 0.1f;

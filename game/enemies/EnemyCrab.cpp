@@ -54,7 +54,8 @@ bool EnemyCrab::Fall(const EnemyManager& m) {
   const af::Vec3 g = af::Physics::gravity();
   fallVelocity += af::Vec2(g.x, g.y) * dt;
   af::Vec3 p = transform().position();
-  p.x = std::clamp(p.x + fallVelocity.x * dt, -kShaftHalfWidth + kWallGap, kShaftHalfWidth - kWallGap);
+  p.x = std::clamp(p.x + fallVelocity.x * dt, -kShaftHalfWidth + kWallGap,
+                   kShaftHalfWidth - kWallGap);
   p.y += fallVelocity.y * dt;
   const bool landed = p.y <= m.BottomY();
   if (landed) p.y = m.BottomY();

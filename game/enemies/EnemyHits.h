@@ -3,8 +3,8 @@
 // number, the character's loss and the tally of the report.
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/content/DamageTypes.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/world/Unit.h"
 
 namespace af {

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/feedback/FloatAnimation.h"
 #include "game/content/DamageTypes.h"
+#include "game/feedback/FloatAnimation.h"
 
 namespace af {
 class TextMesh;

@@ -10,8 +10,8 @@
 #include "game/menus/UI_Menu_Weapons_Item.h"
 #include "game/menus/UI_RewardMenu.h"
 #include "game/menus/UI_SettingsMenu.h"
-#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/settings/Preferences.h"
@@ -51,7 +51,10 @@ Json MenuReport() {
   if (const UI_LevelInfo* li = UI_LevelInfo::Instance()) {
     Json chests = Json::array();
     for (const UI_Menu_ChestReward* c : li->_ChestRewards)
-      chests.push_back(!c ? "none" : !c->available() ? "locked" : c->opened() ? "opened" : "closed");
+      chests.push_back(!c                ? "none"
+                       : !c->available() ? "locked"
+                       : c->opened()     ? "opened"
+                                         : "closed");
     m["overview"] = {{"world", li->currentLevel},
                      {"title", li->_LevelText1 ? li->_LevelText1->text : ""},
                      {"name", li->_LevelText2 ? li->_LevelText2->text : ""},
@@ -82,7 +85,8 @@ Json MenuReport() {
     }
     m["arsenal"] = {{"copiesInFlight", w->copiesInFlight()}, {"items", items}};
   }
-  if (const UI_Weapon_Info* info = UI_Weapon_Info::Instance(); info && info->opened && info->itemData)
+  if (const UI_Weapon_Info* info = UI_Weapon_Info::Instance();
+      info && info->opened && info->itemData)
     m["itemPanel"] = Name(info->itemData->itemID);
   Json loadout = Json::array();
   for (ItemID* f : UI_WeaponChoose::Fields(const_cast<PDM&>(d))) loadout.push_back(Name(*f));

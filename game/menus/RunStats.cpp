@@ -8,10 +8,10 @@
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/flow/GameManager.h"
+#include "game/menus/ReportSections.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/UI_CardMenu.h"
-#include "game/menus/ReportSections.h"
 #include "game/upgrades/UpgradeTally.h"
 #include "game/world/LevelSummary.h"
 

@@ -39,8 +39,9 @@ af::Routine UI_Arsenal_Item::Fly() {
   if (!rt) co_return;
   const af::Vec2 start = rt->anchoredPosition;
   const af::Vec2 burst = start + InsideUnitCircle() * 300.0f;
-  co_await af::Animate(af::Random::Range(0.2f, 0.5f),
-                       [rt, start, burst](float t) { rt->anchoredPosition = start + (burst - start) * t; });
+  co_await af::Animate(af::Random::Range(0.2f, 0.5f), [rt, start, burst](float t) {
+    rt->anchoredPosition = start + (burst - start) * t;
+  });
   af::Vec2 dir = InsideUnitCircle();
   const float sign = af::Random::value() < 0.5f ? 1.0f : -1.0f;
   const float drift = af::Random::Range(0.3f, 0.5f);
@@ -49,12 +50,14 @@ af::Routine UI_Arsenal_Item::Fly() {
     waited += dt;
     rt->anchoredPosition += dir * 100.0f * dt;
     const float a = -sign * dt * 3.14159265f / 180.0f;
-    dir = af::Vec2(dir.x * std::cos(a) - dir.y * std::sin(a), dir.x * std::sin(a) + dir.y * std::cos(a));
+    dir = af::Vec2(dir.x * std::cos(a) - dir.y * std::sin(a),
+                   dir.x * std::sin(a) + dir.y * std::cos(a));
     co_await af::NextFrame();
   }
   const af::Vec2 from = rt->anchoredPosition;
   const af::Vec2 to = target ? CanvasCentre(target->gameObject()) : from;
-  co_await af::Animate(0.3f, [rt, from, to](float t) { rt->anchoredPosition = from + (to - from) * t; });
+  co_await af::Animate(0.3f,
+                       [rt, from, to](float t) { rt->anchoredPosition = from + (to - from) * t; });
   if (itemData)
     if (auto* s = DataManagement::DataManager<DataManagement::PDM>::Data().GetItemSaveData(
             itemData->itemID))

@@ -68,7 +68,8 @@ void UI_LevelInfo::Init() {
 
 void UI_LevelInfo::CheckChests() {
   PDM& d = DataManager<PDM>::Data();
-  while (static_cast<int>(d.levelChestsPicked.size()) < d.level) d.levelChestsPicked.push_back(false);
+  while (static_cast<int>(d.levelChestsPicked.size()) < d.level)
+    d.levelChestsPicked.push_back(false);
 }
 
 void UI_LevelInfo::ShowInfo() {
@@ -146,7 +147,8 @@ af::Routine UI_LevelInfo::Transition(bool right) {
   const MenuBackgroundColors from = ColorsOf(prev), to = ColorsOf(w);
   const float side = right ? 1.0f : -1.0f;
   co_await af::Animate(kTransitionTime, [=, this](float t) {
-    menuBG_offset_x = (static_cast<float>(prev) + static_cast<float>(w - prev) * t) * kOffsetPerWorld;
+    menuBG_offset_x =
+        (static_cast<float>(prev) + static_cast<float>(w - prev) * t) * kOffsetPerWorld;
     if (background) {
       background->SetOffset(menuBG_offset_x);
       background->SetColors(MenuBackgroundColors::Lerp(from, to, t));
@@ -165,7 +167,8 @@ void UI_LevelInfo::OpenChest(int num) {
   if (num < 0 || num > 3) return;
   PDM& d = DataManager<PDM>::Data();
   const int k = num + 4 * currentLevel;
-  if (k >= static_cast<int>(d.levelChestsPicked.size()) || d.levelChestsPicked[static_cast<size_t>(k)])
+  if (k >= static_cast<int>(d.levelChestsPicked.size()) ||
+      d.levelChestsPicked[static_cast<size_t>(k)])
     return;
   d.levelChestsPicked[static_cast<size_t>(k)] = true;
   UpdateChests();

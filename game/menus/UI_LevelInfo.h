@@ -31,9 +31,9 @@ class UI_LevelInfo : public af::Singleton<UI_LevelInfo> {
   af::Image* _RightButtonImage = nullptr;
   af::Image* _ShovelImage = nullptr;
   af::RectTransform* _ShovelRT = nullptr;
-  af::Text* _LevelText1 = nullptr;  // world number
+  af::Text* _LevelText1 = nullptr;     // world number
   std::string worldPrefix = "WORLD ";  // before it: a world holds four levels
-  af::Text* _LevelText2 = nullptr;  // world name
+  af::Text* _LevelText2 = nullptr;     // world name
   std::vector<af::SpritePtr> _levelSprites;
   std::vector<std::string> _levelNames;
   std::array<af::Image*, 4> _LevelsImages{};

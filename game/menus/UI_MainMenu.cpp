@@ -9,14 +9,14 @@
 #include "game/menus/UI_ContinueLevel.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_Menu_Weapons.h"
+#include "game/menus/UI_NewFeature.h"
 #include "game/menus/UI_RewardMenu.h"
 #include "game/menus/UI_SettingsMenu.h"
 #include "game/menus/UI_Tab.h"
-#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/menus/UI_NewFeature.h"
 #include "game/tutorial/UI_TutorialMask.h"
 
 using DataManagement::DataManager;

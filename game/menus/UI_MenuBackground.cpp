@@ -16,8 +16,7 @@ void UI_MenuBackground::SetOffset(float offsetX) {
   const float frac = offsetX - std::floor(offsetX);
   for (size_t i = 0; i < hills.size(); ++i)
     if (hills[i])
-      hills[i]->rectTransform().anchoredPosition.x =
-          (static_cast<float>(i) - frac) * hillsWidth;
+      hills[i]->rectTransform().anchoredPosition.x = (static_cast<float>(i) - frac) * hillsWidth;
 }
 
 void UI_MenuBackground::SetColors(const MenuBackgroundColors& c) {

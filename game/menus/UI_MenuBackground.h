@@ -18,8 +18,8 @@ struct MenuBackgroundColors {
 
 class UI_MenuBackground : public af::Component {
  public:
-  af::Image* sky1 = nullptr;  // upper sky
-  af::Image* sky2 = nullptr;  // lower sky, towards the horizon
+  af::Image* sky1 = nullptr;          // upper sky
+  af::Image* sky2 = nullptr;          // lower sky, towards the horizon
   std::array<af::Image*, 2> hills{};  // two copies side by side, so the scroll wraps
   af::Image* sand = nullptr;
   float hillsWidth = 1080.0f;  // canvas units of one copy; an offset of 1 moves it this far

@@ -70,7 +70,8 @@ int UI_Menu_Weapons::UnlockLevel(const ItemData* itemData) {
     if (!info || !info->customItems) continue;
     for (const auto* pack : {&info->startItemsPack, &info->pickableItemsPack})
       for (const auto& ref : *pack)
-        if (ref.get() == itemData && (best < 0 || static_cast<int>(i) < best)) best = static_cast<int>(i);
+        if (ref.get() == itemData && (best < 0 || static_cast<int>(i) < best))
+          best = static_cast<int>(i);
   }
   return best;
 }
@@ -207,7 +208,8 @@ void UI_Menu_Weapons::Buy(int count, int price, af::Image* button) {
   }
   const std::vector<const ItemData*> items = GetNewItemsList(count);
   const PM_Info* c = PM::Catalog();
-  const std::string prefab = c ? TemplateOr(c->uI_Arsenal_Item(), "UI_Arsenal_Item") : "UI_Arsenal_Item";
+  const std::string prefab =
+      c ? TemplateOr(c->uI_Arsenal_Item(), "UI_Arsenal_Item") : "UI_Arsenal_Item";
   const af::Vec2 start = button ? CanvasCentre(button->gameObject()) : af::Vec2(540.0f, 400.0f);
   for (const ItemData* item : items) {
     UI_Menu_Weapons_Item* entry = EntryOf(item);

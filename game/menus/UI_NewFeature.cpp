@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/common/Tools.h"
+#include "game/content/CardInfo.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
@@ -12,8 +14,6 @@
 #include "game/menus/UI_PanelAnimator.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/common/Tools.h"
-#include "game/content/CardInfo.h"
 #include "game/progression/CardTexts.h"
 
 using DataManagement::DataManager;

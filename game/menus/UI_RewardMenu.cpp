@@ -12,13 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Tools.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/feedback/AudioManager.h"
-#include "game/common/Tools.h"
 #include "game/menus/CanvasPoint.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_Menu_Weapons.h"
@@ -67,8 +67,8 @@ std::vector<RewardItemInfo> UI_RewardMenu::PayOut() {
     if (!pool.empty()) {
       const int draws = ItemDraws(d.level);
       for (int i = 0; i < draws; ++i) {
-        const ItemData* item = pool[static_cast<size_t>(
-            af::Random::Range(0, static_cast<int>(pool.size())))];
+        const ItemData* item =
+            pool[static_cast<size_t>(af::Random::Range(0, static_cast<int>(pool.size())))];
         auto it = std::find_if(rewards.begin(), rewards.end(),
                                [item](const RewardItemInfo& r) { return r.itemData == item; });
         if (it == rewards.end())
@@ -107,7 +107,8 @@ void UI_RewardMenu::Open(af::Transform* chestStartPoint) {
   ShowRewards(lastRewards);
   openedState = true;
   StopRoutine(routine_);
-  const af::Vec2 start = chestStartPoint ? CanvasCentre(chestStartPoint->gameObject()) : af::Vec2(0);
+  const af::Vec2 start =
+      chestStartPoint ? CanvasCentre(chestStartPoint->gameObject()) : af::Vec2(0);
   routine_ = StartRoutine(Opening(chestStartPoint != nullptr, start));
   if (_UI_Tab_Weapons) _UI_Tab_Weapons->CheckAlert();
 }
@@ -118,9 +119,9 @@ void UI_RewardMenu::ShowRewards(const std::vector<RewardItemInfo>& rewards) {
   for (af::GameObject* child : std::vector<af::GameObject*>(content.children()))
     af::DestroyImmediate(child);
   const PM_Info* catalog = PM::Catalog();
-  const std::string prefab =
-      catalog && !catalog->uI_Reward_Item_Prefab().empty() ? catalog->uI_Reward_Item_Prefab().name
-                                                           : "UI_Reward_Item";
+  const std::string prefab = catalog && !catalog->uI_Reward_Item_Prefab().empty()
+                                 ? catalog->uI_Reward_Item_Prefab().name
+                                 : "UI_Reward_Item";
   const int n = static_cast<int>(rewards.size());
   const int cols = std::max(1, columns);
   const int rows = (n + cols - 1) / cols;
@@ -161,7 +162,8 @@ af::Routine UI_RewardMenu::Opening(bool fromChest, af::Vec2 start) {
     _CG->blocksRaycasts = true;
     _CG->interactable = false;
   }
-  const af::Vec2 end = _ChestPointTransform ? CanvasCentre(_ChestPointTransform->gameObject()) : start;
+  const af::Vec2 end =
+      _ChestPointTransform ? CanvasCentre(_ChestPointTransform->gameObject()) : start;
   af::RectTransform* chest = _ChestTransform;
   auto place = [chest](af::Vec2 p, float s) {
     if (!chest) return;

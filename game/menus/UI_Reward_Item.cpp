@@ -31,10 +31,10 @@ void UI_Reward_Item::UpdateInfo(const RewardItemInfo& info) {
       Enable(_KeyIconImage, false);
       Enable(_IconImage, false);
       if (_GemIconImage && catalog)
-        _GemIconImage->sprite = ContentSprite(
-            {info.rewardItemType == RewardItemType::gem ? catalog->gemSprite()
-                                                        : catalog->redGemSprite()},
-            0);
+        _GemIconImage->sprite =
+            ContentSprite({info.rewardItemType == RewardItemType::gem ? catalog->gemSprite()
+                                                                      : catalog->redGemSprite()},
+                          0);
       if (_IconBGImage) _IconBGImage->color = _GemColor;
       break;
     case RewardItemType::key:

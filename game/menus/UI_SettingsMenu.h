@@ -10,12 +10,12 @@ namespace af {
 class CanvasGroup;
 class GameObject;
 class Text;
-}
+}  // namespace af
 
 class UI_SettingsMenu : public af::Singleton<UI_SettingsMenu> {
  public:
   af::CanvasGroup* canvasGroup = nullptr;
-  std::string privacyPolicyUrl;  // a setting of the build
+  std::string privacyPolicyUrl;          // a setting of the build
   af::GameObject* openButton = nullptr;  // the button that opens it
   af::GameObject* quitButton = nullptr;  // in the level: QUIT LEVEL
   // The line under the privacy link once it was pressed: a browser is opening it, or none

@@ -6,11 +6,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
-#include "game/common/Tools.h"
 #include "game/menus/UI_Tween.h"
 
 namespace {

@@ -160,7 +160,8 @@ void UI_WeaponChoose::SetItemsPositions(bool animate) {
   PDM& d = DataManager<PDM>::Data();
   // Dimming reads the fields as they stand at the start of the pass.
   const bool weaponFree = d.chosen_weapons_1 == ItemID::none || d.chosen_weapons_2 == ItemID::none;
-  const bool upgradeFree = d.chosen_upgrade_1 == ItemID::none || d.chosen_upgrade_2 == ItemID::none ||
+  const bool upgradeFree = d.chosen_upgrade_1 == ItemID::none ||
+                           d.chosen_upgrade_2 == ItemID::none ||
                            d.chosen_upgrade_3 == ItemID::none || d.chosen_upgrade_4 == ItemID::none;
   auto fields = Fields(d);
   std::vector<std::pair<UI_WeaponChoose_Item*, af::Vec2>> moved;
@@ -191,7 +192,8 @@ void UI_WeaponChoose::Sort() {
     if (c->transform().parent() == &_ContentTransform->transform()) pool.push_back(c);
   std::stable_sort(pool.begin(), pool.end(),
                    [&](const auto* a, const auto* b) { return rank(a) < rank(b); });
-  for (size_t i = 0; i < pool.size(); ++i) pool[i]->gameObject().SetSiblingIndex(static_cast<int>(i));
+  for (size_t i = 0; i < pool.size(); ++i)
+    pool[i]->gameObject().SetSiblingIndex(static_cast<int>(i));
   LayoutPool();
 }
 

@@ -45,7 +45,8 @@ void UI_WeaponChoose_Item::GlideFrom(af::Vec2 canvasPoint) {
   const af::Vec2 from = canvasPoint - CanvasCentre(gameObject());
   c->anchoredPosition = from;
   StopRoutine(fly_);
-  fly_ = StartRoutine(af::Animate(0.15f, [c, from](float t) { c->anchoredPosition = from * (1.0f - t); }));
+  fly_ = StartRoutine(
+      af::Animate(0.15f, [c, from](float t) { c->anchoredPosition = from * (1.0f - t); }));
 }
 
 void UI_WeaponChoose_Item::UpdateActive(bool active) {

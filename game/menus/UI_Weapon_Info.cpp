@@ -11,27 +11,27 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
+#include "game/content/GunPellets.h"
 #include "game/content/ItemData.h"
+#include "game/content/NewFeatureInfo.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/feedback/AudioManager.h"
-#include "game/common/Tools.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/UI_Alert.h"
 #include "game/menus/UI_Menu_Weapons.h"
 #include "game/menus/UI_Menu_Weapons_Item.h"
+#include "game/menus/UI_NewFeature.h"
 #include "game/menus/UI_Tab.h"
 #include "game/menus/UI_Weapon_Info_Item.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/progression/FX_LevelUp.h"
-#include "game/content/GunPellets.h"
 #include "game/tutorial/UI_TutorialMask.h"
 #include "game/world/LevelDataManager.h"
-#include "game/menus/UI_NewFeature.h"
-#include "game/content/NewFeatureInfo.h"
 
 using DataManagement::DataManager;
 using DataManagement::PDM;
@@ -48,7 +48,8 @@ ItemStatsView ItemStatsView::Of(const ItemData& item, int level) {
   const int base = c ? c->itemMaxLevel() : 0;
   v.maxLevel = base;
   for (const ItemPerkInfo& p : item.perks)
-    if (level >= p.requiredLevel() && p.itemPerkType() == ItemPerkType::addMaxLevel) v.maxLevel += 1;
+    if (level >= p.requiredLevel() && p.itemPerkType() == ItemPerkType::addMaxLevel)
+      v.maxLevel += 1;
   const LevelDataManager::GunPerks gun = LevelDataManager::GunPerksAt(item, level);
   v.damageBonus = gun.damage;
   v.clipBonus = gun.clips;
@@ -58,10 +59,10 @@ ItemStatsView ItemStatsView::Of(const ItemData& item, int level) {
   if (v.weapon) {
     const float reload = w->basicReloadingTime();
     const int pellets = PelletsPerShot(w->weapon().name);
-    v.damagePerSecond =
-        reload > 0.0f ? static_cast<int>(std::ceil((1.0f + v.damageBonus) * w->basicDamage() *
-                                                   static_cast<float>(pellets) / reload))
-                      : 0;
+    v.damagePerSecond = reload > 0.0f
+                            ? static_cast<int>(std::ceil((1.0f + v.damageBonus) * w->basicDamage() *
+                                                         static_cast<float>(pellets) / reload))
+                            : 0;
     v.clips = w->basicClipCount() + v.clipBonus;
   }
   return v;

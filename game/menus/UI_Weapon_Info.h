@@ -21,13 +21,13 @@ class UI_Alert;
 
 // What the panel's stat lines show for an item at an arsenal level.
 struct ItemStatsView {
-  int maxLevel = 0;        // merge levels with the unlocked perks
-  int maxLevelPlus = 0;    // above the catalog's
+  int maxLevel = 0;      // merge levels with the unlocked perks
+  int maxLevelPlus = 0;  // above the catalog's
   bool weapon = false;
   int damagePerSecond = 0;
-  float damageBonus = 0;   // D: the unlocked damage perks' sum
+  float damageBonus = 0;  // D: the unlocked damage perks' sum
   int clips = 0;
-  int clipBonus = 0;       // C
+  int clipBonus = 0;  // C
   static ItemStatsView Of(const ItemData& item, int level);
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
-#include "game/common/Tools.h"
 #include "game/progression/CardTexts.h"
 
 void UI_Weapon_Info_Item::SetInfo(const ItemData& item, const ItemPerkInfo& perk, bool opened) {
@@ -14,14 +14,14 @@ void UI_Weapon_Info_Item::SetInfo(const ItemData& item, const ItemPerkInfo& perk
     IconImage->sprite = ContentSprite({perk.icon()}, 0);
   }
   if (IconBGImage)
-    IconBGImage->color = !opened ? IconBG_ClosedColor
-                                 : (perk.cardInfo() ? IconBG_CardColor : IconBG_DefaultColor);
+    IconBGImage->color =
+        !opened ? IconBG_ClosedColor : (perk.cardInfo() ? IconBG_CardColor : IconBG_DefaultColor);
   if (LockedText) {
     LockedText->gameObject().SetActive(!opened);
     // Arsenal levels are shown from 1, as the panel's "LEVEL" line shows them.
     LockedText->text = "LVL " + std::to_string(perk.requiredLevel() + 1);
   }
   if (TitleText)
-    TitleText->text = Tools::WrapWords(PerkDescription(item.itemID, perk),
-                                       static_cast<size_t>(titleWidth));
+    TitleText->text =
+        Tools::WrapWords(PerkDescription(item.itemID, perk), static_cast<size_t>(titleWidth));
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/content/CardInfo.h"
 #include "game/content/ItemData.h"
 #include "game/content/NewFeatureInfo.h"
-#include "game/content/CardInfo.h"
 
 namespace DataManagement {
 
@@ -86,8 +86,7 @@ class Mender {
     if (count_ == 0) return;
     std::string text = fmt::format("{}", fmt::join(notes_, ", "));
     if (count_ > notes_.size()) text += fmt::format(" and {} more", count_ - notes_.size());
-    af::log::Warning("The save holds {}: values the game cannot use were brought into range",
-                     text);
+    af::log::Warning("The save holds {}: values the game cannot use were brought into range", text);
   }
 
  private:
@@ -179,7 +178,8 @@ void PDM::CheckStoredValues() {
     m.Int(At("gridDatas", i, "level"), gridDatas[i].level, 0, kMaxItemLevel);
   for (size_t i = 0; i < gridDatas.size(); ++i)
     if (outside(gridDatas[i].adress_x, gridDatas[i].adress_y))
-      m.Note(At("gridDatas", i), fmt::format("at {},{}", gridDatas[i].adress_x, gridDatas[i].adress_y),
+      m.Note(At("gridDatas", i),
+             fmt::format("at {},{}", gridDatas[i].adress_x, gridDatas[i].adress_y),
              "outside the grid: dropped");
   std::erase_if(gridDatas, [&](const GridData& g) { return outside(g.adress_x, g.adress_y); });
   for (size_t i = 0; i < gridCellsDatas.size(); ++i)

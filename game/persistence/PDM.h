@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/content/ItemID.h"
+#include "game/content/PDM_Defaults.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/LevelStatsData.h"
-#include "game/content/PDM_Defaults.h"
 #include "game/persistence/SaveRecords.h"
 
 struct ItemDataList;
@@ -104,7 +104,7 @@ class PDM : public DataManager<PDM> {
   static constexpr int kMaxRerolls = 27;  // 10 * 2^26 coins, the last price below 2^31
   static constexpr float kMaxExp = 1.0e7f;
   static constexpr int kMaxExpLevel = 10000;
-  static constexpr int kMaxItemLevel = 4;   // merge level, from 0
+  static constexpr int kMaxItemLevel = 4;  // merge level, from 0
   static constexpr int kMaxArsenalLevel = 1000;
   static constexpr int kMaxGridSide = 64;
   static constexpr int kMaxUltimates = 100;

@@ -3,9 +3,9 @@
 // order, for the save file and the JSON tools.
 #include <string>
 
+#include "game/content/CardInfo.h"
 #include "game/content/ItemID.h"
 #include "game/content/RewardItemType.h"
-#include "game/content/CardInfo.h"
 #include "game/content/TutorialMaskType.h"
 
 namespace DataManagement {

@@ -128,7 +128,8 @@ void PickableFly::OnDestroy() {
 void PickableFly::CreditInFlight(PDM& d, bool levelPart) {
   for (PickableFly* fly : InFlight()) {
     if (fly->paid_ || fly->credited_) continue;
-    const bool item = fly->kind == PickableRewardType::item || fly->kind == PickableRewardType::space;
+    const bool item =
+        fly->kind == PickableRewardType::item || fly->kind == PickableRewardType::space;
     if (fly->kind == PickableRewardType::gem || (item && levelPart)) {
       fly->Credit(d);
       fly->credited_ = true;

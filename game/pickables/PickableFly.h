@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/persistence/SaveRecords.h"
 #include "game/content/PickableRewardType.h"
+#include "game/persistence/SaveRecords.h"
 
 namespace DataManagement {
 class PDM;

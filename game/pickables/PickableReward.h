@@ -1,7 +1,7 @@
 #pragma once
 // What one chest gives: the kind, and for items and space items which one at which level.
-#include "game/persistence/SaveRecords.h"
 #include "game/content/PickableRewardType.h"
+#include "game/persistence/SaveRecords.h"
 
 struct PickableReward {
   PickableRewardType pickableRewardType = PickableRewardType::none;

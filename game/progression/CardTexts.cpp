@@ -5,9 +5,9 @@
 
 #include "game/combat/Bullet.h"
 #include "game/combat/Weapon.h"
-#include "game/content/ItemPerkInfo.h"
 #include "game/common/Tools.h"
 #include "game/content/CardInfo.h"
+#include "game/content/ItemPerkInfo.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "game/backpack/InventoryTab.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/backpack/UI_Inventory.h"
-#include "game/flow/GameManager.h"
 #include "game/content/SceneValues.h"
+#include "game/flow/GameManager.h"
 #include "game/templates/BackpackTemplates.h"
 
 namespace {
@@ -28,7 +28,6 @@ af::RectTransform& ApplyRect(const RectValues& v, af::GameObject& go) {
   v.ApplyTo(r);
   return r;
 }
-
 
 struct GridValues {
   af::Vec3 position{};
@@ -157,7 +156,8 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   b.grid->height = v.grid.height;
   b.grid->cellSize = v.grid.cellSize;
   b.grid->cellDistance = v.grid.cellDistance;
-  if (GameManager* gm = scene.FindFirstActive<GameManager>()) gm->HilightColor = v.grid.hilightColor;
+  if (GameManager* gm = scene.FindFirstActive<GameManager>())
+    gm->HilightColor = v.grid.hilightColor;
 
   af::GameObject* arrows = scene.CreateGameObject("Arrows", root);
   b.arrows = arrows->AddComponent<ArrowController>();
@@ -215,9 +215,7 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
   ApplyRect(v.startButton, *start);
   b.screen->StartButtonImage = start->AddComponent<af::Image>();
   b.screen->StartButton = start->AddComponent<af::Button>();
-  b.screen->StartButton->onClick.AddListener([] {
-    GameManager::Required().StartBattle();
-  });
+  b.screen->StartButton->onClick.AddListener([] { GameManager::Required().StartBattle(); });
   Label(scene, *start, "label", v.buttonFontSize, af::TextAnchor::MiddleCenter, {1, 1, 1, 1})
       ->text = "START";
 
@@ -270,7 +268,8 @@ Backpack BuildBackpack(af::Scene& scene, af::Transform& view, af::GameObject& ca
     };
     b.screen->titleText = text("title", 0.66f, 0.94f, 58.0f, {1.0f, 1.0f, 1.0f, 1.0f});
     b.screen->titleText->bold = true;
-    b.screen->descriptionText = text("description", 0.3f, 0.68f, 36.0f, {0.92f, 0.88f, 0.82f, 1.0f});
+    b.screen->descriptionText =
+        text("description", 0.3f, 0.68f, 36.0f, {0.92f, 0.88f, 0.82f, 1.0f});
     b.screen->valueText = text("value", 0.06f, 0.32f, 42.0f, {1.0f, 1.0f, 1.0f, 1.0f});
   }
   return b;

@@ -123,7 +123,8 @@ af::SpriteRenderer* Sprite(af::Scene& s, af::GameObject& parent, const char* nam
 
 }  // namespace
 
-Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, af::GameObject& canvas) {
+Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view,
+                   af::GameObject& canvas) {
   BattleValues v;
   kBattleValuesFile.Read(v);
   RegisterCombatTemplates();
@@ -183,11 +184,12 @@ Battle BuildBattle(af::Scene& scene, af::Transform& hook, af::Transform& view, a
   (void)leftAnim;
   left->gameObject().SetActive(false);
 
-  ch->_HP_Bar = BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.15f, 0.0f), af::Vec2(1.0f, 0.1f),
-                           af::Color{0.35f, 0.9f, 0.35f, 1.0f}, kCharacterOrder + 5);
-  ch->_Shield_Bar = BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.28f, 0.0f),
-                               af::Vec2(1.0f, 0.08f), af::Color{0.4f, 0.75f, 1.0f, 1.0f},
-                               kCharacterOrder + 5);
+  ch->_HP_Bar =
+      BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.15f, 0.0f), af::Vec2(1.0f, 0.1f),
+                 af::Color{0.35f, 0.9f, 0.35f, 1.0f}, kCharacterOrder + 5);
+  ch->_Shield_Bar =
+      BuildHpBar(*charGo, af::Vec3(0.0f, cv.height * 0.5f + 0.28f, 0.0f), af::Vec2(1.0f, 0.08f),
+                 af::Color{0.4f, 0.75f, 1.0f, 1.0f}, kCharacterOrder + 5);
   ch->_Shield_Bar->gameObject().SetActive(false);
   // The bars and the number stay level while the character swings.
   ch->_HP_Bar->keepLookingUp = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/SceneValues.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/NewWeaponUnlockManager.h"
@@ -23,7 +24,6 @@
 #include "game/menus/UI_LifeManager.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/menus/UI_WeaponReveal.h"
-#include "game/content/SceneValues.h"
 #include "game/scenes/UiBuild.h"
 #include "game/templates/EndScreenTemplates.h"
 
@@ -249,8 +249,7 @@ void StatsButton(af::Scene& scene, af::GameObject& screen, const StatsValues& v)
   const float face = b.size.x * kFaceWidth;
   const float icon = b.size.y * 0.62f;
   const float iconX = -face * 0.5f + icon * 0.5f;
-  Art(scene, button->gameObject(), "icon", {iconX, b.size.y * 0.06f}, {icon, icon},
-      "ui/stats.svg");
+  Art(scene, button->gameObject(), "icon", {iconX, b.size.y * 0.06f}, {icon, icon}, "ui/stats.svg");
   label.sizeDelta.x = face - icon - 10.0f;
   label.anchoredPosition.x = (iconX + icon * 0.5f + 10.0f + face * 0.5f) * 0.5f;
   button->onClick.AddListener([] {
@@ -312,7 +311,7 @@ UI_EndLevel_Victory* BuildVictory(af::Scene& scene, af::GameObject& canvas, af::
   const af::Vec2 s = v.panel.size;
   Art(scene, *unlock, "back", {0, 0}, s, "ui/panel.svg", false);
   screen->NewWeaponHeaderText = Words(scene, *unlock, "header", {0, s.y * 0.5f - 100},
-                                     {s.x - 60, 80}, 50, all.ink, v.panelHeader);
+                                      {s.x - 60, 80}, 50, all.ink, v.panelHeader);
   screen->weaponWording = {v.panelHeader, v.unlocked1};
   screen->upgradeWording = {v.upgradeHeader, v.upgradeUnlocked1};
   screen->NewWeaponImage = Art(scene, *unlock, "silhouette", {0, 60}, {240, 240}, nullptr);
@@ -373,8 +372,7 @@ UI_EndLevel_Defeated* BuildDefeat(af::Scene& scene, af::GameObject& canvas,
   auto* screen = panel->AddComponent<UI_EndLevel_Defeated>();
   screen->canvasGroup = group;
   Title(scene, *panel, v.title, "ui/ribbon_defeat.svg");
-  screen->OfferImage =
-      Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
+  screen->OfferImage = Art(scene, *panel, "heart", {0, v.offerY + 170}, {230, 230}, "ui/heart.svg");
   screen->OfferText = Words(scene, *panel, "offer", {0, v.offerY}, {1000, 90}, 54, kWhite, v.offer);
   screen->offer = v.offer;
   screen->offerSpent = v.offerSpent;
@@ -533,8 +531,8 @@ UI_StatsPanel* BuildStats(af::Scene& scene, af::GameObject& canvas, const EndScr
   const float h = panel->totalsHeight;
   Art(scene, *totals, "rule", {0, h * 0.5f - 14}, {inner, 8}, nullptr)->color = v.labelColor;
   const float colX = inner * 0.25f;
-  panel->rocksText =
-      Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock_broken.svg", v.rocks, v, all.ink);
+  panel->rocksText = Count(scene, *totals, "rocks", {-colX, h * 0.5f - 100}, "ui/rock_broken.svg",
+                           v.rocks, v, all.ink);
   panel->coinsText =
       Count(scene, *totals, "coins", {colX, h * 0.5f - 100}, "ui/coin.svg", v.coins, v, all.ink);
   panel->gemsText =

@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gamepad/GamepadController.h"
 #include "game/content/SceneValues.h"
+#include "game/gamepad/GamepadController.h"
 
 namespace {
 

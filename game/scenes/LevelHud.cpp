@@ -10,12 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/content/SceneValues.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/currencies/UI_ResourceManager.h"
-#include "game/content/SceneValues.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/world/LevelDataManager.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Music.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/Music.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -18,13 +18,14 @@
 #include "game/content/ItemID.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
+#include "game/content/SceneValues.h"
 #include "game/currencies/UI_GemManager.h"
 #include "game/currencies/UI_Popups.h"
 #include "game/currencies/UI_RedGemManager.h"
 #include "game/menus/CanvasPoint.h"
+#include "game/menus/MenuCharacterRotator.h"
 #include "game/menus/UI_Alert.h"
 #include "game/menus/UI_ContinueLevel.h"
-#include "game/menus/MenuCharacterRotator.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_LevelNumber.h"
 #include "game/menus/UI_MainMenu.h"
@@ -36,16 +37,15 @@
 #include "game/menus/UI_SettingsMenu.h"
 #include "game/menus/UI_SettingsTumbler.h"
 #include "game/menus/UI_Tab.h"
-#include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_WeaponChoose.h"
+#include "game/menus/UI_Weapon_Info.h"
 #include "game/scenes/Gamepad.h"
 #include "game/scenes/LevelScene.h"
-#include "game/content/SceneValues.h"
 #include "game/scenes/NewFeaturePanel.h"
+#include "game/scenes/Tutorial.h"
 #include "game/templates/FeedbackTemplates.h"
 #include "game/templates/MenuTemplates.h"
 #include "game/templates/MenuWidgets.h"
-#include "game/scenes/Tutorial.h"
 
 using namespace menu_ui;
 
@@ -140,9 +140,9 @@ struct ArsenalValues {
 
 struct SettingsValues {
   std::string privacyPolicyUrl{};
-  std::string privacyOpening;  // under the link once pressed
-  std::string privacyFailed;   // the same when no browser opened, the address below it
-  af::Vec2 buttonPosition{};   // from the top-right corner, in the menu
+  std::string privacyOpening;      // under the link once pressed
+  std::string privacyFailed;       // the same when no browser opened, the address below it
+  af::Vec2 buttonPosition{};       // from the top-right corner, in the menu
   af::Vec2 levelButtonPosition{};  // and in the level, below its counters
   float buttonSize{};
   af::Vec2 levelNumberPosition{};  // the level's number, from the top-left
@@ -254,7 +254,8 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
           ->raycastTarget = false;
       y -= 50.0f;
     }
-    af::Text* label = Label(*root, std::string(r.name) + "/label", {-125, y}, {540, 100}, 54, kCream, r.title);
+    af::Text* label =
+        Label(*root, std::string(r.name) + "/label", {-125, y}, {540, 100}, 54, kCream, r.title);
     label->alignment = af::TextAnchor::MiddleLeft;
     af::Button* b = MakeButton(*root, r.name, {290, y}, {250, 110}, "menu/tile.svg", {},
                                {0.35f, 0.3f, 0.42f, 1});
@@ -267,17 +268,18 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
     fill->type = af::Image::Type::Filled;
     fill->fillMethod = af::Image::FillMethod::Horizontal;
     tumbler->greenImage = fill;
-    tumbler->circle = &af::RectTransform::Of(Picture(b->gameObject(), "knob", {62, 0}, {104, 104}, "menu/knob.svg")->gameObject());
+    tumbler->circle = &af::RectTransform::Of(
+        Picture(b->gameObject(), "knob", {62, 0}, {104, 104}, "menu/knob.svg")->gameObject());
     y -= 125.0f;
   }
-  af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130}, "ui/button.svg",
-                                   [menu] { menu->PrivacyPolicy(); });
+  af::Button* privacy = MakeButton(*root, "settings/privacy", {0, y - 40}, {560, 130},
+                                   "ui/button.svg", [menu] { menu->PrivacyPolicy(); });
   Label(privacy->gameObject(), "label", {0, 6}, {520, 100}, 46, kCream, "Privacy policy");
   menu->privacyOpening = v.privacyOpening;
   menu->privacyFailed = v.privacyFailed;
   menu->privacyNote = Label(*root, "settings/privacyNote", {0, y - 125}, {860, 50}, 36, kCream);
-  menu->privacyAddress =
-      Label(*root, "settings/privacyAddress", {0, y - 168}, {860, 44}, 32, {1.0f, 0.85f, 0.5f, 1.0f});
+  menu->privacyAddress = Label(*root, "settings/privacyAddress", {0, y - 168}, {860, 44}, 32,
+                               {1.0f, 0.85f, 0.5f, 1.0f});
   if (inLevel) {
     af::Button* quit = MakeButton(*root, "settings/quit", {0, y - 290}, {560, 130},
                                   "ui/button_red.svg", [menu] { menu->QuitLevel(); });
@@ -290,14 +292,14 @@ af::Button* BuildSettingsScreen(af::Scene& scene, const SettingsValues& v, bool 
 
   // The button that opens it, in the top-right corner.
   af::Canvas* bar = MakeCanvas(scene, "SettingsButtonCanvas", inLevel ? 21 : 55);
-  af::Button* open = MakeButton(bar->gameObject(), "settings",
-                                inLevel ? v.levelButtonPosition : v.buttonPosition,
-                                {v.buttonSize, v.buttonSize}, "ui/settings.svg",
-                                [menu] { menu->Open(true); });
+  af::Button* open =
+      MakeButton(bar->gameObject(), "settings", inLevel ? v.levelButtonPosition : v.buttonPosition,
+                 {v.buttonSize, v.buttonSize}, "ui/settings.svg", [menu] { menu->Open(true); });
   TopCorner(open->gameObject(), true);
   menu->openButton = &open->gameObject();
   if (inLevel) {
-    af::Text* level = Label(bar->gameObject(), "LevelNumber", v.levelNumberPosition, {220, 60}, 40, kCream);
+    af::Text* level =
+        Label(bar->gameObject(), "LevelNumber", v.levelNumberPosition, {220, 60}, 40, kCream);
     TopCorner(level->gameObject(), false);
     level->gameObject().AddComponent<UI_LevelNumber>()->text = level;
   }
@@ -330,8 +332,8 @@ void BuildMenuCharacter(af::GameObject& screen, const MenuCharacterValues& v) {
   rotator->axisRotation = v.axisRotation;
   const float step = v.linkSize * 0.8f;  // links overlap a little
   for (int i = 0; i < v.links; ++i) {
-    af::Image* link = Picture(*rope, "link", {0, -step * (i + 0.5f)}, {v.linkSize * 0.5f, v.linkSize},
-                              "world/chain_link.svg");
+    af::Image* link = Picture(*rope, "link", {0, -step * (i + 0.5f)},
+                              {v.linkSize * 0.5f, v.linkSize}, "world/chain_link.svg");
     link->raycastTarget = false;
   }
   // The picture's ring (its top) meets the last link.
@@ -343,7 +345,8 @@ void BuildMenuCharacter(af::GameObject& screen, const MenuCharacterValues& v) {
 
 void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewValues& v,
                    UI_MainMenu& menu) {
-  for (const std::string& icon : v.worldIcons) info._levelSprites.push_back(af::Art::LoadSprite(icon));
+  for (const std::string& icon : v.worldIcons)
+    info._levelSprites.push_back(af::Art::LoadSprite(icon));
   info._levelNames = v.worldNames;
   info.worldPrefix = v.worldPrefix;
   info.ActiveColor = v.activeColor;
@@ -358,8 +361,8 @@ void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewVal
                                 [&info] { info.LeftButton(); });
   left->gameObject().transform().localScale = af::Vec3(-1.0f, 1.0f, 1.0f);
   info._LeftButtonImage = left->gameObject().GetComponent<af::Image>();
-  af::Button* right = MakeButton(screen, "levels/right", {440, v.arrowY}, {140, 140}, "ui/arrow.svg",
-                                 [&info] { info.RightButton(); });
+  af::Button* right = MakeButton(screen, "levels/right", {440, v.arrowY}, {140, 140},
+                                 "ui/arrow.svg", [&info] { info.RightButton(); });
   info._RightButtonImage = right->gameObject().GetComponent<af::Image>();
   info._UI_Alert_Left = Alert(screen, {-390, v.arrowY + 60}, 56);
   info._UI_Alert_Right = Alert(screen, {490, v.arrowY + 60}, 56);
@@ -367,17 +370,20 @@ void BuildOverview(af::GameObject& screen, UI_LevelInfo& info, const OverviewVal
   for (size_t i = 0; i < 4; ++i) {
     const float x = i < v.markX.size() ? v.markX[i] : 0.0f;
     const float prevX = i == 0 ? x - 220.0f : (i - 1 < v.markX.size() ? v.markX[i - 1] : x);
-    info._LevelsSpaceImages[i] =
-        Picture(screen, "link", {(x + prevX) * 0.5f, v.markY}, {x - prevX - 60.0f, 40}, "menu/level_link.svg");
+    info._LevelsSpaceImages[i] = Picture(screen, "link", {(x + prevX) * 0.5f, v.markY},
+                                         {x - prevX - 60.0f, 40}, "menu/level_link.svg");
     info._LevelsSpaceImages[i]->preserveAspect = false;
   }
   for (size_t i = 0; i < 4; ++i) {
     const float x = i < v.markX.size() ? v.markX[i] : 0.0f;
-    info._LevelsImages[i] = Picture(screen, "mark", {x, v.markY}, {150, 150}, "menu/level_mark.svg");
-    info._LevelsTexts[i] = Label(info._LevelsImages[i]->gameObject(), "number", {0, 8}, {140, 90}, 64, kInk);
+    info._LevelsImages[i] =
+        Picture(screen, "mark", {x, v.markY}, {150, 150}, "menu/level_mark.svg");
+    info._LevelsTexts[i] =
+        Label(info._LevelsImages[i]->gameObject(), "number", {0, 8}, {140, 90}, 64, kInk);
     info._shovelPositions[i] = x;
-    af::Button* chest = MakeButton(screen, "chest/" + std::to_string(i), {x, v.chestY}, {170, 170},
-                                   "world/chest.svg", [&info, i] { info.OpenChest(static_cast<int>(i)); });
+    af::Button* chest =
+        MakeButton(screen, "chest/" + std::to_string(i), {x, v.chestY}, {170, 170},
+                   "world/chest.svg", [&info, i] { info.OpenChest(static_cast<int>(i)); });
     auto* reward = chest->gameObject().AddComponent<UI_Menu_ChestReward>();
     reward->_IconImage = chest->gameObject().GetComponent<af::Image>();
     reward->_IconImage->preserveAspect = true;
@@ -402,11 +408,13 @@ UI_Menu_Weapons* BuildArsenal(af::GameObject& screen, const ArsenalValues& v) {
   weapons->AxisTransform = &screen.transform();
   weapons->columns = v.columns;
   weapons->cellSize = v.cell;
-  weapons->_ContentTransform = &af::RectTransform::Of(*Rect(screen, "content", {0, v.contentY}, {1000, 1200}));
+  weapons->_ContentTransform =
+      &af::RectTransform::Of(*Rect(screen, "content", {0, v.contentY}, {1000, 1200}));
   const PM* pm = PM::Instance();
   for (ItemID id : v.firstBuyWeaponItems)
     if (pm && pm->Data)
-      if (const ItemData* item = pm->Data->GetItemData(id)) weapons->firstBuyWeaponItems.push_back(item);
+      if (const ItemData* item = pm->Data->GetItemData(id))
+        weapons->firstBuyWeaponItems.push_back(item);
   weapons->ButtonActiveSprite = af::Art::LoadSprite("ui/button.svg");
   weapons->ButtonInActiveSprite = af::Art::LoadSprite("backpack/button_inactive.svg");
   struct Buy {
@@ -414,16 +422,17 @@ UI_Menu_Weapons* BuildArsenal(af::GameObject& screen, const ArsenalValues& v) {
     float x;
     int count, price;
   };
-  for (const Buy& b : {Buy{"buy/10", -250.0f, UI_Menu_Weapons::kCount10, UI_Menu_Weapons::kPrice10},
-                       Buy{"buy/25", 250.0f, UI_Menu_Weapons::kCount25, UI_Menu_Weapons::kPrice25}}) {
+  for (const Buy& b :
+       {Buy{"buy/10", -250.0f, UI_Menu_Weapons::kCount10, UI_Menu_Weapons::kPrice10},
+        Buy{"buy/25", 250.0f, UI_Menu_Weapons::kCount25, UI_Menu_Weapons::kPrice25}}) {
     const bool ten = b.count == UI_Menu_Weapons::kCount10;
-    af::Button* button = MakeButton(screen, b.name, {b.x, v.buyY}, {440, 140}, "ui/button.svg",
-                                    [weapons, ten] {
-                                      if (ten)
-                                        weapons->Get10ButtonClick();
-                                      else
-                                        weapons->Get25ButtonClick();
-                                    });
+    af::Button* button =
+        MakeButton(screen, b.name, {b.x, v.buyY}, {440, 140}, "ui/button.svg", [weapons, ten] {
+          if (ten)
+            weapons->Get10ButtonClick();
+          else
+            weapons->Get25ButtonClick();
+        });
     af::GameObject& g = button->gameObject();
     // Count, gem and price side by side on the button's face (the middle 80% of its width).
     Label(g, "label", {-72, 8}, {200, 70}, 38, kCream, std::to_string(b.count) + " ITEMS");
@@ -454,7 +463,8 @@ void BuildItemPanel(af::Scene& scene) {
   info->TitleText = Label(*axis, "title", {130, 640}, {520, 90}, 70, kCream);
   info->LevelText = Label(*axis, "level", {130, 560}, {520, 60}, 46, kGold);
   Picture(*axis, "barBack", {130, 485}, {460, 60}, "", kInk);
-  info->LevelValueFill = Picture(*axis, "barFill", {130, 485}, {448, 48}, "", {0.38f, 0.79f, 0.31f, 1});
+  info->LevelValueFill =
+      Picture(*axis, "barFill", {130, 485}, {448, 48}, "", {0.38f, 0.79f, 0.31f, 1});
   info->LevelValueFill->type = af::Image::Type::Filled;
   info->ItemCountText = Label(*axis, "count", {130, 485}, {440, 50}, 38, kCream);
   info->DescriptionText = Label(*axis, "description", {0, 345}, {880, 130}, 36, kCream);
@@ -467,12 +477,12 @@ void BuildItemPanel(af::Scene& scene) {
     af::Text** value;
     af::Text** plus;
   };
-  const Stat stats[] = {
-      {"dps", "DPS", -300, &info->Stats_dps_CG, &info->Stats_dps_value_text, &info->Stats_dps_plus_text},
-      {"clips", "CLIPS", 0, &info->Stats_clipCount_CG, &info->Stats_clipCount_value_text,
-       &info->Stats_clipCount_plus_text},
-      {"maxLevel", "MAX LEVEL", 300, &info->Stats_maxLevel_CG, &info->Stats_maxLevel_value_text,
-       &info->Stats_maxLevel_plus_text}};
+  const Stat stats[] = {{"dps", "DPS", -300, &info->Stats_dps_CG, &info->Stats_dps_value_text,
+                         &info->Stats_dps_plus_text},
+                        {"clips", "CLIPS", 0, &info->Stats_clipCount_CG,
+                         &info->Stats_clipCount_value_text, &info->Stats_clipCount_plus_text},
+                        {"maxLevel", "MAX LEVEL", 300, &info->Stats_maxLevel_CG,
+                         &info->Stats_maxLevel_value_text, &info->Stats_maxLevel_plus_text}};
   for (const Stat& s : stats) {
     af::GameObject* g = Rect(*axis, s.name, {s.x, 200}, {280, 150});
     *s.cg = g->AddComponent<af::CanvasGroup>();
@@ -491,7 +501,8 @@ void BuildItemPanel(af::Scene& scene) {
   info->ActiveButtonSprite = af::Art::LoadSprite("ui/button.svg");
   info->InActiveButtonSprite = af::Art::LoadSprite("backpack/button_inactive.svg");
   info->_UI_Alert = Alert(info->UpgradeButton->gameObject(), {250, 60}, 64);
-  MakeButton(*axis, "info/close", {420, 720}, {120, 120}, "menu/close.svg", [info] { info->Close(); });
+  MakeButton(*axis, "info/close", {420, 720}, {120, 120}, "menu/close.svg",
+             [info] { info->Close(); });
 }
 
 void BuildLoadout(af::Scene& scene) {
@@ -531,8 +542,8 @@ void BuildLoadout(af::Scene& scene) {
   Label(start->gameObject(), "label", {0, 8}, {480, 100}, 76, kCream, "START");
   af::GameObject* backParent = Rect(*root, "backParent", {-330, -690}, {260, 150});
   choose->_BackButtonParent = &backParent->transform();
-  af::Button* back = MakeButton(*backParent, "loadout/back", {0, 0}, {260, 150}, "backpack/button_inactive.svg",
-                                [choose] { choose->Close(); });
+  af::Button* back = MakeButton(*backParent, "loadout/back", {0, 0}, {260, 150},
+                                "backpack/button_inactive.svg", [choose] { choose->Close(); });
   Label(back->gameObject(), "label", {0, 8}, {240, 90}, 56, kCream, "BACK");
 }
 
@@ -548,8 +559,8 @@ void BuildContinue(af::Scene& scene) {
   af::Button* yes = MakeButton(*root, "continue/yes", {190, -80}, {340, 150}, "ui/button.svg",
                                [prompt] { prompt->Yes(); });
   Label(yes->gameObject(), "label", {0, 8}, {300, 90}, 64, kCream, "YES");
-  af::Button* no = MakeButton(*root, "continue/no", {-190, -80}, {340, 150}, "backpack/button_inactive.svg",
-                              [prompt] { prompt->No(); });
+  af::Button* no = MakeButton(*root, "continue/no", {-190, -80}, {340, 150},
+                              "backpack/button_inactive.svg", [prompt] { prompt->No(); });
   Label(no->gameObject(), "label", {0, 8}, {300, 90}, 50, kCream, "RESTART");
 }
 
@@ -562,7 +573,8 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   af::GameObject* list = Layer(*root, "rewards");
   reward->_RewardCG = list->AddComponent<af::CanvasGroup>();
   Label(*list, "title", {0, 780}, {900, 110}, 84, kGold, "REWARD");
-  reward->_ContentTransform = &af::RectTransform::Of(*Rect(*list, "content", {0, -200}, {1000, 600}));
+  reward->_ContentTransform =
+      &af::RectTransform::Of(*Rect(*list, "content", {0, -200}, {1000, 600}));
   reward->columns = 4;
   reward->cellSize = {230.0f, 230.0f};
   af::Button* close = MakeButton(*list, "reward/close", {0, -650}, {520, 160}, "ui/button.svg",
@@ -571,7 +583,8 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   af::GameObject* chestBG = Layer(*root, "chestBackdrop");
   reward->_ChestBGCG = chestBG->AddComponent<af::CanvasGroup>();
   reward->_ChestBGCG->alpha = 0.0f;
-  Rect(*chestBG, "dim", {0, 0}, {1080, 1920})->AddComponent<af::Image>()->color = {0.1f, 0.08f, 0.14f, 0.4f};
+  Rect(*chestBG, "dim", {0, 0}, {1080, 1920})->AddComponent<af::Image>()->color = {0.1f, 0.08f,
+                                                                                   0.14f, 0.4f};
   af::GameObject* chestLayer = Layer(*root, "chestLayer");
   reward->_ChestCG = chestLayer->AddComponent<af::CanvasGroup>();
   reward->_ChestCG->alpha = 0.0f;
@@ -579,7 +592,8 @@ UI_RewardMenu* BuildReward(af::Scene& scene) {
   reward->chestImage = Picture(*chestLayer, "chest", {540, 960}, {300, 300}, "world/chest.svg");
   AnchorAtCanvasOrigin(reward->chestImage->rectTransform());
   reward->_ChestTransform = &reward->chestImage->rectTransform();
-  reward->_ChestPointTransform = &af::RectTransform::Of(*Rect(*root, "chestPoint", {0, 390}, {10, 10}));
+  reward->_ChestPointTransform =
+      &af::RectTransform::Of(*Rect(*root, "chestPoint", {0, 390}, {10, 10}));
   reward->chestClosedSprite = af::Art::LoadSprite("world/chest.svg");
   reward->chestOpenedSprite = af::Art::LoadSprite("world/chest_open.svg");
   return reward;
@@ -589,12 +603,14 @@ void BuildTabs(af::GameObject& canvas, const MenuValues& v, UI_MainMenu& menu) {
   af::GameObject* bar = Rect(canvas, "TabBar", {0, 0}, {1080, 330});
   auto& br = af::RectTransform::Of(*bar);
   br.anchorMin = br.anchorMax = br.pivot = af::Vec2(0.5f, 0.0f);
-  auto& back = Picture(*bar, "back", {0, 0}, {1080, 250}, "", {0.17f, 0.13f, 0.22f, 1})->rectTransform();
+  auto& back =
+      Picture(*bar, "back", {0, 0}, {1080, 250}, "", {0.17f, 0.13f, 0.22f, 1})->rectTransform();
   back.anchorMin = back.anchorMax = back.pivot = af::Vec2(0.5f, 0.0f);
   af::GameObject* scaled = Rect(*bar, "scaled", {0, 0}, {1080.0f / v.tabRowScale, 330});
   af::RectTransform::Of(*scaled).pivot = af::Vec2(0.5f, 0.5f);
   scaled->transform().localScale = af::Vec3(v.tabRowScale, v.tabRowScale, 1.0f);
-  af::Image* marker = Picture(*scaled, "marker", {0, UI_SelecttedButtonBackground::kUpY}, {320, 250}, "menu/marker.svg");
+  af::Image* marker = Picture(*scaled, "marker", {0, UI_SelecttedButtonBackground::kUpY},
+                              {320, 250}, "menu/marker.svg");
   marker->preserveAspect = false;
   auto& mr = marker->rectTransform();
   mr.anchorMin = mr.anchorMax = af::Vec2(0.5f, 1.0f);
@@ -629,8 +645,8 @@ void BuildTabs(af::GameObject& canvas, const MenuValues& v, UI_MainMenu& menu) {
     tab->_LockImage->rectTransform().anchorMin = tab->_LockImage->rectTransform().anchorMax =
         af::Vec2(0.5f, 0.0f);
     tab->_UI_Alert = Alert(*go, {80, 270}, 60);
-    tab->_UI_Alert->image->rectTransform().anchorMin = tab->_UI_Alert->image->rectTransform().anchorMax =
-        af::Vec2(0.5f, 0.0f);
+    tab->_UI_Alert->image->rectTransform().anchorMin =
+        tab->_UI_Alert->image->rectTransform().anchorMax = af::Vec2(0.5f, 0.0f);
     menu.uI_Tabs.push_back(tab);
   }
 }

@@ -107,8 +107,8 @@ UI_NewFeature* BuildNewFeaturePanel(af::Scene& scene) {
   af::GameObject* axis = nullptr;
   Place(scene, *panel, "ItemAxis", {0, v.iconY}, {0, 0}, &axis);
   feature->_itemAxis = &axis->transform();
-  feature->_nameText =
-      Words(scene, *panel, "name", {0, v.nameY}, {s.x * 0.78f, v.nameHeight}, v.nameFontSize, ink, "");
+  feature->_nameText = Words(scene, *panel, "name", {0, v.nameY}, {s.x * 0.78f, v.nameHeight},
+                             v.nameFontSize, ink, "");
   feature->nameLineChars = static_cast<size_t>(std::max(1, v.nameLineChars));
 
   feature->_closeButton = MakeButton(scene, *root, "newFeature/close", v.close, "ui/button.svg");

@@ -9,13 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/SceneValues.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/FX_LevelUp.h"
 #include "game/progression/LevelUpText.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
 #include "game/progression/UI_Glow_FX.h"
-#include "game/content/SceneValues.h"
 #include "game/templates/ProgressionTemplates.h"
 
 namespace {

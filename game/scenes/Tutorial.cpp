@@ -5,16 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Art.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/templates/TutorialTemplates.h"
 #include "game/content/SceneValues.h"
-#include "game/tutorial/Tutorial_Game.h"
-#include "game/tutorial/UI_TutorialMask.h"
 #include "game/menus/UI_NewFeature.h"
 #include "game/scenes/UiMap.h"
+#include "game/templates/TutorialTemplates.h"
+#include "game/tutorial/Tutorial_Game.h"
+#include "game/tutorial/UI_TutorialMask.h"
 
 void BuildLevelTutorial(af::Scene& scene, af::Button* settingsButton) {
   RegisterTutorialTemplates();
@@ -87,8 +87,10 @@ void BuildMenuTutorialMask(af::Scene& scene) {
     button->onClick.AddListener([mask] { mask->DarknessTouched(); });
     return &af::RectTransform::Of(*go);
   };
-  mask->_leftBlackRectTransform_colored = mask->_leftBlackRectTransform_raycastTargeted = dark("tutorial/dark");
-  mask->_rightBlackRectTransform_colored = mask->_rightBlackRectTransform_raycastTargeted = dark("tutorial/dark");
+  mask->_leftBlackRectTransform_colored = mask->_leftBlackRectTransform_raycastTargeted =
+      dark("tutorial/dark");
+  mask->_rightBlackRectTransform_colored = mask->_rightBlackRectTransform_raycastTargeted =
+      dark("tutorial/dark");
   mask->_topBlack = dark("tutorial/dark");
   mask->_bottomBlack = dark("tutorial/dark");
   af::GameObject* spot = scene.CreateGameObject("spot", root);

@@ -86,8 +86,8 @@ std::vector<UiElement> CollectUiElements() {
     const float half = grid->cellDistance * 0.5f;
     for (const GridCell* c : grid->gridCells)
       if (c->gameObject().activeInHierarchy())
-        FromWorld(c->transform(), {0.0f, 0.0f}, {half / std::max(grid->cellSize, 1e-3f),
-                                                   half / std::max(grid->cellSize, 1e-3f)},
+        FromWorld(c->transform(), {0.0f, 0.0f},
+                  {half / std::max(grid->cellSize, 1e-3f), half / std::max(grid->cellSize, 1e-3f)},
                   "cell/" + Adress(c->adress), "cell", out);
   }
   // The tutorial's hands, as a player sees them: where a finger presses, the cell it leads the

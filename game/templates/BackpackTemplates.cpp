@@ -38,8 +38,8 @@ void BuildGridCell(af::GameObject& root) {
       Child(root, "floor", "backpack/cell_floor.svg", kCellSide, kGridFloorOrder);
   cell->lockedSpriteRenderer =
       Child(root, "locked", "backpack/cell_locked.svg", kCellSide, kGridFloorOrder);
-  cell->lableSpriteRenderer = Child(root, "lable", "backpack/cell_overlay.svg", kCellSide,
-                                    GridCell::kOverlayOrderHidden);
+  cell->lableSpriteRenderer =
+      Child(root, "lable", "backpack/cell_overlay.svg", kCellSide, GridCell::kOverlayOrderHidden);
   cell->lableSpriteRenderer->SetEnabled(false);
   cell->lableSprite = cell->lableSpriteRenderer->sprite;
   cell->lableHatchedSprite =

@@ -152,8 +152,8 @@ void BuildSlot(af::GameObject& root) {
   af::RectTransform::Of(*axis).Stretch();
   slot->_AxisTransform = &axis->transform();
 
-  slot->_IconBackgroundImage =
-      UiImage(s, *axis, "IconBackground", {0.5f, 0.5f}, {0, 0}, {200, 200}, "backpack/item_bg_weapon.svg");
+  slot->_IconBackgroundImage = UiImage(s, *axis, "IconBackground", {0.5f, 0.5f}, {0, 0}, {200, 200},
+                                       "backpack/item_bg_weapon.svg");
   slot->_IconBackgroundImage->color = slot->deActivatedColor;
   af::GameObject* weapon = s.CreateGameObject("Weapon", axis);
   af::RectTransform::Of(*weapon).sizeDelta = {170, 170};
@@ -201,7 +201,8 @@ void BuildSlot(af::GameObject& root) {
 
 void SetCombatLayers() {
   using af::Physics;
-  for (int other : {kRockLayer, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer})
+  for (int other :
+       {kRockLayer, RockGold::kBrokenLayer, kCharacterLayer, kBulletLayer, kBulletBodyLayer})
     Physics::IgnoreLayerCollision(kBulletBodyLayer, other);
   for (int other : {kCharacterLayer, kBulletLayer, RockGold::kBrokenLayer})
     Physics::IgnoreLayerCollision(kBulletLayer, other);
@@ -217,7 +218,8 @@ void RegisterCombatTemplates() {
     BuildBullet<Bullet>(r, {"world/bullet.svg", 0.26f, 18.0f, gold, 0.05f});
   });
   af::RegisterTemplate("BulletMachinegun", [=](af::GameObject& r) {
-    BuildBullet<BulletMachinegun>(r, {"world/bullet.svg", 0.4f, 26.0f, {1.0f, 0.7f, 0.4f, 0.8f}, 0.08f});
+    BuildBullet<BulletMachinegun>(
+        r, {"world/bullet.svg", 0.4f, 26.0f, {1.0f, 0.7f, 0.4f, 0.8f}, 0.08f});
   });
   af::RegisterTemplate("BulletUzi", [=](af::GameObject& r) {
     BuildBullet<BulletUzi>(r, {"world/bullet.svg", 0.3f, 24.0f, gold, 0.05f});

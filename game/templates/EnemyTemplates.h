@@ -13,4 +13,3 @@ void RegisterEnemyTemplates();
 // Enemies meet the rocks and the player's bullets, not the character nor each other; their
 // projectiles meet only the character and the walls.
 void SetEnemyLayers();
-

@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/SceneValues.h"
 #include "game/currencies/UI_PopupText.h"
 #include "game/feedback/DamageText.h"
 #include "game/feedback/FX_InfoText.h"
-#include "game/content/SceneValues.h"
 
 namespace {
 

@@ -67,5 +67,6 @@ void BuildDigHint(af::GameObject& root, const DigHintValues& v) {
 }  // namespace
 
 void RegisterHintTemplates(const DigHintValues& values) {
-  af::RegisterTemplate("UI_DigHint", [values](af::GameObject& root) { BuildDigHint(root, values); });
+  af::RegisterTemplate("UI_DigHint",
+                       [values](af::GameObject& root) { BuildDigHint(root, values); });
 }

@@ -10,8 +10,8 @@
 #include "game/menus/UI_Arsenal_Item.h"
 #include "game/menus/UI_Menu_Weapons_Item.h"
 #include "game/menus/UI_Reward_Item.h"
-#include "game/menus/UI_Weapon_Info_Item.h"
 #include "game/menus/UI_WeaponChoose_Item.h"
+#include "game/menus/UI_Weapon_Info_Item.h"
 #include "game/templates/MenuWidgets.h"
 
 using namespace menu_ui;

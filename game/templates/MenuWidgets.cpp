@@ -49,9 +49,8 @@ af::Image* Picture(af::GameObject& parent, const std::string& name, af::Vec2 pos
   return image;
 }
 
-af::Button* MakeButton(af::GameObject& parent, const std::string& name, af::Vec2 pos,
-                       af::Vec2 size, const std::string& art, std::function<void()> onClick,
-                       af::Color color) {
+af::Button* MakeButton(af::GameObject& parent, const std::string& name, af::Vec2 pos, af::Vec2 size,
+                       const std::string& art, std::function<void()> onClick, af::Color color) {
   af::Image* image = Picture(parent, name, pos, size, art, color);
   image->preserveAspect = false;
   image->raycastTarget = true;

@@ -27,8 +27,8 @@ af::Text* Label(af::GameObject& parent, const std::string& name, af::Vec2 pos, a
 af::Image* Picture(af::GameObject& parent, const std::string& name, af::Vec2 pos, af::Vec2 size,
                    const std::string& art, af::Color color = {1, 1, 1, 1});
 // A button that plays the click sound; the image on it takes the touches.
-af::Button* MakeButton(af::GameObject& parent, const std::string& name, af::Vec2 pos,
-                       af::Vec2 size, const std::string& art, std::function<void()> onClick,
+af::Button* MakeButton(af::GameObject& parent, const std::string& name, af::Vec2 pos, af::Vec2 size,
+                       const std::string& art, std::function<void()> onClick,
                        af::Color color = {1, 1, 1, 1});
 // A group that starts hidden (alpha 0, no touches) when `shown` is false.
 af::CanvasGroup* Group(af::GameObject& go, bool shown);

@@ -58,7 +58,8 @@ af::Image* Hand(af::GameObject& parent, af::RectTransform** rect) {
 }
 
 TutorialFinger* SlidingFinger(af::GameObject& parent, int stage) {
-  af::GameObject* go = parent.scene().CreateGameObject("Stage_" + std::to_string(stage) + "_Finger", &parent);
+  af::GameObject* go =
+      parent.scene().CreateGameObject("Stage_" + std::to_string(stage) + "_Finger", &parent);
   af::RectTransform::Of(*go).Stretch();
   auto* finger = go->AddComponent<TutorialFinger>();
   af::GameObject* mark = parent.scene().CreateGameObject("target", go);
@@ -116,12 +117,13 @@ void RegisterTutorialTemplates() {
                    "Put the saw next to the pistol:\nupgrades work beside a weapon"});
   });
   af::RegisterTemplate("Tutorial_2_Game_Object", [](af::GameObject& root) {
-    HintSet(root, {"Drop the space item on\nlocked cells to open them",
-                   "Drop a pistol on the pistol\nto merge them"},
+    HintSet(root,
+            {"Drop the space item on\nlocked cells to open them",
+             "Drop a pistol on the pistol\nto merge them"},
             "Put the new items\ninto the backpack");
   });
-  af::RegisterTemplate("UI_TutorialFinger", [](af::GameObject& root) { TapFinger(root, "Ready? Tap START!"); });
-  af::RegisterTemplate("UI_TutorialFinger_Reroll", [](af::GameObject& root) {
-    TapFinger(root, "Reroll for new items");
-  });
+  af::RegisterTemplate("UI_TutorialFinger",
+                       [](af::GameObject& root) { TapFinger(root, "Ready? Tap START!"); });
+  af::RegisterTemplate("UI_TutorialFinger_Reroll",
+                       [](af::GameObject& root) { TapFinger(root, "Reroll for new items"); });
 }

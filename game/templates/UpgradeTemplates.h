@@ -24,4 +24,3 @@ class GameObject;
 }
 // The column of piggy-bank widgets on the battle screen, under `canvas`.
 void BuildPigColumn(af::GameObject& canvas);
-

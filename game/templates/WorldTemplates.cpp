@@ -209,20 +209,22 @@ void BuildRockExplosion(af::GameObject& root) {
 
 // The experience bar and the coin pigs, looked up as each ore needs them.
 const OreCounters& OreCountersOfTheLevel() {
-  static const OreCounters counters{
-      [] {
-        ExpManager* exp = ExpManager::Instance();
-        return exp ? exp->Point : nullptr;
-      },
-      [](float amount) {
-        if (ExpManager* exp = ExpManager::Instance()) exp->AddExpAir(amount);
-      },
-      [](float amount) {
-        if (ExpManager* exp = ExpManager::Instance()) exp->AddExp(amount);
-      },
-      [](int amount) {
-        if (UI_Pigs* pigs = UI_Pigs::Instance()) pigs->AddCoin(amount);
-      }};
+  static const OreCounters counters{[] {
+                                      ExpManager* exp = ExpManager::Instance();
+                                      return exp ? exp->Point : nullptr;
+                                    },
+                                    [](float amount) {
+                                      if (ExpManager* exp = ExpManager::Instance())
+                                        exp->AddExpAir(amount);
+                                    },
+                                    [](float amount) {
+                                      if (ExpManager* exp = ExpManager::Instance())
+                                        exp->AddExp(amount);
+                                    },
+                                    [](int amount) {
+                                      if (UI_Pigs* pigs = UI_Pigs::Instance())
+                                        pigs->AddCoin(amount);
+                                    }};
   return counters;
 }
 

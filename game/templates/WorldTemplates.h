@@ -29,4 +29,3 @@ af::SpriteRenderer* WorldPicture(af::GameObject& parent, const char* name, const
 // A hit-point bar of two fills (value over a catching-up trail), hidden until first updated.
 HP_Bar* BuildHpBar(af::GameObject& parent, af::Vec3 at, af::Vec2 size, af::Color color,
                    int sortingOrder);
-

@@ -18,7 +18,9 @@ Ultimate_BulletRain* Ultimate_BulletRain::Fire() {
   return go ? go->AddComponent<Ultimate_BulletRain>() : nullptr;
 }
 
-void Ultimate_BulletRain::Start() { StartRoutine(Run()); }
+void Ultimate_BulletRain::Start() {
+  StartRoutine(Run());
+}
 
 void Ultimate_BulletRain::Drop() {
   BulletManager* bm = BulletManager::Instance();

@@ -8,8 +8,8 @@ class Ultimate_BulletRain : public af::Component {
  public:
   static constexpr float kDuration = 6.0f;
   static constexpr float kInterval = 0.1f;
-  static constexpr float kHalfWidth = 2.6f;  // inside the shaft's walls at +-3
-  static constexpr float kBelowTop = 0.6f;   // under the wall along the screen's top edge
+  static constexpr float kHalfWidth = 2.6f;        // inside the shaft's walls at +-3
+  static constexpr float kBelowTop = 0.6f;         // under the wall along the screen's top edge
   static constexpr float kFallbackDamage = 10.0f;  // before any slot has fired
   int dropped = 0;
 

@@ -17,7 +17,9 @@ Ultimate_Magnet* Ultimate_Magnet::Fire() {
   return go ? go->AddComponent<Ultimate_Magnet>() : nullptr;
 }
 
-void Ultimate_Magnet::Start() { StartRoutine(Run()); }
+void Ultimate_Magnet::Start() {
+  StartRoutine(Run());
+}
 
 RockGold* Ultimate_Magnet::NearestOre() {
   const LevelController* level = LevelController::Instance();

@@ -64,7 +64,8 @@ void Dagger::Face(float k) {
 void Dagger::Throw(Unit* target) {
   AudioManager::PlayClip(AudioType::whoosh, 1.0f);
   transform().SetParent(nullptr, true);
-  const af::Vec3 to = target ? target->transform().position() - transform().position() : af::Vec3(0.0f);
+  const af::Vec3 to =
+      target ? target->transform().position() - transform().position() : af::Vec3(0.0f);
   const float len = glm::length(to);
   direction = len < 0.00001f ? af::Vec3(0.0f) : to / len;
   StartRoutine(Flight(af::Ref<Unit>(target)));
@@ -158,7 +159,8 @@ void DaggerController::Throw(Unit* target) {
   if (daggers.empty()) return;
   Dagger* d = daggers.front();
   daggers.erase(daggers.begin());
-  af::GameObject* pivot = d->transform().parent() ? &d->transform().parent()->gameObject() : nullptr;
+  af::GameObject* pivot =
+      d->transform().parent() ? &d->transform().parent()->gameObject() : nullptr;
   d->Throw(target);
   if (pivot) {
     std::erase(daggerAxises, pivot);
@@ -177,4 +179,3 @@ void DaggerController::Remove() {
   StopAllRoutines();
   StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.3f));
 }
-

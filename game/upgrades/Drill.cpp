@@ -48,7 +48,8 @@ af::Vec3 Drill::GrindHalfExtents() const {
 
 void Drill::Init(int level, float delay, float startPosX, bool ultimate) {
   isUltimate = ultimate;
-  if (DrillCoreSpriteRenderer) DrillCoreSpriteRenderer->sprite = UpgradeSkin("drill", level, worldSize);
+  if (DrillCoreSpriteRenderer)
+    DrillCoreSpriteRenderer->sprite = UpgradeSkin("drill", level, worldSize);
   damage = DamageAt(level);
   if (const MainAnchor* anchor = MainAnchor::Instance())
     if (_boxCollider && anchor->WallTopBoxCollider)
@@ -160,7 +161,9 @@ void Drill::Remove() {
     af::Destroy(&gameObject());
 }
 
-void DrillAudio::Start() { CheckMute(); }
+void DrillAudio::Start() {
+  CheckMute();
+}
 
 void DrillAudio::OnEnable() {
   af::Ref<DrillAudio> self(this);

@@ -49,8 +49,8 @@ void Dynamite::FixedUpdate() {
   if (!flying) return;
   // Driven by velocity rather than by moving the transform, so its trigger meets the rocks.
   if (rb) rb->SetVelocity(direction * speed);
-  transform().SetLocalEulerAngles(
-      af::Vec3(0.0f, 0.0f, std::fmod(static_cast<float>(af::Time::current->fixedTime) * 500.0f, 360.0f)));
+  transform().SetLocalEulerAngles(af::Vec3(
+      0.0f, 0.0f, std::fmod(static_cast<float>(af::Time::current->fixedTime) * 500.0f, 360.0f)));
 }
 
 void Dynamite::OnTriggerEnter(af::Collider& other) {
@@ -91,11 +91,11 @@ void Dynamite::Explode() {
   SpawnExplosion(at, 0.0f);
   const float band = HalfBandAt(level);
   std::vector<af::Ref<af::Collider>> found;
-  for (af::Collider* c :
-       af::Physics::OverlapBox(at, af::Vec3(kBandLength, band, 1.0f), af::QuatIdentity(), layerMask))
+  for (af::Collider* c : af::Physics::OverlapBox(at, af::Vec3(kBandLength, band, 1.0f),
+                                                 af::QuatIdentity(), layerMask))
     found.emplace_back(c);
-  for (af::Collider* c :
-       af::Physics::OverlapBox(at, af::Vec3(band, kBandLength, 1.0f), af::QuatIdentity(), layerMask))
+  for (af::Collider* c : af::Physics::OverlapBox(at, af::Vec3(band, kBandLength, 1.0f),
+                                                 af::QuatIdentity(), layerMask))
     found.emplace_back(c);
   for (const auto& c : found)
     if (c && &c->gameObject() != &gameObject())

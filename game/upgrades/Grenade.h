@@ -23,8 +23,8 @@ class Grenade : public af::Component {
   bool isUltimate = false;
   bool exploded = false;
 
-  static constexpr float kFuse = 0.9f;          // from the throw to the blast
-  static constexpr float kUnitFactor = 20.0f;   // blasts hit chests and enemies this much harder
+  static constexpr float kFuse = 0.9f;         // from the throw to the blast
+  static constexpr float kUnitFactor = 20.0f;  // blasts hit chests and enemies this much harder
   static constexpr float kUltimateRadius = 2.5f;
 
   // Damage to a rock and blast radius at a 0-based level with the level's bonuses.

@@ -13,13 +13,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/WorldPoint.h"
+#include "game/common/Tools.h"
+#include "game/content/PM.h"
+#include "game/content/PM_Info.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/enemies/EnemyFlash.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/common/Tools.h"
-#include "game/content/PM.h"
-#include "game/content/PM_Info.h"
 #include "game/upgrades/UI_Pigs.h"
 #include "game/upgrades/UpgradeHits.h"
 #include "game/world/HP_Bar.h"
@@ -74,7 +74,8 @@ void Pig::OnGetDamage() {
 
 void Pig::OnDestroy() {
   if (levelEndedListener_ == 0) return;
-  if (GameManager* gm = GameManager::Instance()) gm->onLevelEnded.RemoveListener(levelEndedListener_);
+  if (GameManager* gm = GameManager::Instance())
+    gm->onLevelEnded.RemoveListener(levelEndedListener_);
   levelEndedListener_ = 0;
 }
 
@@ -98,7 +99,8 @@ void Pig::Death() {
   if (pigs) pigs->banksBurst += 1;
   const int n = CoinCount(coinAmount);
   if (n > 0 && pm && pm->Data && !pm->Data->pigCoinPrefab().empty()) {
-    const int each = static_cast<int>(std::ceil(static_cast<float>(coinAmount) / static_cast<float>(n)));
+    const int each =
+        static_cast<int>(std::ceil(static_cast<float>(coinAmount) / static_cast<float>(n)));
     for (int i = 0; i < n; ++i)
       if (af::GameObject* go = af::Instantiate(pm->Data->pigCoinPrefab().name, nullptr, at))
         if (auto* coin = go->GetComponent<PigCoin>()) {

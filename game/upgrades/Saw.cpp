@@ -106,8 +106,8 @@ af::Routine SawController::Launch(std::vector<int> levels) {
   const PM* pm = PM::Instance();
   for (size_t i = 0; i < levels.size(); ++i) {
     if (pm && pm->Data && !pm->Data->sawPrefab().empty())
-      if (af::GameObject* go =
-              af::Instantiate(pm->Data->sawPrefab().name, nullptr, UpgradeHits::CharacterPosition()))
+      if (af::GameObject* go = af::Instantiate(pm->Data->sawPrefab().name, nullptr,
+                                               UpgradeHits::CharacterPosition()))
         if (auto* saw = go->GetComponent<Saw>()) {
           saw->Init(levels[i], i % 2 == 0, false);
           sawList.emplace_back(saw);

@@ -13,11 +13,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Aim_Controller.h"
+#include "game/common/Tools.h"
 #include "game/content/ContentSprites.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
-#include "game/common/Tools.h"
 #include "game/persistence/LevelStatsData.h"
 #include "game/upgrades/Pig.h"
 #include "game/upgrades/UpgradeHits.h"
@@ -67,7 +67,8 @@ af::Routine UI_Pig::SlideIn() {
 
 void UI_Pig::AddCoin(int amount) {
   const float add = std::pow(2.0f, static_cast<float>(level)) *
-                    (1.0f + UpgradeHits::Stats().bonusPigReward) * 0.5f * static_cast<float>(amount);
+                    (1.0f + UpgradeHits::Stats().bonusPigReward) * 0.5f *
+                    static_cast<float>(amount);
   coinCount += add;
   if (UI_Pigs* pigs = UI_Pigs::Instance()) pigs->coinsCounted += add;
   if (_coinText) _coinText->text = Tools::FormatN0(static_cast<float>(Coins()));
@@ -116,7 +117,8 @@ void UI_Pigs::RemovePig(UI_Pig* uI_Pig) {
 
 void UI_Pigs::ReleaseAll(std::vector<af::Ref<UI_Pig>>& list) {
   for (af::Ref<UI_Pig>& r : list)
-    if (UI_Pig* p = r.get(); p && std::find(pigs.begin(), pigs.end(), p) != pigs.end()) RemovePig(p);
+    if (UI_Pig* p = r.get(); p && std::find(pigs.begin(), pigs.end(), p) != pigs.end())
+      RemovePig(p);
   list.clear();
 }
 

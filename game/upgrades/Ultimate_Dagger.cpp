@@ -46,8 +46,8 @@ af::Routine Ultimate_Dagger::Sweep() {
   int i = 0;
   for (float y = -6.0f; y <= 4.0f + 1e-4f; y += 0.5f, ++i) {
     const bool right = i % 2 == 0;
-    af::GameObject* go = af::Instantiate(right ? DaggerUltimateKnifeRight : DaggerUltimateKnifeLeft,
-                                         &transform());
+    af::GameObject* go =
+        af::Instantiate(right ? DaggerUltimateKnifeRight : DaggerUltimateKnifeLeft, &transform());
     if (!go) continue;
     go->transform().localPosition = af::Vec3(right ? kSide : -kSide, y, 0.0f);
     knives.push_back(&go->transform());

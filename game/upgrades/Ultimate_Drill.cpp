@@ -21,14 +21,16 @@ Ultimate_Drill* Ultimate_Drill::Fire() {
   return go ? go->AddComponent<Ultimate_Drill>() : nullptr;
 }
 
-void Ultimate_Drill::Start() { StartRoutine(Run()); }
+void Ultimate_Drill::Start() {
+  StartRoutine(Run());
+}
 
 af::Routine Ultimate_Drill::Run() {
   const PM* pm = PM::Instance();
   for (int i = 0; i < kDrills; ++i)
     if (pm && pm->Data && !pm->Data->drillPrefab().empty())
-      if (af::GameObject* go = af::Instantiate(pm->Data->drillPrefab().name, nullptr,
-                                               af::Vec3(-10.0f, 0.0f, 0.0f)))
+      if (af::GameObject* go =
+              af::Instantiate(pm->Data->drillPrefab().name, nullptr, af::Vec3(-10.0f, 0.0f, 0.0f)))
         if (auto* d = go->GetComponent<Drill>()) {
           d->Init(kLevel, 0.2f * static_cast<float>(i), StartPosX(i), true);
           go->transform().localScale *= kScale;

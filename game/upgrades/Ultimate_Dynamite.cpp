@@ -21,7 +21,9 @@ af::Vec3 Ultimate_Dynamite::GetClockDirection(float angle) {
   return af::Vec3(std::sin(r), std::cos(r), 0.0f);
 }
 
-void Ultimate_Dynamite::Start() { StartRoutine(Run()); }
+void Ultimate_Dynamite::Start() {
+  StartRoutine(Run());
+}
 
 af::Routine Ultimate_Dynamite::Run() {
   const PM* pm = PM::Instance();

@@ -15,7 +15,9 @@ Ultimate_Grenade* Ultimate_Grenade::Fire() {
   return go ? go->AddComponent<Ultimate_Grenade>() : nullptr;
 }
 
-void Ultimate_Grenade::Start() { StartRoutine(Run()); }
+void Ultimate_Grenade::Start() {
+  StartRoutine(Run());
+}
 
 af::Routine Ultimate_Grenade::Run() {
   const PM* pm = PM::Instance();

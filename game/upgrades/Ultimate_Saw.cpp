@@ -14,14 +14,16 @@ Ultimate_Saw* Ultimate_Saw::Fire() {
   return go ? go->AddComponent<Ultimate_Saw>() : nullptr;
 }
 
-void Ultimate_Saw::Start() { StartRoutine(Run()); }
+void Ultimate_Saw::Start() {
+  StartRoutine(Run());
+}
 
 af::Routine Ultimate_Saw::Run() {
   const PM* pm = PM::Instance();
   for (bool left : {true, false}) {
     if (pm && pm->Data && !pm->Data->ultimateSawPrefab().empty())
-      if (af::GameObject* go =
-              af::Instantiate(pm->Data->ultimateSawPrefab().name, nullptr, UpgradeHits::CharacterPosition()))
+      if (af::GameObject* go = af::Instantiate(pm->Data->ultimateSawPrefab().name, nullptr,
+                                               UpgradeHits::CharacterPosition()))
         if (auto* saw = go->GetComponent<Saw>()) {
           saw->Init(kLevel, left, true);
           saws.emplace_back(saw);

@@ -29,7 +29,8 @@ const PM_Info* Catalog() {
 
 // A pivot under `parent` turned by `degrees`, carrying `child`.
 void PutOnPivot(af::Transform& parent, af::Transform& child, float degrees) {
-  af::GameObject* pivot = parent.gameObject().scene().CreateGameObject("AxePivot", &parent.gameObject());
+  af::GameObject* pivot =
+      parent.gameObject().scene().CreateGameObject("AxePivot", &parent.gameObject());
   pivot->transform().SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, degrees));
   child.SetParent(&pivot->transform(), false);
   child.localPosition = af::Vec3(0.0f);
@@ -47,7 +48,8 @@ void RockChopSound() {
 }  // namespace
 
 float UpgradeAxe::StartDamageFor(int level) {
-  return std::pow(1.6f, static_cast<float>(level)) * (1.0f + UpgradeHits::Stats().bonusAxeDamage) * 2.5f;
+  return std::pow(1.6f, static_cast<float>(level)) * (1.0f + UpgradeHits::Stats().bonusAxeDamage) *
+         2.5f;
 }
 
 void UpgradeAxe::Init(int level) {
@@ -87,7 +89,8 @@ void UpgradeAxe::Place(float r) {
 void UpgradeAxe::Update() {
   if (!iconSprite) return;
   af::Transform& t = iconSprite->transform();
-  t.SetLocalEulerAngles(af::Vec3(0.0f, 0.0f, t.localEulerAngles().z - spin * af::Time::deltaTime()));
+  t.SetLocalEulerAngles(
+      af::Vec3(0.0f, 0.0f, t.localEulerAngles().z - spin * af::Time::deltaTime()));
 }
 
 void UpgradeAxe::Chop(Unit& unit) {
@@ -163,7 +166,8 @@ void Ultimate_axe::Start() {
   const size_t n = _upgradeAxes.size();
   for (size_t i = 0; i < n; ++i) {
     _upgradeAxes[i]->Init(3);
-    PutOnPivot(transform(), _upgradeAxes[i]->transform(), static_cast<float>(i) * 360.0f / static_cast<float>(n));
+    PutOnPivot(transform(), _upgradeAxes[i]->transform(),
+               static_cast<float>(i) * 360.0f / static_cast<float>(n));
   }
   SetAxeTriggerData();
   StartRoutine(Run());
@@ -197,4 +201,3 @@ void Ultimate_axe::Remove() {
   StopAllRoutines();
   StartRoutine(UpgradeHits::ShrinkAway(gameObject(), 0.2f));
 }
-

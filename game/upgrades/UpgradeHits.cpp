@@ -1,10 +1,10 @@
 #include "game/upgrades/UpgradeHits.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
-#include "engine/time/Progress.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Progress.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
 #include "game/enemies/EnemyHits.h"
@@ -60,8 +60,10 @@ af::Routine ShrinkAway(af::GameObject& go, float seconds, std::function<void(flo
 }
 
 af::Color LevelTint(int level) {
-  static constexpr af::Color kTints[] = {
-      {1.0f, 1.0f, 1.0f, 1.0f}, {0.75f, 0.9f, 1.0f, 1.0f}, {1.0f, 0.8f, 1.0f, 1.0f}, {1.0f, 0.86f, 0.42f, 1.0f}};
+  static constexpr af::Color kTints[] = {{1.0f, 1.0f, 1.0f, 1.0f},
+                                         {0.75f, 0.9f, 1.0f, 1.0f},
+                                         {1.0f, 0.8f, 1.0f, 1.0f},
+                                         {1.0f, 0.86f, 0.42f, 1.0f}};
   return kTints[level < 0 ? 0 : (level > 3 ? 3 : level)];
 }
 

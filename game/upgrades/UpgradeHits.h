@@ -3,9 +3,9 @@
 // number, and the tally of the run's report; plus the few lookups they all need.
 #include <functional>
 
+#include <string>
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
-#include <string>
 
 #include "game/content/ItemID.h"
 #include "game/feedback/FX_InfoTextType.h"
@@ -14,7 +14,7 @@ class Unit;
 namespace af {
 class GameObject;
 class Transform;
-}
+}  // namespace af
 namespace DataManagement {
 struct LevelStatsData;
 }

@@ -84,8 +84,8 @@ int LevelController::DepthSection(float posY) const {
 
 float LevelController::DepthHP(float posY, float factor) const {
   const float start = levelInfo ? levelInfo->start_hp : 0.0f;
-  return start * std::pow(hp_multiplier, static_cast<float>(DepthSection(posY))) * 10.0f *
-         factor * HPScale();
+  return start * std::pow(hp_multiplier, static_cast<float>(DepthSection(posY))) * 10.0f * factor *
+         HPScale();
 }
 
 float LevelController::GetBigChestHP() const {

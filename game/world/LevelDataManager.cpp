@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/common/Tools.h"
+#include "game/content/CardInfo.h"
 #include "game/content/PM.h"
 #include "game/flow/GameManager.h"
-#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/content/CardInfo.h"
 
 using DataManagement::DataManager;
 using DataManagement::LevelStatsData;

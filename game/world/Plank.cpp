@@ -50,7 +50,8 @@ void Plank::Death() {
   if (Particles) {
     Particles->transform().SetParent(nullptr, true);
     Particles->SetActive(true);
-    for (PlankParticle* piece : Particles->GetComponentsInChildren<PlankParticle>(true)) piece->Show();
+    for (PlankParticle* piece : Particles->GetComponentsInChildren<PlankParticle>(true))
+      piece->Show();
     // The container outlives its pieces only briefly.
     af::Destroy(Particles, 3.5f);
     Particles = nullptr;

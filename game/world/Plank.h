@@ -14,7 +14,7 @@ namespace af {
 class BoxCollider;
 class GameObject;
 class Rigidbody;
-}
+}  // namespace af
 
 class Plank : public Unit {
  public:
@@ -22,7 +22,7 @@ class Plank : public Unit {
   af::BoxCollider* _boxCollider = nullptr;
   RockMeshController* _rockMeshController = nullptr;
   af::GameObject* Particles = nullptr;  // the debris pieces, hidden until the plank breaks
-  int saveNum = 0;  // index in planksHP, 0 for the first plank from the top
+  int saveNum = 0;                      // index in planksHP, 0 for the first plank from the top
   // Every enemy the plank lets in dies with it.
   af::Event<> onDestroy;
   // The reward chest chained to the plank (a plank may have none): it opens when the plank

@@ -1,8 +1,8 @@
 #include "game/world/PlankParticle.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Clock.h"
@@ -11,8 +11,8 @@
 void PlankParticle::Show() {
   gameObject().SetActive(true);
   if (_rb) {
-    _rb->AddForce(af::Vec3(af::Random::Range(-300.0f, 300.0f), af::Random::Range(-100.0f, 500.0f),
-                           0.0f));
+    _rb->AddForce(
+        af::Vec3(af::Random::Range(-300.0f, 300.0f), af::Random::Range(-100.0f, 500.0f), 0.0f));
     _rb->AddTorque(af::Random::Range(-100.0f, 100.0f));
   }
   StartRoutine(Fly());

@@ -1,7 +1,7 @@
 #include "tests/support/GameFixture.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "engine/core/Paths.h"
 #include "game/persistence/DataManager.h"

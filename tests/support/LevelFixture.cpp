@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/backpack/Item.h"
@@ -76,7 +76,6 @@ void LevelFixture::RestartApp() {
   scene = &rt->CreateScene("Test", 0);
   Systems();
 }
-
 
 const UiElement& LevelFixture::Find(const std::string& name) {
   elements_ = CollectUiElements();

@@ -36,7 +36,7 @@ class SweepGrid {
   struct Bins {
     std::vector<Entry> entries;
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;  // entry indices
-    std::vector<uint32_t> big;  // too large to bin (a long wall): met by every query
+    std::vector<uint32_t> big;   // too large to bin (a long wall): met by every query
     std::vector<uint32_t> free;  // slots of removed entries, used again
     size_t emptyCells = 0;       // lists in `cells` with nothing in them
     void Clear();

@@ -90,9 +90,9 @@ TEST(OpenUrl, SaysWhetherAnOpenerTookTheAddress) {
     bool openerAccepts;
     bool opened;
   };
-  for (const Case c : {Case{"https://example.org/a", true, true},
-                       Case{"https://example.org/b", false, false},
-                       Case{"javascript:alert(1)", true, false}}) {
+  for (const Case c :
+       {Case{"https://example.org/a", true, true}, Case{"https://example.org/b", false, false},
+        Case{"javascript:alert(1)", true, false}}) {
     Application::SetUrlOpener([&](const std::string&) { return c.openerAccepts; });
     EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
   }

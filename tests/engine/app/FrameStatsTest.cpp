@@ -52,9 +52,9 @@ TEST(FrameStats, HitchesAreTheSlowFramesAfterTheFirstWithTheirSlowestPhase) {
     FrameTimes t;
     const char* phase;  // nullptr: not a hitch
   } frames[] = {
-      {{0.0, 0.200, 0.0, 0.200}, nullptr},     // the first frame builds the scene
-      {{0.001, 0.002, 0.003, 0.006}, nullptr}, // well inside the frame
-      {{0.0, 0.0, 0.0, 1.0 / 60.0}, nullptr},  // exactly on time
+      {{0.0, 0.200, 0.0, 0.200}, nullptr},      // the first frame builds the scene
+      {{0.001, 0.002, 0.003, 0.006}, nullptr},  // well inside the frame
+      {{0.0, 0.0, 0.0, 1.0 / 60.0}, nullptr},   // exactly on time
       {{0.001, 0.030, 0.002, 0.033}, "update"},
       {{0.020, 0.001, 0.002, 0.023}, "physics"},
       {{0.001, 0.001, 0.040, 0.042}, "render"},

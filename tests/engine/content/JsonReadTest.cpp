@@ -169,9 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A double cannot hold it: the parser stops, and the value is named by its path.
         BrokenCase{"number too large for a double", R"({"name": "n", "precise": 1e400})",
                    "$.precise", "number '1e400' is too large at line 1"},
-        BrokenCase{"number too large deep inside",
-                   R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "value": -1e999}]})",
-                   "$.inners[1].value", "is too large"},
+        BrokenCase{
+            "number too large deep inside",
+            R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "value": -1e999}]})",
+            "$.inners[1].value", "is too large"},
         BrokenCase{"number too large in a list", R"({"name": "n", "position": [0, 1e400, 0]})",
                    "$.position[1]", "is too large"},
         BrokenCase{"number too large after a nested list",
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "is too large"},
         BrokenCase{"number too large alone", "1e400", "$", "is too large"},
         // A double holds these, a float does not.
-        BrokenCase{"float out of range", R"({"name": "n", "inners": [{"kind": "rock", "value": 1e300}]})",
+        BrokenCase{"float out of range",
+                   R"({"name": "n", "inners": [{"kind": "rock", "value": 1e300}]})",
                    "$.inners[0].value", "out of range: at most 3.4e+38"},
         BrokenCase{"vector out of range", R"({"name": "n", "position": [0, 0, -1e39]})",
                    "$.position[2]", "out of range"},
@@ -189,15 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "absolute path '/etc/hostname'"},
         BrokenCase{"asset path climbing out", R"({"name": "n", "icon": "../../../etc/hostname"})",
                    "$.icon", "path '../../../etc/hostname' leaves the assets folder"},
-        BrokenCase{"asset path climbing out midway", R"({"name": "n", "icon": "art/./../../x.svg"})",
-                   "$.icon", "leaves the assets folder"},
+        BrokenCase{"asset path climbing out midway",
+                   R"({"name": "n", "icon": "art/./../../x.svg"})", "$.icon",
+                   "leaves the assets folder"},
         BrokenCase{"asset path naming the folder", R"({"name": "n", "icon": "art/.."})", "$.icon",
                    "names the assets folder"},
         BrokenCase{"key given twice", R"({"name": "n", "count": 1, "count": 2})", "$.count",
                    "key 'count' given twice"},
-        BrokenCase{"key given twice deep inside",
-                   R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "kind": "gold"}]})",
-                   "$.inners[1].kind", "given twice"}),
+        BrokenCase{
+            "key given twice deep inside",
+            R"({"name": "n", "inners": [{"kind": "rock"}, {"kind": "rock", "kind": "gold"}]})",
+            "$.inners[1].kind", "given twice"}),
     [](const auto& info) {
       std::string n = info.param.label;
       for (char& ch : n)

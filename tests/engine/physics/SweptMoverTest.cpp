@@ -116,10 +116,11 @@ TEST_F(SweptMoverTest, SweepsSeeTheRocksAsTheyAreNow) {
     const char* line;  // what the bullet hears
     int count;
   };
-  for (const Case& c : {Case{"moved into the path", Change::Move, "bullet enter rock", 1},
-                        Case{"made in the path", Change::Make, "bullet enter made", 1},
-                        Case{"removed from the path", Change::Remove, "bullet enter rock", 0},
-                        Case{"a wall as long as the shaft", Change::None, "bullet enter wall", 1}}) {
+  for (const Case& c :
+       {Case{"moved into the path", Change::Move, "bullet enter rock", 1},
+        Case{"made in the path", Change::Make, "bullet enter made", 1},
+        Case{"removed from the path", Change::Remove, "bullet enter rock", 0},
+        Case{"a wall as long as the shaft", Change::None, "bullet enter wall", 1}}) {
     SCOPED_TRACE(c.name);
     GameObject* rock = Box("rock", {1, c.change == Change::Move ? 5.0f : 0.0f}, {0.1f, 1});
     GameObject* wall = Box("wall", {3, 40}, {0.1f, 200});
@@ -157,10 +158,22 @@ TEST_F(SweptMoverTest, OnlyChangedRocksAreBinnedAgain) {
     uint64_t binned;
   };
   const std::vector<Case> cases = {
-      {"bullets fired, sphere first", [&] { Bullet({0, 0}, {0, 50}); Bullet({1, 0}, {0, 50}); },
+      {"bullets fired, sphere first",
+       [&] {
+         Bullet({0, 0}, {0, 50});
+         Bullet({1, 0}, {0, 50});
+       },
        0},
-      {"a ball dropped, collider first", [&] { Ball("ball", {5, 5}, 0.2f); }, 0},
-      {"a rock made", [&] { rock("made", {20, 2}); }, 1},
+      {"a ball dropped, collider first",
+       [&] {
+         Ball("ball", {5, 5}, 0.2f);
+       },
+       0},
+      {"a rock made",
+       [&] {
+         rock("made", {20, 2});
+       },
+       1},
       {"a rock moved", [&] { rocks[3]->transform().localPosition = Vec3(0.9f, 3.0f, 0); }, 1},
       {"a rock removed", [&] { DestroyImmediate(rocks[5]); }, 0},
   };

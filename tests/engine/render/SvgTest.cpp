@@ -72,7 +72,10 @@ TEST(Texture, DeferredPixelsAreFilledOnceWhicheverAccessComesFirst) {
       {"const pixels", [](Texture& t) { (void)std::as_const(t).pixels(); }},
       {"GetPixel", [](Texture& t) { (void)t.GetPixel(0, 0); }},
       {"Sample", [](Texture& t) { (void)t.Sample(0.5f, 0.5f); }},
-      {"SetPixel", [](Texture& t) { t.SetPixel(3, 1, {0, 0, 1, 1}); }},
+      {"SetPixel",
+       [](Texture& t) {
+         t.SetPixel(3, 1, {0, 0, 1, 1});
+       }},
       {"Mip", [](Texture& t) { (void)t.Mip(1); }},
   };
   for (const auto& [name, read] : reads) {

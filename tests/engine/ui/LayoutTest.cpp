@@ -66,17 +66,22 @@ TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
       {"a child grows",
        [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[0]).sizeDelta.x = 150; },
        [this] { EXPECT_EQ(At(1).x, 20 + 150 + 10); }},
-      {"a child leaves",
-       [this](HorizontalLayoutGroup&) { kids[0]->SetActive(false); },
+      {"a child leaves", [this](HorizontalLayoutGroup&) { kids[0]->SetActive(false); },
        [this] { EXPECT_EQ(At(1).x, 20); }},
       {"a child is moved by hand",
        [this](HorizontalLayoutGroup&) {
          RectTransform::Of(*kids[1]).anchoredPosition = {500, -500};
        },
-       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
+       [this] {
+         EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80}));
+       }},
       {"a child's pivot",
-       [this](HorizontalLayoutGroup&) { RectTransform::Of(*kids[1]).pivot = {0, 0}; },
-       [this] { EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80})); }},
+       [this](HorizontalLayoutGroup&) {
+         RectTransform::Of(*kids[1]).pivot = {0, 0};
+       },
+       [this] {
+         EXPECT_EQ(At(1), (Rect{130, 1110, 200, 80}));
+       }},
       {"a new child",
        [this](HorizontalLayoutGroup&) {
          GameObject* c = MakeChild(rowGo);
@@ -84,11 +89,9 @@ TEST_F(Layout, EveryChangeThatMattersLaysTheRowOutAgain) {
          kids.push_back(c);
        },
        [this] { EXPECT_EQ(At(3).x, 450); }},
-      {"a child reparented away",
-       [this](HorizontalLayoutGroup&) { kids[0]->SetParent(canvasGo); },
+      {"a child reparented away", [this](HorizontalLayoutGroup&) { kids[0]->SetParent(canvasGo); },
        [this] { EXPECT_EQ(At(1).x, 20); }},
-      {"the group's settings",
-       [](HorizontalLayoutGroup& g) { g.spacing = 30; },
+      {"the group's settings", [](HorizontalLayoutGroup& g) { g.spacing = 30; },
        [this] { EXPECT_EQ(At(2).x, 20 + 100 + 30 + 200 + 30); }},
       {"an ignored child",
        [this](HorizontalLayoutGroup&) {

@@ -43,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
             "overlap goes to the front", nullptr, {300, 300}, "Front:down Front:up Front:click "},
         RouteCase{"back alone", nullptr, {100, 100}, "Back:down Back:up Back:click "},
         RouteCase{"a front shrunk to nothing covers nothing",
-                  [](test::UiFixture&, Scene& s) {
-                    s.front->transform().localScale = Vec3(0.0f);
-                  },
+                  [](test::UiFixture&, Scene& s) { s.front->transform().localScale = Vec3(0.0f); },
                   {100, 100},
                   "Back:down Back:up Back:click "},
         RouteCase{"nothing there", nullptr, {900, 900}, ""},

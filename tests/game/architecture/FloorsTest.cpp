@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Floors {
-  std::map<std::string, int> rank;         // folder -> position, lowest first
+  std::map<std::string, int> rank;           // folder -> position, lowest first
   std::map<std::string, std::string> floor;  // folder -> its floor's name
   std::vector<std::string> problems;
 };
@@ -42,8 +42,7 @@ Floors ReadFloors(const fs::path& file) {
     const std::string name = line.substr(0, colon);
     std::istringstream folders(line.substr(colon + 1));
     for (std::string folder; folders >> folder;) {
-      if (!f.rank.emplace(folder, next++).second)
-        f.problems.push_back(folder + " is named twice");
+      if (!f.rank.emplace(folder, next++).second) f.problems.push_back(folder + " is named twice");
       f.floor[folder] = name;
     }
   }
@@ -51,7 +50,7 @@ Floors ReadFloors(const fs::path& file) {
 }
 
 struct Include {
-  std::string file;    // game/world/Plank.cpp
+  std::string file;  // game/world/Plank.cpp
   int line = 0;
   std::string target;  // game/enemies/EnemyBoar.h
 };
@@ -102,8 +101,8 @@ TEST(FloorsTest, EveryFolderOfTheGameStandsOnOneFloor) {
     EXPECT_TRUE(floors.rank.count(folder)) << "game/" << folder << " is on no floor of game/FLOORS";
   }
   for (const auto& [folder, rank] : floors.rank)
-    EXPECT_TRUE(fs::is_directory(fs::path("game") / folder)) << "game/FLOORS names " << folder
-                                                             << ", which is not a folder of game/";
+    EXPECT_TRUE(fs::is_directory(fs::path("game") / folder))
+        << "game/FLOORS names " << folder << ", which is not a folder of game/";
 }
 
 TEST(FloorsTest, IncludesRunDownTheFloors) {

@@ -406,7 +406,6 @@ TEST_F(AutoplayScene, PlaysAResumedLevelToItsEndAndRecordsIt) {
   EXPECT_EQ(player.results().size(), 1u);
 }
 
-
 // The reroll lesson waits for the row to be emptied and refuses START meanwhile; an offer with
 // no weapon to touch still goes onto the grid, so the lesson goes on to its reroll.
 TEST_F(AutoplayScene, EmptiesTheRowTheRerollLessonWaitsFor) {
@@ -552,9 +551,8 @@ TEST_F(AutoplayScene, GivesUpADefeatWithoutAReviveByItsButton) {
   d.reviveUsed = true;
   d.redGems = 0;
   d.gridDatas = {{ItemID::glock, 2, 1, 0}};
-  d.ultimateDatas = {{ItemID::glock, 1, 1, 0.0f},
-                     {ItemID::granade, 1, 1, 0.0f},
-                     {ItemID::saw, 1, 1, 0.0f}};
+  d.ultimateDatas = {
+      {ItemID::glock, 1, 1, 0.0f}, {ItemID::granade, 1, 1, 0.0f}, {ItemID::saw, 1, 1, 0.0f}};
   StartToLevel();
   autoplay::Autoplayer player(*input, 2, 0);
   Run(player, 600, [] { return GameManager::Instance()->battleStarted; });

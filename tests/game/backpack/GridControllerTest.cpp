@@ -56,14 +56,14 @@ TEST_F(GridTest, PlacementRespectsTheBorderLockedCellsAndOtherItems) {
     int x, y;
     bool fits;
   } cases[] = {
-      {ItemID::glock, 1, 1, true},        {ItemID::glock, 0, 1, false},  // locked border
-      {ItemID::shotgun, 3, 1, true},      {ItemID::shotgun, 2, 1, false},  // reaches x = 0
-      {ItemID::uzi, 1, 2, true},          {ItemID::uzi, 1, 1, false},      // reaches y = 0
-      {ItemID::machinegun, 2, 2, true},   {ItemID::machinegun, 4, 2, false},  // covers the saw
+      {ItemID::glock, 1, 1, true},      {ItemID::glock, 0, 1, false},       // locked border
+      {ItemID::shotgun, 3, 1, true},    {ItemID::shotgun, 2, 1, false},     // reaches x = 0
+      {ItemID::uzi, 1, 2, true},        {ItemID::uzi, 1, 1, false},         // reaches y = 0
+      {ItemID::machinegun, 2, 2, true}, {ItemID::machinegun, 4, 2, false},  // covers the saw
       {ItemID::glock, 3, 2, false},                                         // on the saw
-      {ItemID::space_2_1, 2, 3, true},    {ItemID::space_2_1, 2, 2, false},  // open cells
-      {ItemID::space_2_1, 1, 3, true},    {ItemID::space_2_1, 0, 3, false},  // leaves the grid
-      {ItemID::space_1_3, 0, 3, true},    {ItemID::space_1_3, 0, 1, false},
+      {ItemID::space_2_1, 2, 3, true},  {ItemID::space_2_1, 2, 2, false},   // open cells
+      {ItemID::space_2_1, 1, 3, true},  {ItemID::space_2_1, 0, 3, false},   // leaves the grid
+      {ItemID::space_1_3, 0, 3, true},  {ItemID::space_1_3, 0, 1, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Fits(c.id, c.x, c.y), c.fits)
@@ -209,7 +209,7 @@ TEST_F(GridTest, DragFeedbackColoursTheFootprintAndTintsLockedCellsForSpaceItems
   grid->CheckPlaceForDraggedItemAtDrag(*space);
   for (const GridCell* c : grid->gridCells) {
     const bool footprint = c->adress.y == 3 && (c->adress.x == 1 || c->adress.x == 2);
-    const GridCell::Look want = footprint       ? GridCell::Look::Green
+    const GridCell::Look want = footprint      ? GridCell::Look::Green
                                 : c->isBlocked ? GridCell::Look::Space
                                                : GridCell::Look::Default;
     EXPECT_EQ(c->look(), want) << c->adress.x << "," << c->adress.y;
@@ -250,8 +250,8 @@ TEST_F(GridTest, ARestartFindsTheSameBackpack) {
   InitGrid();
   std::vector<std::tuple<ItemID, int, int, int>> items;
   for (const Item* i : grid->items)
-    items.emplace_back(i->itemData->itemID, i->adressGridCell->adress.x, i->adressGridCell->adress.y,
-                       i->level);
+    items.emplace_back(i->itemData->itemID, i->adressGridCell->adress.x,
+                       i->adressGridCell->adress.y, i->level);
   using T = std::tuple<ItemID, int, int, int>;
   // Saved in the order of their first cell from the bottom-left.
   EXPECT_EQ(items, (std::vector<T>{T{ItemID::clip, 5, 1, 0}, T{ItemID::shotgun, 3, 2, 1},
@@ -262,8 +262,11 @@ TEST_F(GridTest, ARestartFindsTheSameBackpack) {
 
 TEST_F(GridTest, RestoringKeepsTheFirstOfTwoOverlappingItemsAndDropsMissingKinds) {
   PDM& d = record();
-  d.gridDatas = {{ItemID::glock, 2, 1, 0}, {ItemID::shotgun, 3, 1, 0}, {ItemID::saw, 4, 2, 0},
-                 {static_cast<ItemID>(999), 5, 2, 0}, {ItemID::clip, 0, 0, 0}};
+  d.gridDatas = {{ItemID::glock, 2, 1, 0},
+                 {ItemID::shotgun, 3, 1, 0},
+                 {ItemID::saw, 4, 2, 0},
+                 {static_cast<ItemID>(999), 5, 2, 0},
+                 {ItemID::clip, 0, 0, 0}};
   Restart();
   InitGrid();
   ASSERT_EQ(grid->items.size(), 2u);

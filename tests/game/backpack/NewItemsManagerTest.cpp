@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/ui/Button.h"
-#include "game/backpack/UI_Inventory.h"
-#include "game/content/WeaponInfo.h"
 #include "game/backpack/GridCell.h"
+#include "game/backpack/UI_Inventory.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
+#include "game/content/WeaponInfo.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
@@ -30,9 +30,9 @@ class OfferTest : public af::test::BackpackFixture {
   // Starts the offer row on level `level` (0 is the first game's custom level).
   void Start(int level) {
     record().level = level;
-    for (ItemID id : {record().chosen_weapons_1, record().chosen_weapons_2,
-                      record().chosen_upgrade_1, record().chosen_upgrade_2,
-                      record().chosen_upgrade_3, record().chosen_upgrade_4})
+    for (ItemID id :
+         {record().chosen_weapons_1, record().chosen_weapons_2, record().chosen_upgrade_1,
+          record().chosen_upgrade_2, record().chosen_upgrade_3, record().chosen_upgrade_4})
       if (auto* s = record().GetItemSaveData(id)) s->opened = true;
     InitGrid();
     offers->Init();
@@ -169,7 +169,8 @@ TEST_F(OfferTest, SellingPaysByLevelAndTheRerollPrice) {
     record().coins = 0;
     Item* item = Offer(ItemID::saw, c.level);
     item->Sell();
-    EXPECT_EQ(record().coins, c.price) << "cost " << offers->GetRerollCost() << " level " << c.level;
+    EXPECT_EQ(record().coins, c.price)
+        << "cost " << offers->GetRerollCost() << " level " << c.level;
     EXPECT_TRUE(std::find(offers->items.begin(), offers->items.end(), item) == offers->items.end());
   }
 }
@@ -205,7 +206,9 @@ namespace {
 
 TEST(InfoCard, TheValueLineFollowsTheNumbers) {
   const PM_Info* c = ContentLibrary::Current().catalog();
-  auto value = [&](ItemID id, int level) { return UI_Inventory::ValueText(*c->GetItemData(id), level); };
+  auto value = [&](ItemID id, int level) {
+    return UI_Inventory::ValueText(*c->GetItemData(id), level);
+  };
   const WeaponInfo& shotgun = *c->GetItemData(ItemID::shotgun)->weaponInfo;
   const int shotgunDps = static_cast<int>(
       std::ceil(2.0 * shotgun.basicDamage() * 5 / shotgun.basicReloadingTime() - 1e-9));
@@ -214,7 +217,8 @@ TEST(InfoCard, TheValueLineFollowsTheNumbers) {
     int level;
     std::string text;
   } cases[] = {
-      {ItemID::shotgun, 1, "Damage per second: <color=#FFDF75>" + std::to_string(shotgunDps) + "</color>"},
+      {ItemID::shotgun, 1,
+       "Damage per second: <color=#FFDF75>" + std::to_string(shotgunDps) + "</color>"},
       {ItemID::clip, 1, "Clip count: <color=#FFDF75>+2</color>"},
       {ItemID::extraDamage, 0, "Damage: +<color=#FFDF75>7%</color>"},
       {ItemID::axe, 0, "Damage: <color=#FFDF75>38</color>   Count: <color=#FFDF75>1</color> "},
@@ -222,7 +226,8 @@ TEST(InfoCard, TheValueLineFollowsTheNumbers) {
       {ItemID::lifesteal, 2, "Lifesteal: <color=#FFDF75>4 HP </color>"},
       {ItemID::space_1_1, 0, ""},
   };
-  for (const Case& k : cases) EXPECT_EQ(value(k.id, k.level), k.text) << af::content::EnumName(k.id);
+  for (const Case& k : cases)
+    EXPECT_EQ(value(k.id, k.level), k.text) << af::content::EnumName(k.id);
 }
 
 }  // namespace

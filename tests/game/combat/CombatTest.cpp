@@ -81,9 +81,10 @@ TEST_F(CombatTest, TheAimHourIsAClockwiseTurnFromStraightUp) {
   struct Case {
     af::Vec2 tip;
     float hour;
-  } cases[] = {{{0, 1}, 1.0f}, {{1, 0}, 0.25f}, {{0, -1}, 0.5f}, {{-1, 0}, 0.75f},
-               {{1, 1}, 0.125f}, {{0, 0}, 1.0f}};
-  for (const Case& c : cases) EXPECT_NEAR(aim->GetHour({0, 0}, c.tip), c.hour, 1e-5f) << c.tip.x << "," << c.tip.y;
+  } cases[] = {{{0, 1}, 1.0f},   {{1, 0}, 0.25f},  {{0, -1}, 0.5f},
+               {{-1, 0}, 0.75f}, {{1, 1}, 0.125f}, {{0, 0}, 1.0f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(aim->GetHour({0, 0}, c.tip), c.hour, 1e-5f) << c.tip.x << "," << c.tip.y;
   aim->GetHour({1, 1}, {1, -2});
   EXPECT_EQ(aim->direction, af::Vec2(0, -1));
 }
@@ -95,7 +96,8 @@ TEST_F(CombatTest, TheRigFacesTheSideItAimsAt) {
   rig->Hand_L_axis = &Make("L")->transform();
   struct Case {
     float hour, headScale, hand;
-  } cases[] = {{0.25f, -1.0f, 180.0f}, {0.5f, 1.0f, 90.0f}, {0.75f, 1.0f, 0.0f}, {0.0f, -1.0f, 270.0f}};
+  } cases[] = {
+      {0.25f, -1.0f, 180.0f}, {0.5f, 1.0f, 90.0f}, {0.75f, 1.0f, 0.0f}, {0.0f, -1.0f, 270.0f}};
   for (const Case& c : cases) {
     rig->UpdateRotation(c.hour);
     EXPECT_EQ(rig->Head_axis->localScale.x, c.headScale) << c.hour;
@@ -304,7 +306,8 @@ class SlotTest : public CombatTest {
 };
 
 TEST_F(SlotTest, ClipsLastTheSameGameTimeAtAnyFrameRate) {
-  const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
+  const WeaponInfo& info =
+      *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
   const float expected = info.basicClipCount() * info.shotCount() * info.basicReloadingTime();
   for (float fps : {30.0f, 60.0f}) {
     UI_Weapon* slot = Slot({});
@@ -321,7 +324,8 @@ TEST_F(SlotTest, ClipsLastTheSameGameTimeAtAnyFrameRate) {
 }
 
 TEST_F(SlotTest, TheClipTimeCardShortensEveryWaitFromTheNextShot) {
-  const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
+  const WeaponInfo& info =
+      *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
   const float plain = info.basicClipCount() * info.shotCount() * info.basicReloadingTime();
   DataManagement::DataManager<DataManagement::PDM>::Data().levelStatsData.clipTime = 0.25f;
   UI_Weapon* slot = Slot({});
@@ -340,7 +344,8 @@ TEST_F(SlotTest, TheClipTimeCardShortensEveryWaitFromTheNextShot) {
 }
 
 TEST_F(SlotTest, ClipUpgradesAddClipsAndShortenTheWait) {
-  const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
+  const WeaponInfo& info =
+      *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
   UI_Weapon* slot = Slot({{ItemID::clip, 2}, {ItemID::extraDamage, 1}, {ItemID::shield, 3}});
   slot->StartShooting();
   EXPECT_EQ(slot->clipCount, info.basicClipCount() + 2);
@@ -352,14 +357,16 @@ TEST_F(SlotTest, ClipUpgradesAddClipsAndShortenTheWait) {
 }
 
 TEST_F(SlotTest, TheValueDrainsAcrossAClipAndAPipFadesWhenItIsSpent) {
-  const WeaponInfo& info = *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
+  const WeaponInfo& info =
+      *ContentLibrary::Current().catalog()->GetItemData(ItemID::glock)->weaponInfo;
   UI_Weapon* slot = Slot({});
   af::Image* fill = slot->_ValueImage;
   ASSERT_NE(fill, nullptr);
   slot->StartShooting();
   Step(1);
   EXPECT_GT(fill->fillAmount, 0.9f);
-  const int clipFrames = static_cast<int>(std::round(info.shotCount() * info.basicReloadingTime() * 60.0f));
+  const int clipFrames =
+      static_cast<int>(std::round(info.shotCount() * info.basicReloadingTime() * 60.0f));
   Step(clipFrames - 2);
   EXPECT_LT(fill->fillAmount, 0.1f);
   Step(3);

@@ -14,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/combat/Character_Controller.h"
+#include "game/common/Tools.h"
+#include "game/content/LevelInfo.h"
 #include "game/enemies/DangerZone.h"
 #include "game/enemies/EnemyBoar.h"
 #include "game/enemies/EnemyBoss.h"
@@ -23,13 +25,11 @@
 #include "game/enemies/EnemyFlash.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/content/LevelInfo.h"
 #include "game/enemies/EnemySnail.h"
 #include "game/enemies/EnemySnake.h"
 #include "game/enemies/EnemySnakeBody.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"
-#include "game/common/Tools.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/world/HP_Bar.h"
@@ -345,7 +345,8 @@ TEST_F(EnemyTest, NothingActsOrHurtsInTheBackpack) {
   ASSERT_EQ(Manager().enemyEggs.size(), 1u);
   EnemyEgg* egg = Manager().enemyEggs.front();
   EnemyBoss& boss = Boss();
-  af::GameObject* go = af::Instantiate("EnemySnake", &Manager().transform(), Manager().BottomPoint->position());
+  af::GameObject* go =
+      af::Instantiate("EnemySnake", &Manager().transform(), Manager().BottomPoint->position());
   auto* snake = go->GetComponent<EnemySnake>();
   snake->saveDataNum = 0;
   snake->Init(80.0f, 4, 1.0f);
@@ -380,8 +381,9 @@ TEST_F(EnemyTest, HatchedCrabsDropThroughTheRockOntoTheirPath) {
   RockChunkManager::Instance()->BottomBorder->localPosition.y = -1000.0f;
   Manager().TopPoint->localPosition.y = 1000.0f;
   Step(2);
-  ASSERT_FALSE(af::Physics::OverlapBox(af::Vec3(at.x, at.y - 2.0f, 0.0f), af::Vec3(0.5f, 0.8f, 1.0f),
-                                       af::QuatIdentity(), MainAnchor::Instance()->rocksLayerMask)
+  ASSERT_FALSE(af::Physics::OverlapBox(af::Vec3(at.x, at.y - 2.0f, 0.0f),
+                                       af::Vec3(0.5f, 0.8f, 1.0f), af::QuatIdentity(),
+                                       MainAnchor::Instance()->rocksLayerMask)
                    .empty())
       << "the fixture needs rock under the egg";
   StepUntil([&] { return egg->crabsHatched >= 5; }, 60 * 3);

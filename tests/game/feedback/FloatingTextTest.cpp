@@ -4,8 +4,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/render/TextCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextMesh.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/PM.h"
@@ -138,7 +138,7 @@ TEST_F(FloatingTextTest, InfoTextsStayBetweenTheShaftsWallsClearOfTheDepthGauge)
   const Case cases[] = {
       {2.9f, FX_InfoTextType::doubleShot, ""},  // at the right wall, under the gauge
       {-2.9f, FX_InfoTextType::doubleShot, ""},
-      {2.95f, FX_InfoTextType::coin, "250"},    // left-anchored beside its coin
+      {2.95f, FX_InfoTextType::coin, "250"},  // left-anchored beside its coin
       {2.8f, FX_InfoTextType::wow, ""},
       {0.0f, FX_InfoTextType::doubleShot, ""},  // room enough: left where it is
   };

@@ -363,7 +363,7 @@ TEST_F(EndScreensTest, CoinsInFlightAreCreditedWhenTheLevelContinues) {
   UI_CoinManager* coins = UI_CoinManager::Instance();
   const int before = Record().coins;
   const int earned = coins->earnedCoinsAtLevel;
-  coins->coins_in_air += 12;  // gold still on its way to the counter
+  coins->coins_in_air += 12;              // gold still on its way to the counter
   const int inAir = coins->coins_in_air;  // with whatever the last shots broke loose
   EXPECT_EQ(UI_EndLevel_NoAmmo::Instance()->earnedCoinsAtLevelText->text, std::to_string(earned));
   af::Ref<GameManager> old(GameManager::Instance());
@@ -538,10 +538,10 @@ TEST_F(EndScreensTest, EndScreenButtonsTakeTapsWithUltimatesHeld) {
     float along;  // where on the button, from its top (0) to its bottom (1)
   };
   const Case cases[] = {
-      {Ending::defeat, "giveUp", 0.5f},   {Ending::defeat, "giveUp", 0.15f},
-      {Ending::defeat, "giveUp", 0.85f},  {Ending::defeat, "stats", 0.5f},
-      {Ending::victory, "next", 0.5f},    {Ending::victory, "next", 0.15f},
-      {Ending::victory, "stats", 0.5f},   {Ending::noAmmo, "continue", 0.5f},
+      {Ending::defeat, "giveUp", 0.5f},    {Ending::defeat, "giveUp", 0.15f},
+      {Ending::defeat, "giveUp", 0.85f},   {Ending::defeat, "stats", 0.5f},
+      {Ending::victory, "next", 0.5f},     {Ending::victory, "next", 0.15f},
+      {Ending::victory, "stats", 0.5f},    {Ending::noAmmo, "continue", 0.5f},
       {Ending::noAmmo, "continue", 0.85f}, {Ending::noAmmo, "stats", 0.5f},
   };
   for (const Case& c : cases) {
@@ -549,9 +549,8 @@ TEST_F(EndScreensTest, EndScreenButtonsTakeTapsWithUltimatesHeld) {
     PDM& d = Record();
     d.reviveUsed = true;  // the revive is spent: the defeat screen offers only giving up
     d.redGems = 0;
-    d.ultimateDatas = {{ItemID::glock, 1, 1, 0.0f},
-                       {ItemID::granade, 1, 1, 0.0f},
-                       {ItemID::saw, 1, 1, 0.0f}};
+    d.ultimateDatas = {
+        {ItemID::glock, 1, 1, 0.0f}, {ItemID::granade, 1, 1, 0.0f}, {ItemID::saw, 1, 1, 0.0f}};
     StartBattle();
     ASSERT_TRUE(OnScreen("ultimate/glock") && OnScreen("ultimate/saw")) << "the panel is full";
     std::function<bool()> ready;

@@ -48,10 +48,10 @@ af::GameObject* FindPath(const std::string& path) {
 struct Face {
   float width, height;
 };
-constexpr Face kButton{0.8f, 0.72f};   // ui/button.svg: inside the border and the round ends
-constexpr Face kRibbon{0.66f, 0.6f};   // ui/ribbon_*.svg: the plate between the tails
-constexpr Face kPanel{0.8f, 0.9f};     // ui/panel.svg: inside the wooden frame
-constexpr Face kBeside{-1.0f, 0.0f};   // an icon beside the label: the two must not meet
+constexpr Face kButton{0.8f, 0.72f};  // ui/button.svg: inside the border and the round ends
+constexpr Face kRibbon{0.66f, 0.6f};  // ui/ribbon_*.svg: the plate between the tails
+constexpr Face kPanel{0.8f, 0.9f};    // ui/panel.svg: inside the wooden frame
+constexpr Face kBeside{-1.0f, 0.0f};  // an icon beside the label: the two must not meet
 
 struct Fit {
   const char* label;  // path to the label
@@ -102,11 +102,12 @@ void ExpectOnTheirFace(const std::vector<Fit>& fits, const char* when) {
     }
     const float faceLeft = a.center().x - a.width * f.face.width * 0.5f;
     const float faceRight = a.center().x + a.width * f.face.width * 0.5f;
-    EXPECT_GE(left, faceLeft - 1.0f) << when << ": \"" << t->text << "\" starts past the face of "
-                                     << f.art;
-    EXPECT_LE(right, faceRight + 1.0f) << when << ": \"" << t->text << "\" runs past the face of "
-                                       << f.art;
-    EXPECT_LE(height, a.height * f.face.height + 1.0f) << when << ": \"" << t->text << "\" is taller than the face of " << f.art;
+    EXPECT_GE(left, faceLeft - 1.0f)
+        << when << ": \"" << t->text << "\" starts past the face of " << f.art;
+    EXPECT_LE(right, faceRight + 1.0f)
+        << when << ": \"" << t->text << "\" runs past the face of " << f.art;
+    EXPECT_LE(height, a.height * f.face.height + 1.0f)
+        << when << ": \"" << t->text << "\" is taller than the face of " << f.art;
   }
 }
 
@@ -133,7 +134,8 @@ TEST_P(LabelFitTest, EndScreens) {
   FindPath("UI_EndLevel_Victory>next")->transform().localScale = af::Vec3(1.0f);
   ExpectOnTheirFace(
       {
-          {"UI_EndLevel_Victory>TitleAxis>title>label", "UI_EndLevel_Victory>TitleAxis>title", kRibbon},
+          {"UI_EndLevel_Victory>TitleAxis>title>label", "UI_EndLevel_Victory>TitleAxis>title",
+           kRibbon},
           {"UI_EndLevel_Victory>next>label", "UI_EndLevel_Victory>next", kButton},
           {"UI_EndLevel_Defeated>title>label", "UI_EndLevel_Defeated>title", kRibbon},
           {"UI_EndLevel_Defeated>revive>label", "UI_EndLevel_Defeated>revive", kButton},

@@ -8,43 +8,43 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Clock.h"
-#include "engine/input/Input.h"
-#include "game/common/Tools.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/backpack/NewItemsManager.h"
+#include "game/common/Tools.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/PM_Info.h"
-#include "game/menus/UI_WeaponChoose_Item.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "game/menus/UI_Alert.h"
-#include "engine/core/GameObject.h"
+#include "game/currencies/UI_PopupText.h"
+#include "game/currencies/UI_Popups.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/BackgroundMusic.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeController.h"
-#include "game/currencies/UI_PopupText.h"
-#include "game/currencies/UI_Popups.h"
-#include "engine/core/Transform.h"
 #include "game/menus/MenuCharacterRotator.h"
+#include "game/menus/UI_Alert.h"
 #include "game/menus/UI_ContinueLevel.h"
 #include "game/menus/UI_LevelInfo.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/UI_Menu_ChestReward.h"
 #include "game/menus/UI_Menu_Weapons.h"
+#include "game/menus/UI_NewFeature.h"
 #include "game/menus/UI_RewardMenu.h"
 #include "game/menus/UI_SettingsMenu.h"
-#include "game/menus/UI_NewFeature.h"
+#include "game/menus/UI_WeaponChoose.h"
+#include "game/menus/UI_WeaponChoose_Item.h"
 #include "game/menus/UI_Weapon_Info.h"
 #include "game/menus/UI_Weapon_Info_Item.h"
-#include "game/progression/CardTexts.h"
-#include "game/menus/UI_WeaponChoose.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/progression/CardTexts.h"
 #include "game/scenes/Game.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -180,7 +180,8 @@ TEST_F(MenuTest, TheOverviewShowsTheCurrentWorldWithItsMarksShovelAndChests) {
   ASSERT_NE(li, nullptr);
   EXPECT_EQ(Screen(), "levels");
   EXPECT_EQ(li->currentLevel, 1);
-  EXPECT_EQ(li->_LevelText1->text, "WORLD 2") << "a world of four levels, not the level PLAY starts";
+  EXPECT_EQ(li->_LevelText1->text, "WORLD 2")
+      << "a world of four levels, not the level PLAY starts";
   EXPECT_EQ(li->_LevelsImages[0]->color, li->ActiveColor);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(li->_LevelsImages[i]->color, li->InActiveColor) << i;
   EXPECT_EQ(li->_LevelsTexts[1]->text, "6") << "level numbers run on from world to world";
@@ -198,7 +199,8 @@ TEST_F(MenuTest, TheOverviewsCharacterHangsInSightAndSwaysAFewDegrees) {
   StartToMenu();
   MenuCharacterRotator* rotator = nullptr;
   for (af::Canvas* canvas : af::Canvas::rootCanvases())
-    for (MenuCharacterRotator* r : canvas->gameObject().GetComponentsInChildren<MenuCharacterRotator>())
+    for (MenuCharacterRotator* r :
+         canvas->gameObject().GetComponentsInChildren<MenuCharacterRotator>())
       rotator = r;
   ASSERT_NE(rotator, nullptr) << "the menu has a character";
   ASSERT_NE(rotator->axis, nullptr);
@@ -216,7 +218,8 @@ TEST_F(MenuTest, TheOverviewsCharacterHangsInSightAndSwaysAFewDegrees) {
     if (z > 180.0f) z -= 360.0f;
     lo = std::min(lo, z);
     hi = std::max(hi, z);
-    EXPECT_NEAR(rotator->axis->eulerAngles().z, rotator->axisRotation.z, 0.01f) << "the figure keeps its pose";
+    EXPECT_NEAR(rotator->axis->eulerAngles().z, rotator->axisRotation.z, 0.01f)
+        << "the figure keeps its pose";
   }
   EXPECT_LT(lo, -1.0f);
   EXPECT_GT(hi, 1.0f);
@@ -457,7 +460,8 @@ TEST_F(MenuTest, AnUpgradeShowsOnThePanelUnlocksItsPerkAndAnnouncesIt) {
     for (size_t i = 0; i < perks.size(); ++i)
       if (perks[i].requiredLevel() == c.from + 1) {
         perk = &perks[i];
-        row = info->ContentTransform->gameObject().children()[i]->GetComponent<UI_Weapon_Info_Item>();
+        row =
+            info->ContentTransform->gameObject().children()[i]->GetComponent<UI_Weapon_Info_Item>();
         break;
       }
     ASSERT_NE(row, nullptr) << "a perk waits at level " << c.from + 1;
@@ -526,7 +530,7 @@ TEST_F(MenuTest, FromLevelFourPlayOpensTheLoadoutWhoseChoiceDecidesTheOffers) {
   StartToMenu();
   Tap("play");
   EXPECT_EQ(Screen(), "loadout");
-  Step(80);  // the start and back buttons grow in after a second
+  Step(80);              // the start and back buttons grow in after a second
   Tap("loadout/glock");  // out of the first weapon slot
   EXPECT_EQ(Record().chosen_weapons_1, ItemID::none);
   Tap("loadout/start");
@@ -537,7 +541,8 @@ TEST_F(MenuTest, FromLevelFourPlayOpensTheLoadoutWhoseChoiceDecidesTheOffers) {
   Tap("loadout/start");
   ASSERT_TRUE(RunToLevel());
   std::vector<ItemID> pool;
-  for (const ItemData* i : NewItemsManager::Instance()->availableItemsList) pool.push_back(i->itemID);
+  for (const ItemData* i : NewItemsManager::Instance()->availableItemsList)
+    pool.push_back(i->itemID);
   EXPECT_NE(std::find(pool.begin(), pool.end(), ItemID::machinegun), pool.end());
   EXPECT_EQ(std::find(pool.begin(), pool.end(), ItemID::glock), pool.end())
       << "an item left out of the loadout is not offered";

@@ -34,7 +34,8 @@ class MenuWalkTest : public af::test::MenuFixture {
   // A player who has won five levels and unlocked what those levels hand out.
   void Veteran() {
     PDM& d = Player(5, 0);
-    for (ItemID id : {ItemID::machinegun, ItemID::axe, ItemID::granade, ItemID::dagger, ItemID::clip})
+    for (ItemID id :
+         {ItemID::machinegun, ItemID::axe, ItemID::granade, ItemID::dagger, ItemID::clip})
       d.GetItemSaveData(id)->opened = true;
   }
 
@@ -102,7 +103,7 @@ TEST_F(MenuWalkTest, ChestPurchaseUpgradeLoadoutAndIntoTheLevel) {
   Tap("loadout/start");
   EXPECT_EQ(Screen(), "loadout") << "five items are not enough";
   Tap("loadout/axe");
-  Tap("loadout/shotgun");    // out
+  Tap("loadout/shotgun");     // out
   Tap("loadout/machinegun");  // in its place
   EXPECT_TRUE(UI_WeaponChoose::Instance()->canStart);
   Tap("loadout/start");
@@ -112,7 +113,8 @@ TEST_F(MenuWalkTest, ChestPurchaseUpgradeLoadoutAndIntoTheLevel) {
   EXPECT_EQ(d.chosen_weapons_2, ItemID::machinegun);
   EXPECT_EQ(d.GetItemSaveData(ItemID::glock)->level, 1) << "the upgrade was saved on leaving";
   std::vector<ItemID> pool;
-  for (const ItemData* i : NewItemsManager::Instance()->availableItemsList) pool.push_back(i->itemID);
+  for (const ItemData* i : NewItemsManager::Instance()->availableItemsList)
+    pool.push_back(i->itemID);
   for (ItemID id : {ItemID::glock, ItemID::machinegun, ItemID::saw, ItemID::axe, ItemID::granade,
                     ItemID::dagger})
     EXPECT_NE(std::find(pool.begin(), pool.end(), id), pool.end()) << af::content::EnumName(id);

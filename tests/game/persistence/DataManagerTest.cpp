@@ -481,7 +481,7 @@ TEST_F(DataManagerTest, ASaveIsWrittenThroughALinkAndNeverOverAnythingButAFile) 
   fs::create_directories(elsewhere);
   struct Case {
     const char* name;
-    fs::path link;  // what the save path is made a link to ("" for none)
+    fs::path link;     // what the save path is made a link to ("" for none)
     fs::path written;  // where the save must land
   };
   const Case cases[] = {

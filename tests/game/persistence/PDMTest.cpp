@@ -394,9 +394,15 @@ TEST_F(PlayerSaveFile, EveryStoredNumberIsBroughtIntoRange) {
        [](PDM& p) { p.newItems[1].itemLevel = 0; }},
       {"gridDatas[0].level", [&](PDM& p) { p.gridDatas[0].level = kMax; },
        [](PDM& p) { p.gridDatas[0].level = PDM::kMaxItemLevel; }},
-      {"gridDatas[1]", [&](PDM& p) { p.gridDatas.push_back({ItemID::saw, kMin, 1, 0}); },
+      {"gridDatas[1]",
+       [&](PDM& p) {
+         p.gridDatas.push_back({ItemID::saw, kMin, 1, 0});
+       },
        [](PDM&) {}},
-      {"gridCellsDatas[2]", [&](PDM& p) { p.gridCellsDatas.push_back({3, kMax, false}); },
+      {"gridCellsDatas[2]",
+       [&](PDM& p) {
+         p.gridCellsDatas.push_back({3, kMax, false});
+       },
        [](PDM&) {}},
       {"levelStatsData.glockClipCount", [&](PDM& p) { p.levelStatsData.glockClipCount = kMax; },
        [](PDM& p) { p.levelStatsData.glockClipCount = PDM::kMaxStatCount; }},

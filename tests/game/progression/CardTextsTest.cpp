@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "game/content/CardInfo.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM_Info.h"
-#include "game/content/CardInfo.h"
 #include "game/progression/CardTexts.h"
 #include "tests/game/world/RecordFields.h"
 

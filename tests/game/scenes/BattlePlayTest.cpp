@@ -6,8 +6,8 @@
 
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
-#include "game/content/ItemData.h"
 #include "game/combat/UI_Weapons.h"
+#include "game/content/ItemData.h"
 #include "game/currencies/UI_CoinManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MainAnchor.h"

@@ -4,27 +4,27 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+#include "engine/render/TextCache.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/TextCache.h"
-#include "game/world/UI_LevelProgress.h"
-#include "game/progression/LevelUpText.h"
 #include "engine/ui/Graphic.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/backpack/NewItemsManager.h"
 #include "game/combat/Character_Controller.h"
+#include "game/content/CardInfo.h"
+#include "game/content/ContentLibrary.h"
 #include "game/feedback/AudioManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/content/CardInfo.h"
-#include "game/content/ContentLibrary.h"
-#include "game/world/LevelDataManager.h"
 #include "game/progression/ExpDrops.h"
+#include "game/progression/LevelUpText.h"
 #include "game/progression/UI_Card.h"
 #include "game/progression/UI_CardMenu.h"
+#include "game/world/LevelDataManager.h"
+#include "game/world/UI_LevelProgress.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -142,9 +142,10 @@ TEST_F(CardMenuPlayTest, FromTheLevelUpToTheOfferEveryFrameShowsFilledCardsAndOn
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
   UI_CardMenu* menu = UI_CardMenu::Instance();
   af::Text* caption = LevelUpText::Instance()->text;
-  const af::RectTransform* gauge = UI_LevelProgress::Instance()->_canvasGroup
-                                       ? &af::RectTransform::Of(UI_LevelProgress::Instance()->gameObject())
-                                       : nullptr;
+  const af::RectTransform* gauge =
+      UI_LevelProgress::Instance()->_canvasGroup
+          ? &af::RectTransform::Of(UI_LevelProgress::Instance()->gameObject())
+          : nullptr;
   ASSERT_NE(gauge, nullptr);
   const float gaugeLeft = gauge->canvasRect().min().x;
   Key("space");  // one level-up's worth of experience

@@ -104,7 +104,7 @@ TEST_F(DescentPlayTest, ChestsAreTakenWhenNearOrOnTheWayDownNotAcrossTheShaft) {
     float x, y;
     bool taken;
   } cases[] = {
-      {c.x + 1.5f * away, c.y, true},           // beside the character
+      {c.x + 1.5f * away, c.y, true},          // beside the character
       {c.x - 2.8f * away, c.y - 0.5f, false},  // across the shaft at the same depth
       {line + 0.5f, c.y - 6.0f, true},         // far below, where the anchor goes
       {line + 2.5f, c.y - 6.0f, false},        // far below, off to the side

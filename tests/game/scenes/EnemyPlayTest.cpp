@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/combat/Character_Controller.h"
 #include "game/enemies/EnemyBoss.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "engine/ui/Canvas.h"
 #include "game/progression/UI_CardMenu.h"
 #include "tests/support/LevelFixture.h"
 

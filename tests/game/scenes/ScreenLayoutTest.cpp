@@ -8,29 +8,29 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputScript.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Graphic.h"
-#include "game/currencies/UI_CoinManager.h"
-#include "game/currencies/UI_GemManager.h"
-#include "game/currencies/UI_ResourceManager.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/Character_Controller.h"
-#include "game/combat/WeaponCircle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/Aim_Controller.h"
+#include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/combat/UI_WeaponsFade.h"
-#include "game/world/Unit.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "game/combat/WeaponCircle.h"
+#include "game/currencies/UI_CoinManager.h"
+#include "game/currencies/UI_GemManager.h"
+#include "game/currencies/UI_ResourceManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/UI_StatsPanel.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
+#include "game/world/Unit.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -42,7 +42,8 @@ using DataManagement::PDM;
 // The canvas rectangle of the first object of that name under any canvas, shown or not.
 bool RectOf(const std::string& name, af::Rect& out) {
   for (af::Canvas* canvas : af::Canvas::rootCanvases())
-    for (af::RectTransform* r : canvas->gameObject().GetComponentsInChildren<af::RectTransform>(true))
+    for (af::RectTransform* r :
+         canvas->gameObject().GetComponentsInChildren<af::RectTransform>(true))
       if (r->gameObject().name == name) {
         out = r->canvasRect();
         return true;
@@ -105,11 +106,11 @@ TEST_F(ScreenLayoutTest, InTheBattleTheCountersAndBarsLeaveEachOtherRoom) {
   ASSERT_TRUE(RectOf("UI_UltimateManager", panel));
   EXPECT_GT(panel.min().y, 0.0f) << "the ultimate panel has slid in " << Show(panel);
   ExpectApart({
-      {"RedGems", "LevelNumber"},      // the red gems show over the defeat screen
+      {"RedGems", "LevelNumber"},  // the red gems show over the defeat screen
       {"RedGems", "Gems"},
       {"RedGems", "Resources"},
       {"RedGems", "ExpBar"},
-      {"DoubleGunPanel", "Coins"},     // the weapon ultimate's countdown
+      {"DoubleGunPanel", "Coins"},  // the weapon ultimate's countdown
       {"DoubleGunPanel", "UI_UltimateManager"},
       {"Coins", "UI_UltimateManager"},
       {"Coins", "UI_Weapons"},
@@ -122,7 +123,8 @@ std::string IconBeside(const af::Text* number) {
   for (const af::GameObject* up = box; up; up = up->parent())
     for (const af::GameObject* c : up->children())
       if (c->name == "icon")
-        if (const af::Image* i = c->GetComponent<af::Image>(); i && i->sprite) return i->sprite->name;
+        if (const af::Image* i = c->GetComponent<af::Image>(); i && i->sprite)
+          return i->sprite->name;
   return "";
 }
 
@@ -165,7 +167,8 @@ TEST_F(ScreenLayoutTest, TheComingWeaponsFanOutUprightBesideTheCharacter) {
   const WeaponCircle* fan = WeaponCircle::Instance();
   ASSERT_EQ(fan->iconCount(), 2) << "the two weapons after the first";
   const af::Vec3 body = Character_Controller::Instance()->transform().position();
-  for (const af::SpriteRenderer* icon : fan->gameObject().GetComponentsInChildren<af::SpriteRenderer>()) {
+  for (const af::SpriteRenderer* icon :
+       fan->gameObject().GetComponentsInChildren<af::SpriteRenderer>()) {
     ASSERT_NE(icon->sprite, nullptr);
     const af::Vec3 at = icon->transform().position();
     const float away = glm::length(af::Vec2(at - body));
@@ -174,8 +177,10 @@ TEST_F(ScreenLayoutTest, TheComingWeaponsFanOutUprightBesideTheCharacter) {
     float tilt = icon->transform().eulerAngles().z;
     if (tilt > 180.0f) tilt -= 360.0f;
     EXPECT_LT(std::abs(tilt), 20.0f) << "upright, as the character hangs";
-    EXPECT_GE(icon->sprite->rect.width / icon->sprite->pixelsPerUnit * icon->transform().lossyScale().x,
-              0.8f) << "big enough to tell the weapons apart";
+    EXPECT_GE(
+        icon->sprite->rect.width / icon->sprite->pixelsPerUnit * icon->transform().lossyScale().x,
+        0.8f)
+        << "big enough to tell the weapons apart";
   }
 }
 
@@ -210,8 +215,16 @@ TEST_F(ScreenLayoutTest, TheSlotsFadeWhileAnEnemyIsBehindThem) {
 TEST_F(ScreenLayoutTest, TheArrowOverStartLeavesTheOffersInSight) {
   // Rows of offers of every height the row holds.
   const std::vector<std::vector<LevelItemSaveData>> rows = {
-      {{ItemID::glock, 0}, {ItemID::saw, 0}, {ItemID::granade, 0}, {ItemID::axe, 0}, {ItemID::saw, 0}},
-      {{ItemID::glock, 0}, {ItemID::saw, 0}, {ItemID::granade, 0}, {ItemID::uzi, 0}, {ItemID::saw, 0}},
+      {{ItemID::glock, 0},
+       {ItemID::saw, 0},
+       {ItemID::granade, 0},
+       {ItemID::axe, 0},
+       {ItemID::saw, 0}},
+      {{ItemID::glock, 0},
+       {ItemID::saw, 0},
+       {ItemID::granade, 0},
+       {ItemID::uzi, 0},
+       {ItemID::saw, 0}},
       {{ItemID::machinegun, 0}, {ItemID::glock, 0}, {ItemID::space_1_2, 0}, {ItemID::uzi, 0}},
       {{ItemID::crossbow, 0}, {ItemID::glock, 0}, {ItemID::uzi, 0}, {ItemID::space_1_2, 0}},
   };

@@ -31,7 +31,8 @@ class TutorialMaskTest : public MenuFixture {
   bool SpotOn(const std::string& name) {
     const UiElement* spot = Spot();
     const UiElement* e = FindUiElement(ui_, name);
-    return spot && e && std::abs(spot->cx() - e->cx()) < 2.0f && std::abs(spot->cy() - e->cy()) < 2.0f;
+    return spot && e && std::abs(spot->cx() - e->cx()) < 2.0f &&
+           std::abs(spot->cy() - e->cy()) < 2.0f;
   }
   // A touch beside the spot, on its row.
   void TouchDarkness() {
@@ -111,7 +112,7 @@ TEST_F(TutorialMaskTest, TheLoadoutsStartIsLitOnlyOnceTheLoadoutCanStart) {
   StartToMenu();
   Tap("play");
   ASSERT_EQ(Screen(), "loadout");
-  Step(80);  // the start and back buttons grow in
+  Step(80);              // the start and back buttons grow in
   Tap("loadout/glock");  // out of its slot
   EXPECT_EQ(Spot(), nullptr) << "a loadout with an empty slot cannot start: nothing is lit";
   Tap("loadout/machinegun");
@@ -130,7 +131,8 @@ struct ChestCase {
 };
 
 TEST_F(TutorialMaskTest, TheChestSpotlightNeedsAWonLevelWithItsFirstChestUnopened) {
-  const ChestCase cases[] = {{1, {true}, false}, {2, {false, true}, true}, {2, {true, false}, false}};
+  const ChestCase cases[] = {
+      {1, {true}, false}, {2, {false, true}, true}, {2, {true, false}, false}};
   for (const ChestCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
     Winner(0);

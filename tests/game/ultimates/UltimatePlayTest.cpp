@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/physics/SweptMover.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/time/Clock.h"
@@ -17,26 +18,25 @@
 #include "game/combat/UI_Weapon.h"
 #include "game/combat/UI_Weapons.h"
 #include "game/combat/WeaponObject.h"
+#include "game/combat/WeaponTally.h"
 #include "game/content/ItemData.h"
 #include "game/content/PM.h"
 #include "game/content/WeaponInfo.h"
 #include "game/currencies/UI_CoinManager.h"
-#include "game/combat/WeaponTally.h"
-#include "game/feedback/FX_InfoText.h"
-#include "engine/physics/SweptMover.h"
-#include "game/world/LevelController.h"
-#include "game/world/RockGold.h"
-#include "game/ultimates/Ultimate_Magnet.h"
 #include "game/enemies/EnemyHits.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/DamageText.h"
+#include "game/feedback/FX_InfoText.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
 #include "game/ultimates/UI_Ultimate.h"
 #include "game/ultimates/UI_UltimateManager.h"
 #include "game/ultimates/UltimateParticle.h"
+#include "game/ultimates/Ultimate_Magnet.h"
 #include "game/upgrades/UpgradeTally.h"
+#include "game/world/LevelController.h"
+#include "game/world/RockGold.h"
 #include "game/world/SceneBackground.h"
 #include "tests/support/LevelFixture.h"
 
@@ -335,7 +335,8 @@ TEST_F(UltimatePlayTest, TheMagnetPullsTheOreWithinReachAndItsCoinsArrive) {
   gold[1]->transform().SetPosition(at + af::Vec3(1.5f, -2.5f, 0.0f));
   gold[2]->transform().SetPosition(at + af::Vec3(0.0f, -(Ultimate_Magnet::kReach + 3.0f), 0.0f));
   // A pulled lump is destroyed once broken: watched through references, its pay taken now.
-  const int expected = UI_CoinManager::Instance()->earnedCoinsAtLevel + gold[0]->cost + gold[1]->cost;
+  const int expected =
+      UI_CoinManager::Instance()->earnedCoinsAtLevel + gold[0]->cost + gold[1]->cost;
   const af::Ref<RockGold> near1(gold[0]), near2(gold[1]);
   Tap("ultimate/magnet");
 

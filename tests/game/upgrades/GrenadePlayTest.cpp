@@ -34,7 +34,8 @@ TEST_F(GrenadePlayTest, AGrenadeBesideAPistolBlowsUpInTheShaft) {
   ASSERT_TRUE(GameManager::Instance()->battleStarted);
   UI_Weapons* strip = UI_Weapons::Instance();
   ASSERT_EQ(strip->weapons.size(), 1u);
-  ASSERT_EQ(strip->weapons[0]->weaponData.weaponStats.size(), 1u) << "the grenade touches the pistol";
+  ASSERT_EQ(strip->weapons[0]->weaponData.weaponStats.size(), 1u)
+      << "the grenade touches the pistol";
   EXPECT_EQ(strip->weapons[0]->weaponData.weaponStats[0].itemID, ItemID::granade);
   // A finger held and swept side to side: throws go along the aim, and a gun left to aim by
   // itself digs one hole that its grenades then fall through.

@@ -10,10 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/content/CardInfo.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/WeaponInfo.h"
 #include "game/feedback/DamageText.h"
-#include "game/content/CardInfo.h"
 #include "game/templates/UpgradeTemplates.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"
@@ -94,7 +94,8 @@ TEST_F(GrenadeTest, TheBlastComesAfterTheFuseAndHitsEverythingInReach) {
   EXPECT_FLOAT_EQ(far->currentHP(), 100.0f);
   EXPECT_FLOAT_EQ(Tallied(ItemID::granade), 102.5f);
   EXPECT_FALSE(All<UpgradeExplosion>().empty()) << "the blast is seen";
-  ASSERT_EQ(All<DamageText>().size(), 2u) << "numbers over the enemy and the bank, none over the rock";
+  ASSERT_EQ(All<DamageText>().size(), 2u)
+      << "numbers over the enemy and the bank, none over the rock";
 }
 
 TEST_F(GrenadeTest, TheFuseFlashesThreeTimes) {
@@ -150,8 +151,9 @@ TEST_F(GrenadeTest, ASlotThrowsAtTheEndOfEverySecondClip) {
 }
 
 TEST_F(GrenadeTest, TheGlockCardThrowsTwoFromAGlockOnly) {
-  Make("LevelDataManager")->AddComponent<LevelDataManager>()->AddCard(
-      *ContentLibrary::Current().FindCard(CardID::glock_throw_two_granade));
+  Make("LevelDataManager")
+      ->AddComponent<LevelDataManager>()
+      ->AddCard(*ContentLibrary::Current().FindCard(CardID::glock_throw_two_granade));
   for (ItemID gun : {ItemID::glock, ItemID::uzi}) {
     UI_Weapon* slot = Slot(gun, {{ItemID::granade, 1}});
     auto* thrower = slot->gameObject().GetComponent<UpgradeGrenadeThrow>();
@@ -255,8 +257,8 @@ TEST_F(GrenadeTest, BlastsSetOffStuckSticksWhichSetOffOthers) {
 TEST_F(GrenadeTest, ABulletSetsOffAStuckStickAndFliesOn) {
   WallAt({0, -1.5f, 0}, {6, 0.5f, 1});
   Dynamite* d = StuckStick({0, 0, 0});
-  auto* bullet = af::Instantiate("BulletPistolBullet", nullptr, d->transform().position() +
-                                                                    af::Vec3(0, 1.0f, 0))
+  auto* bullet = af::Instantiate("BulletPistolBullet", nullptr,
+                                 d->transform().position() + af::Vec3(0, 1.0f, 0))
                      ->GetComponent<Bullet>();
   bullet->Init(af::Vec3(0, -1, 0), 5.0f);
   ASSERT_GE(StepUntil([d] { return d->detonated; }, 30), 0);

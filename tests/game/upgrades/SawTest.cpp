@@ -7,9 +7,9 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "game/flow/CameraController.h"
 #include "game/combat/Character_Controller.h"
 #include "game/combat/UI_Weapon.h"
+#include "game/flow/CameraController.h"
 #include "game/upgrades/Saw.h"
 #include "game/world/Rock.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
@@ -19,7 +19,8 @@ namespace {
 class SawTest : public af::test::UpgradeFixture {
  protected:
   Saw* Launch(af::Vec3 at, int level, bool left, bool ultimate = false) {
-    auto* saw = af::Instantiate(ultimate ? "Ultimate_Saw" : "Saw", nullptr, at)->GetComponent<Saw>();
+    auto* saw =
+        af::Instantiate(ultimate ? "Ultimate_Saw" : "Saw", nullptr, at)->GetComponent<Saw>();
     saw->Init(level, left, ultimate);
     return saw;
   }

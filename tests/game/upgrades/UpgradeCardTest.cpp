@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "game/content/ContentLibrary.h"
 #include "game/content/CardInfo.h"
+#include "game/content/ContentLibrary.h"
 #include "game/upgrades/Drill.h"
 #include "game/upgrades/Dynamite.h"
 #include "game/upgrades/Grenade.h"

@@ -225,8 +225,11 @@ TEST_F(UpgradesTest, APigWidgetCountsHalfTheGoldPerLevelStepRoundedUp) {
     float bonus;
     std::vector<int> gold;
     const char* shown;
-  } cases[] = {{1, 0, {10}, "10"}, {0, 0, {3}, "2"}, {0, 0, {1, 1, 1}, "2"},
-               {2, 0, {3}, "6"},   {0, 0.5f, {4}, "3"}};
+  } cases[] = {{1, 0, {10}, "10"},
+               {0, 0, {3}, "2"},
+               {0, 0, {1, 1, 1}, "2"},
+               {2, 0, {3}, "6"},
+               {0, 0.5f, {4}, "3"}};
   for (const Case& c : cases) {
     Stats().bonusPigReward = c.bonus;
     UI_Pig* pig = pigs->AddPig(c.level);
@@ -498,7 +501,8 @@ TEST_F(UpgradesTest, TheAxeUltimateSpinsAWideRingForFiveAndAHalfSeconds) {
   }
   EXPECT_FLOAT_EQ(u->transform().localScale.x, 1.0f);
   const float z0 = u->lifeTime;
-  EXPECT_NEAR(Angle360(u->transform().localEulerAngles().z - (z0 - 1.0f / 60.0f) * 300.0f + 1.0f), 1.0f, 0.01f);
+  EXPECT_NEAR(Angle360(u->transform().localEulerAngles().z - (z0 - 1.0f / 60.0f) * 300.0f + 1.0f),
+              1.0f, 0.01f);
   Step(60 * 5);
   EXPECT_EQ(All<Ultimate_axe>().size(), 1u) << "still turning";
   Step(60 * 1);

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/content/CardInfo.h"
 #include "game/content/PM.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/PDM.h"
-#include "game/content/CardInfo.h"
 #include "tests/game/world/RecordFields.h"
 #include "tests/support/GameFixture.h"
 

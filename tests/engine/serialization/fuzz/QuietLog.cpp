@@ -5,10 +5,14 @@ namespace af::log {
 
 void Write(Level, std::string_view) {}
 void SetMinimumLevel(Level) {}
-int AddSink(Sink) { return 0; }
+int AddSink(Sink) {
+  return 0;
+}
 void RemoveSink(int) {}
 Capture::Capture() : id_(0) {}
 Capture::~Capture() = default;
-bool Capture::Contains(std::string_view) const { return false; }
+bool Capture::Contains(std::string_view) const {
+  return false;
+}
 
 }  // namespace af::log
