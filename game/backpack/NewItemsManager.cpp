@@ -1,4 +1,5 @@
 #include "game/backpack/NewItemsManager.h"
+#include "game/persistence/CurrentLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ void NewItemsManager::Init() {
   PDM& d = DataManager<PDM>::Data();
   const PM_Info* c = Catalog();
   availableItemsList.clear();
-  const LevelInfo* level = c ? c->GetLevelInfo() : nullptr;
+  const LevelInfo* level = c ? CurrentLevelInfo(*c) : nullptr;
   if (level && level->customItems) {
     for (const auto* list : {&level->startItemsPack, &level->pickableItemsPack})
       for (const auto& ref : *list) {
@@ -85,7 +86,7 @@ const ItemData* NewItemsManager::RandomPoolItem() const {
 std::vector<const ItemData*> NewItemsManager::GetNewItemsList(bool firstTime) {
   std::vector<const ItemData*> out;
   const PM_Info* c = Catalog();
-  const LevelInfo* level = c ? c->GetLevelInfo() : nullptr;
+  const LevelInfo* level = c ? CurrentLevelInfo(*c) : nullptr;
   PDM& d = DataManager<PDM>::Data();
   auto addRandom = [&](int until) {
     while (static_cast<int>(out.size()) < until)

@@ -1,7 +1,6 @@
 #include "game/content/PM_Info.h"
 
 #include "engine/core/Log.h"
-#include "game/persistence/PDM.h"
 
 int PM_Info::LevelIndex(int level, int levelCount, int loopStart) {
   if (level < 0) return -1;
@@ -48,14 +47,6 @@ const T* At(const std::vector<af::content::ContentRef<T>>& list, int index, cons
 const LevelInfo* PM_Info::GetLevelInfo(int level) const {
   const int n = static_cast<int>(_levelInfos.size());
   return At(_levelInfos, LevelIndex(level, n, _levelInfoLoop_Start), "level record", level);
-}
-
-const LevelInfo* PM_Info::GetLevelInfo() const {
-  return GetLevelInfo(DataManagement::DataManager<DataManagement::PDM>::Data().level);
-}
-
-const LevelThemeInfo* PM_Info::GetLevelTheme() const {
-  return GetLevelThemeOfLevel(DataManagement::DataManager<DataManagement::PDM>::Data().level);
 }
 
 const LevelThemeInfo* PM_Info::GetLevelThemeOfLevel(int level) const {

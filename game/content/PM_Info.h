@@ -19,13 +19,9 @@ class PM_Info {
   using ThemeRef = af::content::ContentRef<LevelThemeInfo>;
   using ItemRef = af::content::ContentRef<ItemData>;
 
-  // The level of the player record's current `level`, with the loop-back rule.
-  const LevelInfo* GetLevelInfo() const;
   // The level record played as level number `level` (from 0); null for a negative number or
   // a catalog whose loop rule cannot place it.
   const LevelInfo* GetLevelInfo(int level) const;
-  // The theme of the player record's current `level`.
-  const LevelThemeInfo* GetLevelTheme() const;
   // The theme at theme index `index` (the level overview's own count): index mod the count.
   const LevelThemeInfo* GetLevelTheme(int index) const;
   // The theme that level number `level` is played in: themes change every 4 levels and,

@@ -1,4 +1,5 @@
 #include "game/pickables/PickablesManager.h"
+#include "game/persistence/CurrentLevel.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ const LevelInfo* Level() {
   if (const LevelController* lc = LevelController::Instance(); lc && lc->levelInfo)
     return lc->levelInfo;
   const PM* pm = PM::Instance();
-  return pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr;
+  return pm && pm->Data ? CurrentLevelInfo(*pm->Data) : nullptr;
 }
 }  // namespace
 

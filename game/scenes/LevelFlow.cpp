@@ -1,4 +1,5 @@
 #include "game/scenes/LevelFlow.h"
+#include "game/persistence/CurrentLevel.h"
 
 #include <optional>
 #include <vector>
@@ -73,7 +74,7 @@ void BringUp() {
   if (auto* gems = UI_GemManager::Instance()) gems->Init();
   if (auto* lc = LevelController::Instance()) {
     const PM* pm = PM::Instance();
-    lc->SpawnRocksNew(pm && pm->Data ? pm->Data->GetLevelInfo() : nullptr, false);
+    lc->SpawnRocksNew(pm && pm->Data ? CurrentLevelInfo(*pm->Data) : nullptr, false);
   }
   if (auto* offers = NewItemsManager::Instance()) offers->Init();
   if (auto* enemies = EnemyManager::Instance()) enemies->Init();

@@ -1,4 +1,5 @@
 #include "game/world/LevelController.h"
+#include "game/persistence/CurrentLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,7 +182,7 @@ void LevelController::SpawnRocksNew(const LevelInfo* info, bool test) {
   if (!levelInfo) return;
 
   const PM_Info* catalog = Catalog();
-  levelThemeInfo = catalog ? catalog->GetLevelTheme() : nullptr;
+  levelThemeInfo = catalog ? CurrentLevelTheme(*catalog) : nullptr;
   if (!levelThemeInfo || levelThemeInfo->ColorList.empty()) {
     af::log::Error("LevelController: the level's theme has no section colours");
     return;

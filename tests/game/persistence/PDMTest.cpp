@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "game/content/ContentLibrary.h"
+#include "game/persistence/CurrentLevel.h"
 #include "game/persistence/PDM.h"
 #include "tests/game/persistence/CraftedValues.h"
 
@@ -452,9 +453,9 @@ TEST_F(PlayerSaveFile, TheCurrentLevelChoosesTheLevelAndTheTheme) {
   ASSERT_NE(pm, nullptr);
   for (int level : {0, 3, 13, 27}) {
     Store::Data().level = level;
-    EXPECT_EQ(pm->GetLevelInfo(), pm->GetLevelInfo(level)) << level;
-    EXPECT_EQ(pm->GetLevelTheme(), pm->GetLevelThemeOfLevel(level)) << level;
-    EXPECT_NE(pm->GetLevelInfo(), nullptr) << level;
+    EXPECT_EQ(CurrentLevelInfo(*pm), pm->GetLevelInfo(level)) << level;
+    EXPECT_EQ(CurrentLevelTheme(*pm), pm->GetLevelThemeOfLevel(level)) << level;
+    EXPECT_NE(CurrentLevelInfo(*pm), nullptr) << level;
   }
 }
 
